@@ -1,0 +1,53 @@
+#pragma once
+// One video as the program knows it: a listing entry or a queue item.
+#include <QString>
+#include <QVector>
+#include <functional>
+
+// Progress and stage codes carried by percentaje / Percent.
+namespace StageCode {
+constexpr int Waiting = 0;
+constexpr int Done = 100;
+constexpr int ExtractingAudio = 200;
+constexpr int WritingTags = 300;
+constexpr int CoverArt = 400;
+constexpr int Normalizing = 500; // 510..600: 500 + percent done
+constexpr int Failed = 700;      // the engine run failed; the row may be retried
+} // namespace StageCode
+
+struct VYKYTitem {
+    int percentaje = 0;
+    bool Downloaded = false;
+    QString videoId;
+    QString duration;
+    QString title;
+    QString author;
+    QString AudioorVideo;
+    QString FormatAudio;
+    QString FormatVideo;
+    QString SizeVideo;
+    QString Normalize;
+    QString Cover;
+    QString Prefijo;
+    QString Sufijo;
+    QString CadenaYT;
+    // Download folder the item was queued with (ends in a separator).
+    QString folder;
+    // Last "ERROR:" line of a failed run, shown as the row's tooltip.
+    QString errorText;
+};
+
+using ListVYKYTitem = QVector<VYKYTitem>;
+
+// Appends with the counter pattern: the counter becomes the new item's index.
+inline void appendItem(ListVYKYTitem &list, int &counter, const VYKYTitem &item)
+{
+    counter = list.size();
+    list.append(item);
+}
+
+// (downloading, Percent, Estado, Title, version)
+using TYoutubeEvent =
+    std::function<void(int, int, const QString &, const QString &, const QString &)>;
+// (myItem, fin)
+using TYoutubeSearch = std::function<void(const VYKYTitem &, bool)>;

@@ -1,0 +1,78 @@
+#pragma once
+// The engine's child process and its output deliveries.
+//
+// Output (stdout and stderr merged) is read in blocks of at most 1024 bytes,
+// decoded as UTF-8 with a stateful decoder (a character split between two
+// reads arrives whole) and cut into deliveries by the console line rules:
+//   CR   moves the write position back to the start of the current line
+//   LF   delivers the current line (complete) and starts a new one
+//   TAB  writes 8 blanks;  BS moves the write position back one
+//   NUL, BEL become blanks
+// At the end of every block the unfinished current line is delivered as it
+// stands (complete == false) and stays the current line; a block that ends
+// right after a LF delivers an empty text. A form feed is passed through as
+// text (the driver ignores a delivery that is exactly "\f").
+//
+// Each start() uses a fresh QProcess and a new launch number, so deliveries
+// of a process that was stopped or replaced are never emitted. The engine
+// runs in a process group of its own, so stop() also ends its children.
+#include <QObject>
+#include <QProcessEnvironment>
+#include <QStringList>
+
+class QProcess;
+
+class EngineProcess : public QObject {
+    Q_OBJECT
+public:
+    // Environment variable holding the pid of the program that launched an
+    // engine; the process killer recognises our engines (and leftovers of
+    // earlier runs) by it.
+    static constexpr const char *OwnerMarker = "CLIPVANE_ENGINE_OWNER";
+
+    explicit EngineProcess(QObject *parent = nullptr);
+    ~EngineProcess() override;
+
+    // Launch settings, taken fresh by every start().
+    void setProgram(const QString &program);
+    void setArguments(const QStringList &arguments);
+    void setWorkingDirectory(const QString &dir);
+    // Added on top of the inherited environment (PYTHONIOENCODING, marker...).
+    void setExtraEnvironment(const QProcessEnvironment &env);
+
+    // Starts the program; stdin is the null device. Returns false when the
+    // program could not be started: failedToStart() has then been emitted
+    // (once) and terminated() will not be.
+    bool start();
+
+    // True while the process launched last has not had its end delivered.
+    bool isWaiting() const;
+    qint64 processId() const;
+    quint64 launchNumber() const;
+
+    // Polite then hard stop of the process group launched last. Deliveries
+    // of that launch are dropped from now on.
+    void closeApplication();
+    void terminate();
+    // Forgets the current launch without touching the process.
+    void detach();
+
+signals:
+    // One delivery. startsOnNewLine: the delivery begins a new line.
+    // complete: the text ended with a line feed (or is the last line of the
+    // run, flushed when the process ended).
+    void read(const QString &text, bool startsOnNewLine, bool complete);
+    // After every delivery of the run. crashed: killed by a signal.
+    void terminated(int exitCode, bool crashed);
+    // The program was not found or could not be executed.
+    void failedToStart(const QString &program, const QString &systemMessage);
+
+private:
+    struct Launch;
+    Launch *m_launch = nullptr;
+    QString m_program;
+    QStringList m_arguments;
+    QString m_workingDirectory;
+    QProcessEnvironment m_extraEnv;
+    quint64 m_launchNumber = 0;
+};

@@ -1,0 +1,3 @@
+#include "platform/ProcessKiller.h"
+// Being written.
+int ProcessKiller::killOwnedEngines(const QString &) { return 0; }

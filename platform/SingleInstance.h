@@ -1,0 +1,2 @@
+#pragma once
+// Being written: the single-instance channel and the window-title search.

@@ -1,0 +1,2 @@
+// Being written: replays a recorded engine transcript.
+int main() { return 0; }
