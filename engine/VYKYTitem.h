@@ -13,6 +13,9 @@ constexpr int WritingTags = 300;
 constexpr int CoverArt = 400;
 constexpr int Normalizing = 500; // 510..600: 500 + percent done
 constexpr int Failed = 700;      // the engine run failed; the row may be retried
+// Downloaded, but the normalisation could not be done (file missing, encoder
+// missing or failing, cancelled); errorText says why. Counts as downloaded.
+constexpr int NotNormalized = 710;
 } // namespace StageCode
 
 struct VYKYTitem {
