@@ -1,0 +1,83 @@
+#pragma once
+// The settings window ("Config") and the owner of cfg.txt.
+//
+// How the main window works with it, without TConfig knowing its widgets:
+//
+//   * Start-up: create TConfig first (no parent), then in the main window's
+//     creation call loadcfg(). It returns the values read (every default
+//     applied) and also emits settingsLoaded() with them; the main window puts
+//     them into its controls: pathdownload and its folder box, results, the
+//     autoupdate and bnormalizar switches, the three lists.
+//   * setSettingsProvider(): the main window hands over a function that
+//     returns the current state of its controls (switches, list indexes,
+//     result count). savecfg() calls it; the folder always comes from this
+//     window's own folder box, whatever the provider puts in pathdownload.
+//     Without a provider, savecfg() writes the values of the last load.
+//   * savecfg(): writes cfg.txt (never losing the previous file); only when
+//     that succeeded it emits pathdownloadChanged(folder), on which the main
+//     window sets pathdownload and shows the folder in its own box. A failure
+//     shows an error box and returns false. Call it from the main window's
+//     close as well.
+//   * The settings button: showModalFor(mainWindow) shows this window modally,
+//     centred on the main window.
+//   * The main window's "Change" button: changeFolder(mainWindow) runs the
+//     folder dialog; on a confirmed folder it goes into this window's box and
+//     is saved at once (so pathdownloadChanged() follows on success). Returns
+//     true when a folder was confirmed.
+#include "settings/CfgFile.h"
+
+#include <QDialog>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TConfig : public QDialog {
+    Q_OBJECT
+public:
+    using SettingsProvider = std::function<ClipvaneSettings()>;
+    // Runs the folder dialog; returns the chosen folder or an empty text when
+    // the user cancelled. Replaceable so tests need no real dialog.
+    using FolderPicker = std::function<QString(QWidget *parent)>;
+
+    explicit TConfig(QWidget *parent = nullptr);
+
+    ClipvaneSettings loadcfg();
+    bool savecfg();
+
+    void setSettingsProvider(SettingsProvider provider);
+    int showModalFor(QWidget *mainWindow);
+    bool changeFolder(QWidget *mainWindow);
+
+    // The folder as shown in the window's box (downloadfolder).
+    QString downloadfolder() const;
+    // Puts a folder into the box, with the separator added; a folder holding
+    // a line break is refused with a message and false.
+    bool setDownloadFolder(const QString &folder, QWidget *messageParent = nullptr);
+    // The values of the last load or save.
+    ClipvaneSettings values() const { return current; }
+
+    // The system's folder picker (no title, no start folder).
+    static QString pickFolderWithDialog(QWidget *parent);
+    static void setFolderPicker(FolderPicker picker);
+    static FolderPicker folderPicker();
+
+signals:
+    void settingsLoaded(const ClipvaneSettings &values);
+    void pathdownloadChanged(const QString &folder);
+    // A save failed; the text is what the error box shows.
+    void saveFailed(const QString &message);
+
+public slots:
+    void Button1Click();
+    void Button3Click();
+
+private:
+    QLabel *Label14 = nullptr;
+    QLineEdit *Edit1 = nullptr;
+    QPushButton *Button1 = nullptr;
+    QPushButton *Button3 = nullptr;
+    ClipvaneSettings current;
+    SettingsProvider provider;
+};
