@@ -1,0 +1,206 @@
+#include "frontend/DownloadArgs.h"
+
+#include "platform/CommandLine.h"
+
+namespace {
+
+// Until the driver's one site-address constant is in place.
+QString siteAddress()
+{
+    return QStringLiteral("https://www.youtube.com");
+}
+
+const QChar kQuote = QLatin1Char('"');
+const QString kTitleTemplate = QStringLiteral("%(title)s.%(ext)s");
+const QString kTags = QStringLiteral("  --embed-thumbnail --add-metadata --postprocessor-args \"-id3v2_version 3\"");
+
+struct AudioRow {
+    const char *entry;
+    const char *options; // between the address and the output part
+    const char *label;
+    bool tags;
+};
+
+// "Highest available" asks for the best audio-only stream; without a quality
+// the encoder would fall back to its middle VBR setting, so it gets the top one.
+const AudioRow kAudio[] = {
+    {"MP3 Highest available (Recommended)",
+     " --user-agent default -i --no-playlist -f \"ba\" --extract-audio --audio-format mp3 --audio-quality 0 ",
+     "MP3 320 (Best Quality)", true},
+    {"MP3  320 (Force Best Quality) ",
+     " --user-agent default -i --no-playlist --extract-audio --audio-format mp3 --audio-quality 320k ",
+     "MP3 320 (Best Quality)", true},
+    {"MP3  192 (Force High Quality) ",
+     " --user-agent default -i --no-playlist --extract-audio --audio-format mp3 --audio-quality 192k ",
+     "MP3 192 (High Quality)", true},
+    {"MP3  128 (Force Mid Quality)",
+     " --user-agent default -i --no-playlist --extract-audio --audio-format mp3 --audio-quality 128k ",
+     "MP3 128 (Mid Quality)", true},
+    {"MP3  96   (Force Low Quality)",
+     " --user-agent default -i --no-playlist --extract-audio --audio-format mp3 --audio-quality 96k ",
+     "MP3 96 (Low Quality)", true},
+    {"WAV Uncompressed",
+     " --user-agent default -i --no-playlist  --extract-audio --audio-format wav ",
+     "WAV (Uncompressed)", false},
+};
+constexpr int kAudioCount = int(sizeof kAudio / sizeof kAudio[0]);
+
+const char *const kHeights[] = {"MAX", "1080", "720", "480", "360", "240", "144"};
+constexpr int kHeightCount = int(sizeof kHeights / sizeof kHeights[0]);
+
+struct VideoRow {
+    const char *entry;
+    const char *video; // before the height filter
+    const char *audio; // after it
+};
+const VideoRow kVideo[] = {
+    {"WEBM", "bestvideo", "+bestaudio/best"},
+    {"MP4", "bestvideo[ext=mp4]", "+bestaudio[ext=m4a]/best[ext=mp4]/best"},
+    {"MKV", "bestvideo[ext=webm]", "+bestaudio[ext=m4a]/best[ext=mp4]/best"},
+};
+constexpr int kVideoCount = int(sizeof kVideo / sizeof kVideo[0]);
+
+// The engine reads "%" in the output value as a template field, so a folder
+// holding one is written with "%%". A folder without quotes keeps the plain
+// quoted form; one with quotes needs the escaping rules of the command line.
+QString outputPart(const QString &folder)
+{
+    QString value = folder;
+    value.replace(QLatin1Char('%'), QStringLiteral("%%"));
+    value += kTitleTemplate;
+    const QString quoted = value.contains(kQuote) ? CommandLine::quote(value)
+                                                  : kQuote + value + kQuote;
+    return QStringLiteral(" -o ") + quoted;
+}
+
+QString addressPart(const QString &videoId)
+{
+    return QLatin1Char(' ') + CommandLine::quote(DownloadArgs::watchAddress(videoId));
+}
+
+} // namespace
+
+namespace DownloadArgs {
+
+QStringList audioEntries()
+{
+    QStringList list;
+    for (const AudioRow &row : kAudio)
+        list << QString::fromLatin1(row.entry);
+    return list;
+}
+
+QStringList heightEntries()
+{
+    QStringList list;
+    for (const char *h : kHeights)
+        list << QString::fromLatin1(h);
+    return list;
+}
+
+QStringList formatEntries()
+{
+    QStringList list;
+    for (const VideoRow &row : kVideo)
+        list << QString::fromLatin1(row.entry);
+    return list;
+}
+
+QString watchAddress(const QString &videoId)
+{
+    return siteAddress() + QStringLiteral("/watch?v=") + videoId;
+}
+
+QString audioLabel(int audioEntry)
+{
+    if (audioEntry < 0 || audioEntry >= kAudioCount)
+        return {};
+    return QString::fromLatin1(kAudio[audioEntry].label);
+}
+
+QString heightFilter(int heightEntry)
+{
+    if (heightEntry <= 0 || heightEntry >= kHeightCount)
+        return {};
+    return QStringLiteral("[height<=") + QString::fromLatin1(kHeights[heightEntry])
+           + QLatin1Char(']');
+}
+
+QString videoLabel(int formatEntry, int heightEntry)
+{
+    if (formatEntry < 0 || formatEntry >= kVideoCount)
+        return {};
+    const QString height = heightFilter(heightEntry);
+    return QString::fromLatin1(kVideo[formatEntry].entry)
+           + (height.isEmpty() ? QStringLiteral(" MAX") : height);
+}
+
+QString folderProblem(const QString &folder)
+{
+    if (folder.contains(QLatin1Char('$')))
+        return QStringLiteral("The download folder \"%1\" contains \"$\", which the download "
+                              "engine would read as the start of a variable name and save "
+                              "somewhere else. Please choose a download folder without \"$\".")
+            .arg(folder);
+    if (folder.startsWith(QLatin1Char('~')))
+        return QStringLiteral("The download folder \"%1\" begins with \"~\", which the download "
+                              "engine would replace with your home folder. Please choose a "
+                              "download folder that does not begin with \"~\".")
+            .arg(folder);
+    return {};
+}
+
+QString folderProblemCaption()
+{
+    return QStringLiteral("WARNING");
+}
+
+} // namespace DownloadArgs
+
+QString argumentString(const DownloadChoice &choice, const QString &videoId,
+                       const QString &folder)
+{
+    if (!DownloadArgs::folderProblem(folder).isEmpty())
+        return {};
+    if (choice.audio) {
+        if (choice.audioEntry < 0 || choice.audioEntry >= kAudioCount)
+            return {};
+        const AudioRow &row = kAudio[choice.audioEntry];
+        return addressPart(videoId) + QString::fromLatin1(row.options) + outputPart(folder)
+               + (row.tags ? kTags : QString());
+    }
+    if (choice.formatEntry < 0 || choice.formatEntry >= kVideoCount || choice.heightEntry < 0
+        || choice.heightEntry >= kHeightCount)
+        return {};
+    const VideoRow &row = kVideo[choice.formatEntry];
+    return addressPart(videoId) + QStringLiteral("  -f ") + kQuote
+           + QString::fromLatin1(row.video) + DownloadArgs::heightFilter(choice.heightEntry)
+           + QString::fromLatin1(row.audio) + kQuote + outputPart(folder);
+}
+
+VYKYTitem makeQueueItem(const VYKYTitem &result, const DownloadChoice &choice,
+                        const QString &folder)
+{
+    VYKYTitem item;
+    item.videoId = result.videoId;
+    item.duration = result.duration;
+    item.title = result.title;
+    item.author = result.author;
+    item.Cover = result.Cover;
+    if (choice.audio) {
+        item.AudioorVideo = QStringLiteral("AUDIO");
+        item.FormatAudio = DownloadArgs::audioLabel(choice.audioEntry);
+        item.FormatVideo = result.FormatVideo;
+        item.SizeVideo = result.SizeVideo;
+        item.Normalize = choice.normalize ? QStringLiteral("X") : QString();
+    } else {
+        item.AudioorVideo = QStringLiteral("VIDEO");
+        item.FormatAudio = result.FormatAudio;
+        item.FormatVideo = DownloadArgs::videoLabel(choice.formatEntry, choice.heightEntry);
+        item.SizeVideo = DownloadArgs::heightFilter(choice.heightEntry);
+        item.Normalize = result.Normalize;
+    }
+    item.Sufijo = argumentString(choice, result.videoId, folder);
+    item.folder = folder;
+    return item;
+}

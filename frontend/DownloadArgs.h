@@ -1,0 +1,57 @@
+#pragma once
+// The user's download choices turned into what the engine and the queue
+// need: the engine argument string of one run and the fields of a queue item.
+// Pure functions: no widgets, no driver.
+#include "engine/VYKYTitem.h"
+
+#include <QString>
+#include <QStringList>
+
+// One snapshot of the option controls, taken when items are added or a
+// single download starts. Indexes are the list entries of the option panel.
+struct DownloadChoice {
+    bool audio = true;     // AudioVideo on "Audio" (tab 0)
+    int audioEntry = 0;    // combobox3: 0 highest available ... 5 WAV
+    int heightEntry = 0;   // ComboBox1: 0 "MAX", 1 "1080" ... 6 "144"
+    int formatEntry = 0;   // ComboBox2: 0 "WEBM", 1 "MP4", 2 "MKV"
+    bool normalize = false; // bnormalizar down
+};
+
+namespace DownloadArgs {
+
+// The entry texts of the three lists, exactly as the user sees them.
+QStringList audioEntries();  // combobox3
+QStringList heightEntries(); // ComboBox1
+QStringList formatEntries(); // ComboBox2
+
+// "https://<site>/watch?v=<id>"
+QString watchAddress(const QString &videoId);
+
+// FormatAudio label of an audio entry ("MP3 320 (Best Quality)" ...).
+QString audioLabel(int audioEntry);
+// "[height<=720]", or empty for "MAX".
+QString heightFilter(int heightEntry);
+// FormatVideo label: "WEBM[height<=720]", "MP4 MAX" ...
+QString videoLabel(int formatEntry, int heightEntry);
+
+// Empty when the folder can be handed to the engine as a download folder;
+// otherwise the message to show. The engine expands "$NAME" and a leading
+// "~" in its output template, so such a folder would not be the folder the
+// user chose.
+QString folderProblem(const QString &folder);
+// Caption of the box that shows folderProblem().
+QString folderProblemCaption();
+
+} // namespace DownloadArgs
+
+// The whole engine command line of one download (it begins with a blank, so
+// every word after it is an argument). The video id and the folder are
+// quoted so that each stays inside its one argument. Empty when the folder
+// is refused by folderProblem() or an index is out of range.
+QString argumentString(const DownloadChoice &choice, const QString &videoId,
+                       const QString &folder);
+
+// A new queue item from a results entry: descriptive fields, normalise mark,
+// argument string and the folder it is queued with.
+VYKYTitem makeQueueItem(const VYKYTitem &result, const DownloadChoice &choice,
+                        const QString &folder);

@@ -1,0 +1,69 @@
+#pragma once
+// The downloads tab: the queue's list with its status bars, its context menu
+// and the bottom bar (clear all, clear downloaded, go to search, cancel,
+// start).
+#include "engine/VYKYTitem.h"
+
+#include <QWidget>
+
+class DownloadListModel;
+class QAction;
+class QMenu;
+class QPushButton;
+class QTreeView;
+class StatusDelegate;
+class VYKYouTubeApi;
+
+class DownloadsPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit DownloadsPanel(VYKYouTubeApi *driver, QWidget *parent = nullptr);
+
+    DownloadListModel *model() const { return m_model; }
+    StatusDelegate *delegate() const { return m_delegate; }
+
+    // Queues one item: DownloadList grows by it and the list by its row.
+    int appendItem(const VYKYTitem &item);
+
+    // The start switch, kept in step by the main window.
+    bool startDown() const;
+    void setStartDown(bool down);
+
+    // The context menu's entries set for the current selection.
+    void DescargasPopupPopup();
+    // Removes queue item and row Index (nothing when out of range).
+    void RemoveItemAt(int Index);
+
+    QTreeView *Dview = nullptr;
+    QMenu *DescargasPopup = nullptr;
+    QAction *CancelDownload1 = nullptr;
+    QAction *RemoveItem1 = nullptr;
+    QWidget *Panel8 = nullptr;
+    QPushButton *bclearall = nullptr;
+    QPushButton *bcleardownloaded = nullptr;
+    QPushButton *joyButton11 = nullptr;
+    QPushButton *bcancel = nullptr;
+    QPushButton *joyButton7 = nullptr;
+
+signals:
+    // The start switch was clicked (the main window's joyButton7Click).
+    void startClicked();
+    // Go to the search tab: nothing is downloading.
+    void searchTabRequested();
+
+public slots:
+    // Queue event for row downloading (>= 0): redraw that row.
+    void updateRow(int downloading, int Percent);
+
+    void bcancelClick();
+    void bclearallClick();
+    void bcleardownloadedClick();
+    void joyButton11Click();
+    void CancelDownload1Click();
+    void RemoveItem1Click();
+
+private:
+    VYKYouTubeApi *m_driver;
+    DownloadListModel *m_model;
+    StatusDelegate *m_delegate;
+};

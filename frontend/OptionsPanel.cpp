@@ -1,0 +1,86 @@
+#include "frontend/OptionsPanel.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+QComboBox *makeList(const QStringList &entries, const QString &name, QWidget *parent)
+{
+    auto *list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->addItems(entries);
+    list->setCurrentIndex(0);
+    list->setEditable(false); // one of the entries is always chosen
+    return list;
+}
+
+} // namespace
+
+OptionsPanel::OptionsPanel(QWidget *parent) : QWidget(parent)
+{
+    AudioVideo = new QTabWidget(this);
+    AudioVideo->setObjectName(QStringLiteral("AudioVideo"));
+
+    AudioSheet = new QWidget;
+    AudioSheet->setObjectName(QStringLiteral("AudioSheet"));
+    combobox3 = makeList(DownloadArgs::audioEntries(), QStringLiteral("combobox3"), AudioSheet);
+    bnormalizar = new QPushButton(QStringLiteral("Normalize 0 Db ( recommended ) "), AudioSheet);
+    bnormalizar->setObjectName(QStringLiteral("bnormalizar"));
+    bnormalizar->setCheckable(true);
+    auto *audioRow = new QHBoxLayout(AudioSheet);
+    audioRow->addWidget(new QLabel(QStringLiteral("Select Quality:"), AudioSheet));
+    audioRow->addWidget(combobox3, 1);
+    audioRow->addSpacing(16);
+    audioRow->addWidget(bnormalizar);
+
+    VideoSheet = new QWidget;
+    VideoSheet->setObjectName(QStringLiteral("VideoSheet"));
+    ComboBox1 = makeList(DownloadArgs::heightEntries(), QStringLiteral("ComboBox1"), VideoSheet);
+    ComboBox2 = makeList(DownloadArgs::formatEntries(), QStringLiteral("ComboBox2"), VideoSheet);
+    auto *videoRow = new QHBoxLayout(VideoSheet);
+    videoRow->addWidget(new QLabel(QStringLiteral("Select Quality:"), VideoSheet));
+    videoRow->addWidget(ComboBox1, 1);
+    videoRow->addSpacing(16);
+    videoRow->addWidget(new QLabel(QStringLiteral("Select Format:"), VideoSheet));
+    videoRow->addWidget(ComboBox2, 1);
+
+    AudioVideo->addTab(AudioSheet, QStringLiteral("Audio"));
+    AudioVideo->addTab(VideoSheet, QStringLiteral("Video"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(AudioVideo);
+
+    connect(combobox3, QOverload<int>::of(&QComboBox::activated), this,
+            &OptionsPanel::combobox3Select);
+}
+
+DownloadChoice OptionsPanel::choice() const
+{
+    DownloadChoice c;
+    c.audio = AudioVideo->currentIndex() == 0;
+    c.audioEntry = combobox3->currentIndex();
+    c.heightEntry = ComboBox1->currentIndex();
+    c.formatEntry = ComboBox2->currentIndex();
+    c.normalize = normalize();
+    return c;
+}
+
+bool OptionsPanel::normalize() const
+{
+    return bnormalizar->isChecked();
+}
+
+void OptionsPanel::setNormalize(bool down)
+{
+    bnormalizar->setChecked(down);
+}
+
+void OptionsPanel::combobox3Select(int)
+{
+    emit searchFocusRequested();
+}

@@ -1,0 +1,140 @@
+#include "frontend/StatusDelegate.h"
+
+#include "engine/VYKYTitem.h"
+#include "frontend/DownloadListModel.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QProgressBar>
+#include <QStyleOption>
+
+#include <algorithm>
+#include <cmath>
+
+StatusLook statusLook(int code)
+{
+    // Order matters: the failure codes lie above 500 too.
+    switch (code) {
+    case StageCode::Done: return {1.0f, QStringLiteral("Finished"), true};
+    case StageCode::ExtractingAudio: return {0.0f, QStringLiteral("Extracting Audio ..."), true};
+    case StageCode::WritingTags: return {1.0f, QStringLiteral("Adding ID3V2"), true};
+    case StageCode::CoverArt: return {1.0f, QStringLiteral("Adding Cover"), true};
+    case StageCode::Failed: return {0.0f, QStringLiteral("Failed"), true};
+    case StageCode::NotNormalized:
+        return {1.0f, QStringLiteral("Finished, not normalized"), false};
+    default: break;
+    }
+    if (code > StageCode::Normalizing)
+        return {float(code - StageCode::Normalizing) / 100.0f, QStringLiteral("Normalizing"), true};
+    if (code == StageCode::Waiting)
+        return {0.0f, QString(), true};
+    return {float(code) / 100.0f, QStringLiteral("Downloading"), true};
+}
+
+QString statusText(float progress, const QString &txt)
+{
+    if (!(progress > 0))
+        return txt;
+    // Halves go to the even neighbour (the default rounding mode).
+    const long percent = std::lrint(double(progress) * 100.0);
+    return QStringLiteral("%1 %2%").arg(txt).arg(percent);
+}
+
+void DrawStatus(QPainter *painter, const QRect &R, QStyle::State State, float Progress,
+                const QString &Txt, const QFont &Font, const QStyle *style,
+                const QWidget *widget, bool withPercent)
+{
+    const QRect textRect = R.adjusted(1, 1, -1, -1);
+    if (textRect.width() <= 0 || textRect.height() <= 0)
+        return;
+    const QString shown = withPercent ? statusText(Progress, Txt) : Txt;
+    const float bar = std::clamp(Progress, 0.0f, 1.0f); // codes beyond 600 stay in the cell
+
+    painter->save();
+    QColor textColor(0, 0, 0);
+    if (style) {
+        QStyleOptionProgressBar opt;
+        if (widget)
+            opt.initFrom(widget);
+        opt.state = (opt.state | State | QStyle::State_Horizontal) & ~QStyle::State_HasFocus;
+        opt.rect = textRect;
+        opt.minimum = 0;
+        opt.maximum = 100;
+        opt.progress = 0;
+        opt.textVisible = false;
+        style->drawControl(QStyle::CE_ProgressBarGroove, &opt, painter, widget);
+        QRect fill = textRect.adjusted(2, 2, -2, -2);
+        fill.setWidth(int(float(fill.width()) * bar));
+        if (fill.width() > 0 && fill.height() > 0) {
+            opt.rect = fill;
+            opt.progress = opt.maximum;
+            style->drawControl(QStyle::CE_ProgressBarContents, &opt, painter, widget);
+        }
+        textColor = opt.palette.color(QPalette::Text);
+    } else {
+        painter->setPen(Qt::NoPen);
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        const QRectF back(textRect);
+        painter->setBrush(QColor(235, 235, 235));
+        painter->drawRoundedRect(back, 1.5, 1.5);
+        QRectF fill = back;
+        fill.setWidth(std::floor(back.width() * double(bar)));
+        if (fill.width() > 0) {
+            painter->setBrush(QColor(13, 139, 80));
+            painter->drawRoundedRect(fill, 1.5, 1.5);
+            if (fill.left() + 3 < fill.right()) // square right end
+                painter->drawRect(QRectF(fill.right() - 3, fill.top(), 3, fill.height()));
+        }
+    }
+
+    if (!shown.isEmpty()) {
+        // The text fills the cell's height, as far as the font's line allows.
+        QFont font(Font);
+        font.setPixelSize(textRect.height());
+        const int lineHeight = QFontMetrics(font).height();
+        if (lineHeight > textRect.height())
+            font.setPixelSize(qMax(1, textRect.height() * textRect.height() / lineHeight));
+        painter->setFont(font);
+        painter->setPen(textColor);
+        painter->setBackgroundMode(Qt::TransparentMode);
+        const QString fitted =
+            QFontMetrics(font).elidedText(shown, Qt::ElideRight, textRect.width());
+        painter->drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, fitted);
+    }
+    painter->restore();
+}
+
+StatusDelegate::StatusDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
+
+StatusDelegate::~StatusDelegate() = default;
+
+void StatusDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                           const QModelIndex &index) const
+{
+    if (index.column() != DownloadListModel::Status) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    QStyleOptionViewItem opt(option);
+    initStyleOption(&opt, index);
+    opt.text.clear();
+    const QWidget *view = opt.widget;
+    QStyle *viewStyle = view ? view->style() : QApplication::style();
+    viewStyle->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, view);
+
+    const StatusLook look = statusLook(index.data(DownloadListModel::StatusCodeRole).toInt());
+    if (m_styled) {
+        if (!m_bar) {
+            m_bar = std::make_unique<QProgressBar>();
+            m_bar->setTextVisible(false);
+        }
+        m_bar->ensurePolished();
+        // A view with a style of its own draws its bars in that style.
+        const QStyle *barStyle = viewStyle != QApplication::style() ? viewStyle : m_bar->style();
+        DrawStatus(painter, opt.rect, opt.state, look.fraction, look.text, opt.font, barStyle,
+                   m_bar.get(), look.percent);
+    } else {
+        DrawStatus(painter, opt.rect, opt.state, look.fraction, look.text, opt.font, nullptr,
+                   nullptr, look.percent);
+    }
+}
