@@ -1,0 +1,81 @@
+#pragma once
+// The engine's words: the arguments the driver writes and the texts it reads
+// or sends, each in one place.
+#include <QString>
+
+namespace EngineWords {
+
+// The engine executable's base name ("yt-dlp.exe" on Windows).
+#ifdef Q_OS_WIN
+inline const QString ExeName = QStringLiteral("yt-dlp.exe");
+#else
+inline const QString ExeName = QStringLiteral("yt-dlp");
+#endif
+
+// One line per video: duration, title, uploader and id, joined by Separator.
+inline const QString Separator = QString::fromUtf8("\xE2\x82\xAC@"); // "€@"
+inline const QString OutputTemplate =
+    QString::fromUtf8("%(duration)s\xE2\x82\xAC@%(title)s\xE2\x82\xAC@%(uploader)s\xE2\x82\xAC@%(id)s");
+
+// The query prefix: "-i", "-o", the quoted template, "--get-filename",
+// "--skip-download" and one trailing blank. The search writes two blanks
+// before "--get-filename".
+inline QString queryPrefix(bool doubleBlank = false)
+{
+    return QStringLiteral("-i -o \"") + OutputTemplate + QStringLiteral("\"")
+        + (doubleBlank ? QStringLiteral("  ") : QStringLiteral(" "))
+        + QStringLiteral("--get-filename --skip-download ");
+}
+inline const QString SearchKey = QStringLiteral("ytsearch");
+inline const QString NoPlaylist = QStringLiteral("--no-playlist ");
+inline const QString YesPlaylist = QStringLiteral("--yes-playlist ");
+inline const QString VersionArgs = QStringLiteral(" --version ");
+inline const QString UpdateArgs = QStringLiteral(" --update ");
+
+// Lines the driver looks for.
+inline const QString DownloadMarker = QStringLiteral("[download]");
+inline const QString ExtractAudioMarker = QStringLiteral("[ExtractAudio]");
+inline const QString MetadataMarker = QStringLiteral("[Metadata]");
+inline const QString ThumbnailsMarker = QStringLiteral("[ThumbnailsConvertor]");
+inline const QString ExtractDestination = QStringLiteral("[ExtractAudio] Destination: ");
+inline const QString AlreadyDownloaded = QStringLiteral("has already been downloaded");
+inline const QString DeletingOriginal = QStringLiteral("Deleting original file");
+inline const QString ErrorLineStart = QStringLiteral("ERROR:");
+inline const QString NotAvailable = QStringLiteral("NA");
+inline const QString CurrentVersionMarker = QStringLiteral("Current version:");
+inline const QString UpToDateStart = QStringLiteral("yt-dlp is up to date");
+inline const QString UpdatingStart = QStringLiteral("updating");
+inline const QString WaitingStart = QStringLiteral("Waiting");
+inline const QString UpdatedStart = QStringLiteral("updated yt-dlp");
+
+// Status words and texts the driver sends.
+inline const QString Downloading = QStringLiteral("% Downloading Temporary Video File...");
+inline const QString ExtractingAudio = QStringLiteral("EXTRACTING AUDIO...");
+inline const QString UpdatingId3 = QStringLiteral("UPDATING ID3V2...");
+inline const QString UpdatingCover = QStringLiteral("UPDATING COVER ART...");
+inline const QString VideoNotFound = QStringLiteral("ERROR: Video not found");
+inline const QString FileName = QStringLiteral("FILENAME");
+inline const QString FileNameF = QStringLiteral("FILENAMEF");
+inline const QString Finalizado = QStringLiteral("FINALIZADO");
+inline const QString FailedWord = QStringLiteral("FAILED");
+inline const QString Ready = QStringLiteral("READY");
+inline const QString Failed = QStringLiteral("Failed");
+inline const QString CheckingVersion = QStringLiteral("Checking Version");
+inline const QString IsUpdated = QStringLiteral("Video Engine is UPDATED..");
+inline const QString HasBeenUpdated = QStringLiteral("Video Engine has been UPDATED..");
+
+// Messages for the user.
+inline const QString WarningCaption = QStringLiteral("WARNING");
+inline const QString EmptySearch = QStringLiteral("Empty search string...");
+inline const QString NotValidUrl = QStringLiteral("Not a valid URL");
+inline const QString FolderWithDollar = QStringLiteral(
+    "The download folder must not contain \"$\" or begin with \"~\": the video engine would "
+    "read them as variables. Please choose another folder.");
+// %1: the engine file looked for in the program folder.
+inline const QString EngineNotFound = QStringLiteral(
+    "The video engine was not found. It was looked for as \"%1\" and as \"%2\" on the PATH.");
+// %1: the engine file, %2: the system's reason.
+inline const QString EngineNotStarted =
+    QStringLiteral("The video engine \"%1\" could not be started: %2");
+
+} // namespace EngineWords

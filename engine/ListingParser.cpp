@@ -1,0 +1,136 @@
+#include "engine/ListingParser.h"
+
+#include "engine/EngineWords.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+QChar foldAsciiLetter(QChar c)
+{
+    const ushort u = c.unicode();
+    if (u >= 'A' && u <= 'Z')
+        return QChar(u + ('a' - 'A'));
+    return c;
+}
+
+} // namespace
+
+int XPos(const QString &cSubStr, const QString &cString)
+{
+    const int n = cSubStr.size();
+    const int m = cString.size();
+    if (n == 0 || n > m)
+        return 0;
+    for (int i = 0; i + n <= m; ++i) {
+        int k = 0;
+        while (k < n && foldAsciiLetter(cString.at(i + k)) == foldAsciiLetter(cSubStr.at(k)))
+            ++k;
+        if (k == n)
+            return i + 1;
+    }
+    return 0;
+}
+
+int XPos2(const QString &cStringb, const QString &cString)
+{
+    if (cStringb.isEmpty())
+        return 0;
+    return int(cString.indexOf(cStringb)) + 1;
+}
+
+QString RemExcessSpaces(const QString &s)
+{
+    if (s.isEmpty())
+        return s;
+    QString out;
+    out.reserve(s.size());
+    for (const QChar c : s) {
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            if (!out.endsWith(QLatin1Char(' ')))
+                out += QLatin1Char(' ');
+        } else {
+            out += c;
+        }
+    }
+    while (out.size() > 1 && out.endsWith(QLatin1Char(' ')))
+        out.chop(1);
+    return out;
+}
+
+QString SecondToTimeS(quint32 Seconds)
+{
+    const quint32 s = Seconds % 86400;
+    const quint32 hours = s / 3600;
+    const quint32 minutes = (s % 3600) / 60;
+    const quint32 seconds = s % 60;
+    return QStringLiteral("%1:%2:%3")
+        .arg(hours)
+        .arg(minutes, 2, 10, QLatin1Char('0'))
+        .arg(seconds, 2, 10, QLatin1Char('0'));
+}
+
+bool durationFromEngine(const QString &text, QString *duration)
+{
+    duration->clear();
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t == EngineWords::NotAvailable)
+        return true;
+    static const QRegularExpression seconds(QStringLiteral("^([0-9]+)(?:\\.[0-9]*)?$"));
+    const QRegularExpressionMatch m = seconds.match(t);
+    if (!m.hasMatch())
+        return false;
+    // Only the value modulo one day is shown; keep the digits that matter.
+    const QString digits = m.captured(1);
+    quint64 value = 0;
+    for (const QChar c : digits)
+        value = (value * 10 + quint64(c.unicode() - '0')) % 86400;
+    *duration = SecondToTimeS(quint32(value));
+    return true;
+}
+
+ListingLine parseListingLine(const QString &line)
+{
+    const QString &sep = EngineWords::Separator;
+    ListingLine out;
+    QStringList parts = line.split(sep);
+    QString durationText;
+    if (parts.size() >= 4) {
+        out.isEntry = true;
+        durationText = parts.first();
+        out.item.videoId = parts.last();
+        out.item.author = parts.at(parts.size() - 2);
+        out.item.title = parts.mid(1, parts.size() - 3).join(sep);
+    } else {
+        // Field by field from the left; a missing separator still skips two
+        // characters, as the engine's own text would have held one.
+        const auto take = [&sep](QString &rest) {
+            const int p = int(rest.indexOf(sep));
+            const QString field = p < 0 ? QString() : rest.left(p);
+            rest = rest.mid(p < 0 ? 1 : p + sep.size());
+            return field;
+        };
+        QString rest = line;
+        durationText = take(rest);
+        out.item.title = take(rest);
+        out.item.author = take(rest);
+        out.item.videoId = rest;
+    }
+    out.durationText = durationText;
+    out.durationValid = durationFromEngine(durationText, &out.item.duration);
+    return out;
+}
+
+VYKYTitem llenaitem(const QString &line)
+{
+    return parseListingLine(line).item;
+}
+
+bool isListingErrorLine(const QString &line)
+{
+    if (XPos(QStringLiteral("error"), line) > 0)
+        return true;
+    const QString upper = line.toUpper();
+    return upper.contains(QStringLiteral("PHANTOMJS"))
+        || upper.contains(QStringLiteral("NSIG EXTRACTION FAILED"));
+}

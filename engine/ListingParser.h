@@ -1,0 +1,46 @@
+#pragma once
+// The listing line ("duration€@title€@uploader€@id") and the small text
+// routines of the driver's unit. Pure functions: text in, values out.
+#include "engine/VYKYTitem.h"
+
+#include <QString>
+
+// Positions count from 1; 0 means "not found".
+// XPos: the letters a to z compare without case, every other character exactly.
+int XPos(const QString &cSubStr, const QString &cString);
+// XPos2: exact comparison.
+int XPos2(const QString &cStringb, const QString &cString);
+
+// Each CR or LF becomes one blank unless the text so far ends in a blank;
+// trailing blanks go, but at least one character stays.
+QString RemExcessSpaces(const QString &s);
+
+// Seconds as a time of day "H:MM:SS" (unpadded hours, wrapping at one day),
+// the same in every locale.
+QString SecondToTimeS(quint32 Seconds);
+
+// One listing line taken apart.
+struct ListingLine {
+    VYKYTitem item;          // duration, title, author and videoId filled
+    bool isEntry = false;    // the line holds at least three separators
+    QString durationText;    // the raw duration field
+    bool durationValid = true; // false: the duration is neither seconds nor "NA"
+};
+
+// A line with three or more separators is read from both ends: the duration
+// before the first, the id after the last, the uploader between the last
+// two and the title everything between (a title may itself hold "€@").
+// Shorter lines are read field by field from the left.
+ListingLine parseListingLine(const QString &line);
+
+// The record of parseListingLine(line).
+VYKYTitem llenaitem(const QString &line);
+
+// The engine's duration text as whole seconds: "213", "90.0" (fraction
+// dropped). "NA" and empty give an empty duration without being invalid.
+// Returns false for anything else.
+bool durationFromEngine(const QString &text, QString *duration);
+
+// The error marks of non-entry lines in the listing mode: "error" in any
+// case, "PHANTOMJS", "NSIG EXTRACTION FAILED".
+bool isListingErrorLine(const QString &line);

@@ -1,0 +1,56 @@
+#include "engine/ProgressParser.h"
+
+#include "engine/EngineWords.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+bool startsWithMarker(const QString &line, const QString &marker)
+{
+    return line.startsWith(marker, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+ProgressLine parseProgressLine(const QString &text)
+{
+    ProgressLine out;
+    qsizetype start = 0;
+    while (start < text.size() && text.at(start) == QLatin1Char(' '))
+        ++start;
+    const QString line = text.mid(start);
+
+    if (startsWithMarker(line, EngineWords::DownloadMarker)) {
+        // digits, a point, digits, "%", right after the marker's blanks
+        static const QRegularExpression percent(
+            QStringLiteral("^\\[download\\] +([0-9]+)\\.[0-9]+%"),
+            QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch m = percent.match(line);
+        if (m.hasMatch()) {
+            // The engine's estimate can pass 100 for fragmented formats.
+            QString digits = m.captured(1);
+            while (digits.size() > 1 && digits.startsWith(QLatin1Char('0')))
+                digits.remove(0, 1);
+            out.hasPercent = true;
+            out.percent = digits.size() > 3 ? 100 : qMin(100, digits.toInt());
+        }
+        if (line.contains(EngineWords::AlreadyDownloaded))
+            out.alreadyDownloaded = true;
+        out.endsExtraction = true;
+        return out;
+    }
+    if (startsWithMarker(line, EngineWords::ExtractAudioMarker)) {
+        out.stageCode = 200;
+        if (line.startsWith(EngineWords::ExtractDestination))
+            out.extractDestination = line.mid(EngineWords::ExtractDestination.size());
+        return out;
+    }
+    if (startsWithMarker(line, EngineWords::MetadataMarker))
+        out.stageCode = 300;
+    else if (startsWithMarker(line, EngineWords::ThumbnailsMarker))
+        out.stageCode = 400;
+    if (line.startsWith(QLatin1Char('[')) || line.startsWith(EngineWords::DeletingOriginal))
+        out.endsExtraction = true;
+    return out;
+}

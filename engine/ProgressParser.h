@@ -1,0 +1,19 @@
+#pragma once
+// One line of a download run: progress, stage and the audio file's name.
+#include <QString>
+
+struct ProgressLine {
+    bool hasPercent = false; // "[download]" followed by a well-formed percentage
+    int percent = 0;         // its whole part, 0..100
+    int stageCode = 0;       // 200, 300 or 400 for a stage line, else 0
+    // "[ExtractAudio] Destination: P" gives P; the file is being written.
+    QString extractDestination;
+    // A later stage began (or the original was deleted): the audio file is whole.
+    bool endsExtraction = false;
+    // "[download] ... has already been downloaded"
+    bool alreadyDownloaded = false;
+};
+
+// Markers count only at the start of the line (after blanks); any other text,
+// such as a file name quoting a marker or holding "." and "%", is no progress.
+ProgressLine parseProgressLine(const QString &line);
