@@ -221,11 +221,25 @@ void TjoyButton::paintEvent(QPaintEvent *)
         const int cellWidth = strip.width() / Glyphs;
         const QRect source(GlyphIndex() * cellWidth + FClipRect.left(), FClipRect.top(), cellWidth,
                            strip.height());
-        // copy() fills what lies outside the strip with zeros instead of
-        // stretching the part that lies inside.
-        painter.drawPixmap(rect(), strip.copy(source));
+        // A clip offset can reach past the strip's edge: that part stays
+        // empty rather than the rest being stretched over it.
+        const QRect inside = source & strip.rect();
+        if (!inside.isEmpty()) {
+            const QPointF offset = QPointF(inside.topLeft() - source.topLeft()) / strip.devicePixelRatio();
+            painter.drawPixmap(offset, strip, inside);
+        }
     }
     pongotexto(painter);
+}
+
+void TjoyButton::resizeEvent(QResizeEvent *event)
+{
+    // Someone changed the size limits (setFixedWidth, a layout): one cell
+    // it stays.
+    const QPixmap &strip = activeStrip();
+    if (strip.width() >= 1 && strip.height() >= 1 && size() != cellSize())
+        applySizeRule();
+    QWidget::resizeEvent(event);
 }
 
 void TjoyButton::mousePressEvent(QMouseEvent *event)
