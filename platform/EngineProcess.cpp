@@ -1,15 +1,270 @@
 #include "platform/EngineProcess.h"
-// Being written.
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QProcess>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <csignal>
+#include <sys/types.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr qint64 BlockSize = 1024;
+constexpr int TabWidth = 8;
+
+} // namespace
+
+struct EngineProcess::Launch {
+    quint64 number = 0;
+    QPointer<QProcess> process;
+    qint64 pid = 0;
+    bool reaped = false;   // its end was seen (or it never started)
+    bool dropped = false;  // stopped or replaced: nothing more is emitted
+
+    // The console line being built, as a terminal would show it.
+    QStringDecoder decoder{QStringDecoder::Utf8};
+    QString line;
+    qsizetype column = 0;
+    bool lineShown = false; // part of the current line was delivered already
+
+    void put(QChar c)
+    {
+        if (column < line.size())
+            line[column] = c;
+        else
+            line.append(c);
+        ++column;
+    }
+};
+
 EngineProcess::EngineProcess(QObject *parent) : QObject(parent) {}
-EngineProcess::~EngineProcess() = default;
+
+EngineProcess::~EngineProcess()
+{
+    // Nothing is emitted from here on; every group still running is ended so
+    // that no engine (nor its ffmpeg) outlives the program.
+    std::vector<LaunchPtr> all = m_retired;
+    if (m_launch)
+        all.push_back(m_launch);
+    for (const LaunchPtr &l : all) {
+        l->dropped = true;
+        if (!l->process)
+            continue;
+        l->process->disconnect(this);
+        if (l->process->state() != QProcess::NotRunning) {
+            ::kill(-pid_t(l->pid), SIGKILL);
+            l->process->waitForFinished(3000);
+        }
+    }
+}
+
 void EngineProcess::setProgram(const QString &p) { m_program = p; }
 void EngineProcess::setArguments(const QStringList &a) { m_arguments = a; }
 void EngineProcess::setWorkingDirectory(const QString &d) { m_workingDirectory = d; }
 void EngineProcess::setExtraEnvironment(const QProcessEnvironment &e) { m_extraEnv = e; }
-bool EngineProcess::start() { return false; }
-bool EngineProcess::isWaiting() const { return false; }
-qint64 EngineProcess::processId() const { return 0; }
+
+bool EngineProcess::start()
+{
+    // A launch replaces the current one: whatever the old process still
+    // prints belongs to nobody.
+    if (m_launch)
+        retire(m_launch);
+
+    auto launch = std::make_shared<Launch>();
+    launch->number = ++m_launchNumber;
+
+    // A fresh QProcess each time: the previous one may still count as running
+    // until the event loop has seen its end.
+    auto *process = new QProcess(this);
+    launch->process = process;
+    process->setProgram(m_program);
+    process->setArguments(m_arguments);
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    process->setStandardInputFile(QProcess::nullDevice());
+    if (!m_workingDirectory.isEmpty())
+        process->setWorkingDirectory(m_workingDirectory);
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(m_extraEnv);
+    env.insert(QString::fromLatin1(OwnerMarker), QString::number(QCoreApplication::applicationPid()));
+    process->setProcessEnvironment(env);
+
+    // A session (and so a process group) of its own: a stop reaches the
+    // engine's children too, and a terminal's Ctrl+C does not reach them.
+    process->setChildProcessModifier([] { ::setsid(); });
+
+    connect(process, &QProcess::readyReadStandardOutput, this, [this, launch] { onReadyRead(launch); });
+    connect(process, &QProcess::finished, this, [this, launch](int exitCode, QProcess::ExitStatus status) {
+        onFinished(launch, exitCode, status == QProcess::CrashExit);
+    });
+
+    m_launch = launch;
+    m_last = launch;
+    process->start(QIODevice::ReadOnly);
+    if (process->waitForStarted(-1)) {
+        launch->pid = process->processId();
+        return true;
+    }
+
+    const QString message = process->errorString();
+    launch->reaped = true;
+    launch->dropped = true;
+    process->disconnect(this);
+    process->deleteLater();
+    m_launch.reset();
+    m_last.reset();
+    emit failedToStart(m_program, message);
+    return false;
+}
+
+bool EngineProcess::isWaiting() const
+{
+    return m_last && !m_last->reaped;
+}
+
+qint64 EngineProcess::processId() const
+{
+    return m_last ? m_last->pid : 0;
+}
+
 quint64 EngineProcess::launchNumber() const { return m_launchNumber; }
-void EngineProcess::closeApplication() {}
-void EngineProcess::terminate() {}
-void EngineProcess::detach() {}
+
+void EngineProcess::closeApplication()
+{
+    if (m_launch)
+        retire(m_launch);
+    signalLastGroup(SIGTERM);
+}
+
+void EngineProcess::terminate()
+{
+    if (m_launch)
+        retire(m_launch);
+    signalLastGroup(SIGKILL);
+}
+
+void EngineProcess::detach()
+{
+    if (m_launch)
+        retire(m_launch);
+    m_last.reset();
+}
+
+void EngineProcess::signalLastGroup(int signal)
+{
+    // After the leader was reaped its group may still hold children (ffmpeg);
+    // the group id cannot be reused while any of them lives.
+    if (m_last && m_last->pid > 0)
+        ::kill(-pid_t(m_last->pid), signal);
+}
+
+bool EngineProcess::isCurrent(const LaunchPtr &launch) const
+{
+    return launch == m_launch && !launch->dropped;
+}
+
+void EngineProcess::retire(LaunchPtr launch)
+{
+    launch->dropped = true;
+    if (launch == m_launch)
+        m_launch.reset();
+    if (!launch->reaped && std::find(m_retired.begin(), m_retired.end(), launch) == m_retired.end())
+        m_retired.push_back(launch);
+}
+
+void EngineProcess::onReadyRead(const LaunchPtr &launch)
+{
+    if (!isCurrent(launch)) {
+        // Nobody listens; keep the pipe flowing so the process is not blocked.
+        if (launch->process)
+            launch->process->readAll();
+        return;
+    }
+    readBlocks(launch);
+}
+
+void EngineProcess::readBlocks(const LaunchPtr &launch)
+{
+    // The handlers may stop or replace this launch at any delivery; each
+    // block checks again before it is parsed.
+    while (isCurrent(launch) && launch->process) {
+        const QByteArray block = launch->process->read(BlockSize);
+        if (block.isEmpty())
+            break;
+        parseBlock(launch, block);
+    }
+}
+
+void EngineProcess::parseBlock(const LaunchPtr &launch, const QByteArray &block)
+{
+    const QString text = launch->decoder.decode(block);
+    for (QChar c : text) {
+        if (!isCurrent(launch))
+            return;
+        switch (c.unicode()) {
+        case '\r':
+            launch->column = 0;
+            break;
+        case '\n': {
+            const QString line = launch->line;
+            const bool startsOnNewLine = !launch->lineShown;
+            launch->line.clear();
+            launch->column = 0;
+            launch->lineShown = false;
+            emit read(line, startsOnNewLine, true);
+            break;
+        }
+        case '\t':
+            for (int i = 0; i < TabWidth; ++i)
+                launch->put(QLatin1Char(' '));
+            break;
+        case '\b':
+            launch->column = std::max<qsizetype>(0, launch->column - 1);
+            break;
+        case '\0':
+        case '\a':
+            launch->put(QLatin1Char(' '));
+            break;
+        default:
+            launch->put(c);
+        }
+    }
+    // A block that held only the first bytes of a character changes nothing
+    // on the line, so there is nothing new to show.
+    if (text.isEmpty() || !isCurrent(launch))
+        return;
+    const bool startsOnNewLine = !launch->lineShown;
+    launch->lineShown = true;
+    emit read(launch->line, startsOnNewLine, false);
+}
+
+void EngineProcess::onFinished(const LaunchPtr &launch, int exitCode, bool crashed)
+{
+    launch->reaped = true;
+    m_retired.erase(std::remove(m_retired.begin(), m_retired.end(), launch), m_retired.end());
+    QPointer<QProcess> process = launch->process;
+
+    if (isCurrent(launch)) {
+        // Everything the process printed comes before its end.
+        readBlocks(launch);
+        if (isCurrent(launch) && !launch->line.isEmpty()) {
+            const QString line = launch->line;
+            const bool startsOnNewLine = !launch->lineShown;
+            launch->line.clear();
+            launch->column = 0;
+            launch->lineShown = false;
+            emit read(line, startsOnNewLine, true);
+        }
+        if (isCurrent(launch)) {
+            // Idle again before the handler runs, so it may launch at once.
+            m_launch.reset();
+            launch->dropped = true;
+            emit terminated(exitCode, crashed);
+        }
+    }
+    if (process)
+        process->deleteLater();
+}

@@ -20,6 +20,9 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 
+#include <memory>
+#include <vector>
+
 class QProcess;
 
 class EngineProcess : public QObject {
@@ -50,12 +53,14 @@ public:
     qint64 processId() const;
     quint64 launchNumber() const;
 
-    // Polite then hard stop of the process group launched last. Deliveries
-    // of that launch are dropped from now on.
+    // Polite (SIGTERM) then hard (SIGKILL) stop of the process group
+    // launched last. Deliveries of that launch are dropped from now on.
     void closeApplication();
     void terminate();
     // Forgets the current launch without touching the process.
     void detach();
+
+    // Destroying the component ends the process groups it still runs.
 
 signals:
     // One delivery. startsOnNewLine: the delivery begins a new line.
@@ -69,7 +74,19 @@ signals:
 
 private:
     struct Launch;
-    Launch *m_launch = nullptr;
+    using LaunchPtr = std::shared_ptr<Launch>;
+
+    void onReadyRead(const LaunchPtr &launch);
+    void onFinished(const LaunchPtr &launch, int exitCode, bool crashed);
+    void readBlocks(const LaunchPtr &launch);
+    void parseBlock(const LaunchPtr &launch, const QByteArray &block);
+    void retire(LaunchPtr launch);
+    void signalLastGroup(int signal);
+    bool isCurrent(const LaunchPtr &launch) const;
+
+    LaunchPtr m_launch;                 // whose deliveries are emitted
+    LaunchPtr m_last;                   // launched last, stopped or not
+    std::vector<LaunchPtr> m_retired;   // stopped or replaced, still running
     QString m_program;
     QStringList m_arguments;
     QString m_workingDirectory;
