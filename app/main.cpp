@@ -1,12 +1,6 @@
-#include <QApplication>
-#include <QWidget>
+#include "app/Startup.h"
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("VYK Clipvane"));
-    QWidget w;
-    w.setWindowTitle(QStringLiteral("VYK Clipvane"));
-    w.show();
-    return app.exec();
+    return runClipvane(argc, argv);
 }

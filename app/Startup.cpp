@@ -1,0 +1,87 @@
+#include "app/Startup.h"
+
+#include "app/Tsplashform.h"
+#include "engine/VYKYouTubeApi.h"
+#include "platform/SingleInstance.h"
+#include "platform/WindowFinder.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
+
+const char *const ApplicationTitle = "VYK Clipvane";
+
+namespace {
+
+bool applyStyle(const QString &name)
+{
+    QFile f(QStringLiteral(":/styles/%1.qss").arg(name.toLower()));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    qApp->setStyleSheet(QString::fromUtf8(f.readAll()));
+    return true;
+}
+
+void bringBack(QWidget *w)
+{
+    if (!w)
+        return;
+    w->setWindowState((w->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+} // namespace
+
+int runClipvane(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("VYK"));
+    QApplication::setApplicationName(QString::fromLatin1(ApplicationTitle));
+    const QString title = QString::fromLatin1(ApplicationTitle);
+
+    // 1-2. A running copy: ask it to come back, or any window of that title.
+    SingleInstance instance(title);
+    if (instance.askRunningCopy())
+        return 0;
+    const auto others = WindowFinder::findByTitle(title);
+    if (!others.isEmpty()) {
+        WindowFinder::restoreAndRaise(others.first());
+        return 0;
+    }
+
+    // 5. The splash, really drawn before the slow steps.
+    Tsplashform splashform;
+    splashform.showAndPaint();
+
+    // 6. The dark style.
+    if (!applyStyle(QStringLiteral("Gravotte")))
+        QMessageBox::critical(nullptr, title,
+                              QStringLiteral("The visual style \"Gravotte\" could not be loaded."));
+
+    // 7. Title, and from now on answer other copies: ours has no window yet.
+    QGuiApplication::setApplicationDisplayName(title);
+    instance.listen();
+
+    // 8. The main window.
+    QPointer<QWidget> Main = new QWidget;
+    Main->setWindowTitle(title);
+    Main->resize(1024, 821);
+    Main->show();
+    splashform.hide();
+    Main->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(&instance, &SingleInstance::activateRequested, Main, [&] {
+        instance.takePendingRequest();
+        bringBack(Main);
+    });
+    if (instance.takePendingRequest())
+        bringBack(Main);
+
+    // 10. Message loop; the engine's process group does not outlive us.
+    const int rc = app.exec();
+    KillTask(ytexe);
+    return rc;
+}
