@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+// Faces for TjoyButton drawn in code: a strip of five cells (normal, pressed,
+// disabled, disabled-and-down, hover) in a plain dark look, carrying a label,
+// a small glyph or both, so that every button says what it does.
+class ButtonFaces
+{
+public:
+    enum class Kind {
+        Text,      // the label alone
+        Close,     // ×
+        Minimise,  // –
+        Settings,  // gear
+        Help,      // ?
+        Check,     // check mark: an on/off switch
+        Search,    // magnifier
+        Stop,      // square
+        Paste,     // clipboard
+        Add,       // +
+        Download,  // arrow into a tray
+        Update,    // circular arrow
+        Clear,     // bin
+        Start,     // triangle
+    };
+
+    // One strip of cells of `cell` device-independent pixels; `ratio` is the
+    // device pixel ratio to draw at (the strip's pixels are cell × 5 × ratio
+    // wide). A glyph with a label stands at the left of it.
+    static QPixmap strip(QSize cell, const QString &label, Kind kind = Kind::Text, qreal ratio = 1.0);
+
+    // The small check-box-like switch: an empty box when up, a ticked box
+    // when down.
+    static QPixmap switchStrip(QSize cell = QSize(18, 18), qreal ratio = 1.0);
+
+    // The colour of the label in each cell, for those who draw next to a face.
+    static QColor textColor(int cell);
+};
