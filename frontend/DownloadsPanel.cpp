@@ -1,6 +1,8 @@
 #include "frontend/DownloadsPanel.h"
 
 #include "engine/VYKYouTubeApi.h"
+#include "controls/TjoyButton.h"
+#include "frontend/DownloadFaces.h"
 #include "frontend/DownloadListModel.h"
 #include "frontend/StatusDelegate.h"
 
@@ -8,23 +10,8 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTreeView>
 #include <QVBoxLayout>
-
-namespace {
-
-QPushButton *makeButton(const QString &name, const QString &face, const QRect &place,
-                        QWidget *bar)
-{
-    auto *button = new QPushButton(face, bar);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
-} // namespace
 
 DownloadsPanel::DownloadsPanel(VYKYouTubeApi *driver, QWidget *parent)
     : QWidget(parent), m_driver(driver)
@@ -73,24 +60,24 @@ DownloadsPanel::DownloadsPanel(VYKYouTubeApi *driver, QWidget *parent)
     Panel8 = new QWidget(this);
     Panel8->setObjectName(QStringLiteral("Panel8"));
     Panel8->setFixedHeight(43);
-    bclearall = makeButton(QStringLiteral("bclearall"), QStringLiteral("Clear All"),
-                           QRect(20, 13, 161, 20), Panel8);
-    bcleardownloaded = makeButton(QStringLiteral("bcleardownloaded"),
-                                  QStringLiteral("Clear Downloaded"), QRect(195, 13, 161, 20),
-                                  Panel8);
-    joyButton11 = makeButton(QStringLiteral("joyButton11"), QStringLiteral("Search"),
-                             QRect(659, 13, 87, 20), Panel8);
-    bcancel = makeButton(QStringLiteral("bcancel"), QStringLiteral("Cancel"),
-                         QRect(788, 13, 87, 20), Panel8);
-    joyButton7 = makeButton(QStringLiteral("joyButton7"), QStringLiteral("Start"),
-                            QRect(911, 13, 87, 20), Panel8);
-    joyButton7->setCheckable(true);
-    connect(bclearall, &QPushButton::clicked, this, &DownloadsPanel::bclearallClick);
-    connect(bcleardownloaded, &QPushButton::clicked, this,
+    using DownloadFaces::button;
+    bclearall = button(QStringLiteral("bclearall"), QStringLiteral("Clear All"),
+                       QRect(20, 13, 161, 20), false, Panel8);
+    bcleardownloaded = button(QStringLiteral("bcleardownloaded"),
+                              QStringLiteral("Clear Downloaded"), QRect(195, 13, 161, 20), false,
+                              Panel8);
+    joyButton11 = button(QStringLiteral("joyButton11"), QStringLiteral("Go to Search"),
+                         QRect(659, 13, 87, 20), false, Panel8);
+    bcancel = button(QStringLiteral("bcancel"), QStringLiteral("Cancel"), QRect(788, 13, 87, 20),
+                     false, Panel8);
+    joyButton7 = button(QStringLiteral("joyButton7"), QStringLiteral("Start"),
+                        QRect(911, 13, 87, 20), true, Panel8);
+    connect(bclearall, &TjoyButton::clicked, this, &DownloadsPanel::bclearallClick);
+    connect(bcleardownloaded, &TjoyButton::clicked, this,
             &DownloadsPanel::bcleardownloadedClick);
-    connect(joyButton11, &QPushButton::clicked, this, &DownloadsPanel::joyButton11Click);
-    connect(bcancel, &QPushButton::clicked, this, &DownloadsPanel::bcancelClick);
-    connect(joyButton7, &QPushButton::clicked, this, &DownloadsPanel::startClicked);
+    connect(joyButton11, &TjoyButton::clicked, this, &DownloadsPanel::joyButton11Click);
+    connect(bcancel, &TjoyButton::clicked, this, &DownloadsPanel::bcancelClick);
+    connect(joyButton7, &TjoyButton::clicked, this, &DownloadsPanel::startClicked);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 0);
@@ -106,12 +93,12 @@ int DownloadsPanel::appendItem(const VYKYTitem &item)
 
 bool DownloadsPanel::startDown() const
 {
-    return joyButton7->isChecked();
+    return joyButton7->Down();
 }
 
 void DownloadsPanel::setStartDown(bool down)
 {
-    joyButton7->setChecked(down);
+    joyButton7->setDown(down);
 }
 
 void DownloadsPanel::updateRow(int downloading, int)

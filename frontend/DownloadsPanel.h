@@ -9,9 +9,9 @@
 class DownloadListModel;
 class QAction;
 class QMenu;
-class QPushButton;
 class QTreeView;
 class StatusDelegate;
+class TjoyButton;
 class VYKYouTubeApi;
 
 class DownloadsPanel : public QWidget {
@@ -39,11 +39,11 @@ public:
     QAction *CancelDownload1 = nullptr;
     QAction *RemoveItem1 = nullptr;
     QWidget *Panel8 = nullptr;
-    QPushButton *bclearall = nullptr;
-    QPushButton *bcleardownloaded = nullptr;
-    QPushButton *joyButton11 = nullptr;
-    QPushButton *bcancel = nullptr;
-    QPushButton *joyButton7 = nullptr;
+    TjoyButton *bclearall = nullptr;
+    TjoyButton *bcleardownloaded = nullptr;
+    TjoyButton *joyButton11 = nullptr;
+    TjoyButton *bcancel = nullptr;
+    TjoyButton *joyButton7 = nullptr;
 
 signals:
     // The start switch was clicked (the main window's joyButton7Click).

@@ -1,9 +1,11 @@
 #include "frontend/OptionsPanel.h"
 
+#include "controls/TjoyButton.h"
+#include "frontend/DownloadFaces.h"
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QTabWidget>
 
 namespace {
@@ -28,9 +30,9 @@ OptionsPanel::OptionsPanel(QWidget *parent) : QWidget(parent)
     AudioSheet = new QWidget;
     AudioSheet->setObjectName(QStringLiteral("AudioSheet"));
     combobox3 = makeList(DownloadArgs::audioEntries(), QStringLiteral("combobox3"), AudioSheet);
-    bnormalizar = new QPushButton(QStringLiteral("Normalize 0 Db ( recommended ) "), AudioSheet);
-    bnormalizar->setObjectName(QStringLiteral("bnormalizar"));
-    bnormalizar->setCheckable(true);
+    bnormalizar = DownloadFaces::button(QStringLiteral("bnormalizar"),
+                                        QStringLiteral("Normalize 0 Db ( recommended ) "),
+                                        QRect(0, 0, 250, 20), true, AudioSheet);
     auto *audioRow = new QHBoxLayout(AudioSheet);
     audioRow->addWidget(new QLabel(QStringLiteral("Select Quality:"), AudioSheet));
     audioRow->addWidget(combobox3, 1);
@@ -72,12 +74,12 @@ DownloadChoice OptionsPanel::choice() const
 
 bool OptionsPanel::normalize() const
 {
-    return bnormalizar->isChecked();
+    return bnormalizar->Down();
 }
 
 void OptionsPanel::setNormalize(bool down)
 {
-    bnormalizar->setChecked(down);
+    bnormalizar->setDown(down);
 }
 
 void OptionsPanel::combobox3Select(int)

@@ -8,8 +8,8 @@
 
 class QComboBox;
 class QLabel;
-class QPushButton;
 class QTabWidget;
+class TjoyButton;
 
 class OptionsPanel : public QWidget {
     Q_OBJECT
@@ -27,7 +27,7 @@ public:
     QWidget *AudioSheet = nullptr;
     QWidget *VideoSheet = nullptr;
     QComboBox *combobox3 = nullptr; // audio format and quality
-    QPushButton *bnormalizar = nullptr; // switch
+    TjoyButton *bnormalizar = nullptr; // switch
     QComboBox *ComboBox1 = nullptr; // largest picture height
     QComboBox *ComboBox2 = nullptr; // container
 

@@ -1,0 +1,408 @@
+#include <QtTest>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include "frontend/DownloadArgs.h"
+#include "platform/CommandLine.h"
+
+namespace {
+
+const QString kFolder = QStringLiteral("/home/user/Music/");
+const QString kId = QStringLiteral("dQw4w9WgXcQ");
+const QString kTags = QStringLiteral(
+    "  --embed-thumbnail --add-metadata --postprocessor-args \"-id3v2_version 3\"");
+const QStringList kTagArgs = {QStringLiteral("--embed-thumbnail"), QStringLiteral("--add-metadata"),
+                              QStringLiteral("--postprocessor-args"),
+                              QStringLiteral("-id3v2_version 3")};
+
+QString address(const QString &id = kId)
+{
+    return QLatin1Char(' ') + DownloadArgs::watchAddress(id);
+}
+
+QString output(const QString &folder = kFolder)
+{
+    return QStringLiteral(" -o \"") + folder + QStringLiteral("%(title)s.%(ext)s\"");
+}
+
+DownloadChoice audio(int entry, bool normalize = false)
+{
+    DownloadChoice c;
+    c.audio = true;
+    c.audioEntry = entry;
+    c.normalize = normalize;
+    return c;
+}
+
+DownloadChoice video(int format, int height)
+{
+    DownloadChoice c;
+    c.audio = false;
+    c.formatEntry = format;
+    c.heightEntry = height;
+    return c;
+}
+
+QStringList args(const QString &s)
+{
+    return s.split(QLatin1Char('|'));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(DownloadChoice)
+
+class tst_downloadargs : public QObject {
+    Q_OBJECT
+private slots:
+    void entryTexts()
+    {
+        QCOMPARE(DownloadArgs::audioEntries(),
+                 QStringList({"MP3 Highest available (Recommended)",
+                              "MP3  320 (Force Best Quality) ", "MP3  192 (Force High Quality) ",
+                              "MP3  128 (Force Mid Quality)", "MP3  96   (Force Low Quality)",
+                              "WAV Uncompressed"}));
+        QCOMPARE(DownloadArgs::heightEntries(),
+                 QStringList({"MAX", "1080", "720", "480", "360", "240", "144"}));
+        QCOMPARE(DownloadArgs::formatEntries(), QStringList({"WEBM", "MP4", "MKV"}));
+    }
+
+    void watchAddress()
+    {
+        if (qEnvironmentVariableIsEmpty("CLIPVANE_SITE"))
+            QCOMPARE(DownloadArgs::watchAddress(kId),
+                     QStringLiteral("https://www.youtube.com/watch?v=dQw4w9WgXcQ"));
+        QVERIFY(DownloadArgs::watchAddress(kId).endsWith(QStringLiteral("/watch?v=") + kId));
+    }
+
+    void audioTable_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QStringList>("argv"); // after the address
+        QTest::addColumn<QString>("label");
+
+        const QStringList out = {"-o", kFolder + "%(title)s.%(ext)s"};
+        const QString common = QStringLiteral(" --user-agent default -i --no-playlist");
+        const QStringList commonArgs = args("--user-agent|default|-i|--no-playlist");
+
+        QTest::newRow("0 highest available")
+            << 0
+            << address() + common + " -f \"ba\" --extract-audio --audio-format mp3 --audio-quality 0 "
+                   + output() + kTags
+            << commonArgs + args("-f|ba|--extract-audio|--audio-format|mp3|--audio-quality|0") + out
+                   + kTagArgs
+            << "MP3 320 (Best Quality)";
+        const struct { int entry; const char *rate; const char *label; } mp3[] = {
+            {1, "320k", "MP3 320 (Best Quality)"},
+            {2, "192k", "MP3 192 (High Quality)"},
+            {3, "128k", "MP3 128 (Mid Quality)"},
+            {4, "96k", "MP3 96 (Low Quality)"},
+        };
+        for (const auto &m : mp3) {
+            const QString rate = QString::fromLatin1(m.rate);
+            QTest::newRow(qPrintable(QStringLiteral("%1 mp3 %2").arg(m.entry).arg(rate)))
+                << m.entry
+                << address() + common + " --extract-audio --audio-format mp3 --audio-quality "
+                       + rate + " " + output() + kTags
+                << commonArgs + args("--extract-audio|--audio-format|mp3|--audio-quality") + QStringList{rate}
+                       + out + kTagArgs
+                << QString::fromLatin1(m.label);
+        }
+        QTest::newRow("5 wav, no tags")
+            << 5 << address() + common + "  --extract-audio --audio-format wav " + output()
+            << commonArgs + args("--extract-audio|--audio-format|wav") + out
+            << "WAV (Uncompressed)";
+    }
+
+    void audioTable()
+    {
+        QFETCH(int, entry);
+        QFETCH(QString, expected);
+        QFETCH(QStringList, argv);
+        QFETCH(QString, label);
+
+        const QString s = argumentString(audio(entry), kId, kFolder);
+        QCOMPARE(s, expected);
+        QCOMPARE(CommandLine::split(s), QStringList{DownloadArgs::watchAddress(kId)} + argv);
+        QCOMPARE(DownloadArgs::audioLabel(entry), label);
+    }
+
+    void videoTable_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QString>("selection");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("size");
+
+        const char *const names[] = {"WEBM", "MP4", "MKV"};
+        const char *const before[] = {"bestvideo", "bestvideo[ext=mp4]", "bestvideo[ext=webm]"};
+        const char *const after[] = {"+bestaudio/best", "+bestaudio[ext=m4a]/best[ext=mp4]/best",
+                                     "+bestaudio[ext=m4a]/best[ext=mp4]/best"};
+        const char *const heights[] = {"MAX", "1080", "720", "480", "360", "240", "144"};
+        for (int f = 0; f < 3; ++f) {
+            for (int h = 0; h < 7; ++h) {
+                const QString filter =
+                    h == 0 ? QString() : QStringLiteral("[height<=%1]").arg(heights[h]);
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(names[f], heights[h])))
+                    << f << h << QString::fromLatin1(before[f]) + filter + after[f]
+                    << QString::fromLatin1(names[f]) + (h == 0 ? QStringLiteral(" MAX") : filter)
+                    << filter;
+            }
+        }
+    }
+
+    void videoTable()
+    {
+        QFETCH(int, format);
+        QFETCH(int, height);
+        QFETCH(QString, selection);
+        QFETCH(QString, label);
+        QFETCH(QString, size);
+
+        const QString s = argumentString(video(format, height), kId, kFolder);
+        QCOMPARE(s, address() + "  -f \"" + selection + "\"" + output());
+        QCOMPARE(CommandLine::split(s),
+                 QStringList({DownloadArgs::watchAddress(kId), "-f", selection, "-o",
+                              kFolder + "%(title)s.%(ext)s"}));
+        QCOMPARE(DownloadArgs::videoLabel(format, height), label);
+        QCOMPARE(DownloadArgs::heightFilter(height), size);
+    }
+
+    // The folder reaches the engine as one "-o" value naming that folder.
+    void folderStaysOneArgument_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("value");
+
+        QTest::newRow("plain") << kFolder << kFolder + "%(title)s.%(ext)s";
+        QTest::newRow("blanks") << "/home/user/My Music/"
+                                << "/home/user/My Music/%(title)s.%(ext)s";
+        QTest::newRow("percent") << "/home/user/100% hits/"
+                                 << "/home/user/100%% hits/%(title)s.%(ext)s";
+        QTest::newRow("template in folder") << "/data/%(id)s/"
+                                            << "/data/%%(id)s/%(title)s.%(ext)s";
+        QTest::newRow("quotes") << "/home/user/say \"hi\" -x/"
+                                << "/home/user/say \"hi\" -x/%(title)s.%(ext)s";
+        QTest::newRow("quote and backslashes") << "/tmp/a\\\\\"b \\\"/"
+                                               << "/tmp/a\\\\\"b \\\"/%(title)s.%(ext)s";
+        QTest::newRow("windows") << "C:\\Users\\Ann Lee\\Music\\"
+                                 << "C:\\Users\\Ann Lee\\Music\\%(title)s.%(ext)s";
+        QTest::newRow("unicode") << "/home/ånn/Música €/" << "/home/ånn/Música €/%(title)s.%(ext)s";
+    }
+
+    void folderStaysOneArgument()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, value);
+
+        for (int entry = 0; entry < 6; ++entry) {
+            const QStringList argv = CommandLine::split(argumentString(audio(entry), kId, folder));
+            const QStringList plain = CommandLine::split(argumentString(audio(entry), kId, kFolder));
+            QCOMPARE(argv.size(), plain.size());
+            const int o = int(argv.indexOf(QStringLiteral("-o")));
+            QVERIFY(o > 0);
+            QCOMPARE(argv.at(o + 1), value);
+        }
+        const QStringList argv = CommandLine::split(argumentString(video(1, 2), kId, folder));
+        QCOMPARE(argv.size(), 5);
+        QCOMPARE(argv.at(4), value);
+    }
+
+    void folderWithoutQuotesKeepsThePlainForm()
+    {
+        const QString folder = QStringLiteral("/home/user/My Music/");
+        QVERIFY(argumentString(audio(3), kId, folder)
+                    .contains(QStringLiteral(" -o \"/home/user/My Music/%(title)s.%(ext)s\"")));
+    }
+
+    // Whatever the listing printed as an id stays inside the watch address.
+    void hostileVideoId_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("blank") << "abc def";
+        QTest::newRow("option") << "x --exec rm";
+        QTest::newRow("leading hyphen") << "-oxyz";
+        QTest::newRow("quotes") << "a\" --exec \"touch /tmp/p";
+        QTest::newRow("backslash quote") << "a\\\" -f \\\"b";
+        QTest::newRow("trailing backslashes") << "abc\\\\";
+        QTest::newRow("tab") << "a\tb";
+        QTest::newRow("empty") << "";
+    }
+
+    void hostileVideoId()
+    {
+        QFETCH(QString, id);
+        for (const DownloadChoice &c : {audio(0), audio(5), video(2, 3)}) {
+            const QStringList argv = CommandLine::split(argumentString(c, id, kFolder));
+            const QStringList plain = CommandLine::split(argumentString(c, kId, kFolder));
+            QCOMPARE(argv.first(), DownloadArgs::watchAddress(id));
+            QCOMPARE(argv.mid(1), plain.mid(1));
+        }
+    }
+
+    void folderRefused_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("plain") << kFolder << false;
+        QTest::newRow("percent") << "/home/user/100%/" << false;
+        QTest::newRow("tilde inside") << "/home/user/a~b/" << false;
+        QTest::newRow("variable") << "/home/$USER/Music/" << true;
+        QTest::newRow("braced variable") << "/data/${HOME}/" << true;
+        QTest::newRow("lone dollar") << "/data/price $/" << true;
+        QTest::newRow("leading tilde") << "~/Music/" << true;
+        QTest::newRow("leading tilde user") << "~root/" << true;
+    }
+
+    void folderRefused()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, refused);
+
+        const QString problem = DownloadArgs::folderProblem(folder);
+        QCOMPARE(!problem.isEmpty(), refused);
+        if (refused) {
+            QVERIFY(problem.contains(folder));
+            QCOMPARE(DownloadArgs::folderProblemCaption(), QStringLiteral("WARNING"));
+        }
+        // A refused folder never reaches an argument string, so nothing of
+        // it can be queued or downloaded.
+        QCOMPARE(argumentString(audio(3), kId, folder).isEmpty(), refused);
+        QCOMPARE(argumentString(video(0, 0), kId, folder).isEmpty(), refused);
+        VYKYTitem result;
+        result.videoId = kId;
+        QCOMPARE(makeQueueItem(result, audio(1), folder).Sufijo.isEmpty(), refused);
+    }
+
+    void queueItem_data()
+    {
+        QTest::addColumn<DownloadChoice>("choice");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("formatAudio");
+        QTest::addColumn<QString>("formatVideo");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("normalize");
+
+        QTest::newRow("highest, normalise down")
+            << audio(0, true) << "AUDIO" << "MP3 320 (Best Quality)" << "" << "" << "X";
+        QTest::newRow("192, normalise up")
+            << audio(2, false) << "AUDIO" << "MP3 192 (High Quality)" << "" << "" << "";
+        QTest::newRow("wav takes the mark too")
+            << audio(5, true) << "AUDIO" << "WAV (Uncompressed)" << "" << "" << "X";
+        DownloadChoice mp4max = video(1, 0);
+        mp4max.normalize = true; // the switch plays no part for video
+        QTest::newRow("mp4 max")
+            << mp4max << "VIDEO" << "" << "MP4 MAX" << "" << "";
+        QTest::newRow("webm 480")
+            << video(0, 3) << "VIDEO" << "" << "WEBM[height<=480]" << "[height<=480]" << "";
+        QTest::newRow("mkv 144")
+            << video(2, 6) << "VIDEO" << "" << "MKV[height<=144]" << "[height<=144]" << "";
+    }
+
+    void queueItem()
+    {
+        QFETCH(DownloadChoice, choice);
+        QFETCH(QString, type);
+        QFETCH(QString, formatAudio);
+        QFETCH(QString, formatVideo);
+        QFETCH(QString, size);
+        QFETCH(QString, normalize);
+
+        VYKYTitem result;
+        result.videoId = kId;
+        result.title = QStringLiteral("Some Title");
+        result.duration = QStringLiteral("0:03:33");
+        result.author = QStringLiteral("Someone");
+        result.percentaje = 45;     // a results entry never carries progress,
+        result.Downloaded = true;   // but a queue item starts fresh anyway
+        const QString folder = QStringLiteral("/home/user/Music/");
+
+        const VYKYTitem item = makeQueueItem(result, choice, folder);
+        QCOMPARE(item.percentaje, 0);
+        QCOMPARE(item.Downloaded, false);
+        QCOMPARE(item.videoId, result.videoId);
+        QCOMPARE(item.title, result.title);
+        QCOMPARE(item.duration, result.duration);
+        QCOMPARE(item.author, result.author);
+        QCOMPARE(item.AudioorVideo, type);
+        QCOMPARE(item.FormatAudio, formatAudio);
+        QCOMPARE(item.FormatVideo, formatVideo);
+        QCOMPARE(item.SizeVideo, size);
+        QCOMPARE(item.Normalize, normalize);
+        QVERIFY(item.Cover.isEmpty() && item.Prefijo.isEmpty() && item.CadenaYT.isEmpty());
+        QCOMPARE(item.Sufijo, argumentString(choice, kId, folder));
+        QCOMPARE(item.folder, folder);
+        QVERIFY(item.errorText.isEmpty());
+    }
+
+    void highestAvailableIsTheHighest()
+    {
+        const QString s = argumentString(audio(0, true), kId, kFolder);
+        QVERIFY(s.contains(QStringLiteral(" -f \"ba\" ")));
+        QVERIFY(s.contains(QStringLiteral("--audio-quality 0 ")));
+        QCOMPARE(DownloadArgs::audioLabel(0), DownloadArgs::audioLabel(1));
+    }
+
+    // The real engine, fed the split arguments, writes into the folder itself
+    // even when its name holds "%", blanks and quotes.
+    void realEngineWritesIntoTheFolder()
+    {
+        const QString engine = QStandardPaths::findExecutable(QStringLiteral("yt-dlp"));
+        if (engine.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty()
+            || QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty())
+            QSKIP("yt-dlp, ffmpeg or python3 missing");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString served = dir.filePath(QStringLiteral("srv"));
+        QVERIFY(QDir().mkpath(served));
+        QCOMPARE(QProcess::execute(QStringLiteral("ffmpeg"),
+                                   {"-loglevel", "error", "-f", "lavfi", "-i",
+                                    "sine=frequency=440:duration=1", served + "/clip.mp3"}),
+                 0);
+        const QString folder = dir.filePath(QStringLiteral("100% hits \"q\" %(id)s")) + "/";
+        QVERIFY(QDir().mkpath(folder));
+
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        const quint16 port = probe.serverPort();
+        probe.close();
+        QProcess server;
+        server.start(QStringLiteral("python3"), {"-m", "http.server", "--bind", "127.0.0.1",
+                                                 QString::number(port), "-d", served});
+        QVERIFY(server.waitForStarted());
+        auto stopServer = qScopeGuard([&server] {
+            server.terminate();
+            server.waitForFinished(3000);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [port] {
+                QTcpSocket s;
+                s.connectToHost(QHostAddress::LocalHost, port);
+                return s.waitForConnected(200);
+            }(),
+            10000);
+
+        QStringList argv = CommandLine::split(argumentString(audio(5), kId, folder));
+        argv[0] = QStringLiteral("http://127.0.0.1:%1/clip.mp3").arg(port);
+        QProcess run;
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(engine, argv);
+        QVERIFY(run.waitForFinished(60000));
+        const QByteArray log = run.readAll();
+        QVERIFY2(run.exitCode() == 0, log.constData());
+        QVERIFY2(QFile::exists(folder + "clip.wav"), log.constData());
+    }
+
+    void outOfRangeGivesNothing()
+    {
+        QVERIFY(argumentString(audio(6), kId, kFolder).isEmpty());
+        QVERIFY(argumentString(audio(-1), kId, kFolder).isEmpty());
+        QVERIFY(argumentString(video(3, 0), kId, kFolder).isEmpty());
+        QVERIFY(argumentString(video(0, 7), kId, kFolder).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_downloadargs)
+#include "tst_downloadargs.moc"
