@@ -1,0 +1,42 @@
+#pragma once
+// The maker's hosts, the paths on them and the request time-out, in one
+// place. Hosts carry their scheme and no trailing "/". Tests point them at a
+// server of their own on 127.0.0.1 through networkSettings().
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+struct NetworkSettings {
+    // Serves the release-information file, over plain HTTP.
+    QString webHost = QStringLiteral("http://www.vykstudio.com");
+    // Serves the download page and the companion installers.
+    QString downloadHost = QStringLiteral("https://www.vykstudio.com");
+    // Answers the connectivity probe, over plain HTTP.
+    QString connectivityHost = QStringLiteral("http://connectivitycheck.gstatic.com");
+    // No byte for this long ends a request, so a network that never answers
+    // cannot hold the start-up.
+    int requestTimeoutMs = 5000;
+};
+
+NetworkSettings &networkSettings();
+
+namespace ReleaseInfo {
+inline constexpr char Version[] = "1.0.0";
+inline constexpr char FileName[] = "verclip.txt";
+inline constexpr char FilePath[] = "/updates/verclip.txt";
+inline constexpr char DownloadPagePath[] = "/clipvane/";
+inline constexpr char ConnectivityPath[] = "/generate_204";
+// A release file is a few lines; anything larger is not one.
+inline constexpr qint64 MaxFileBytes = 64 * 1024;
+}
+
+QUrl releaseFileUrl();
+QUrl downloadPageUrl();
+QUrl connectivityUrl();
+
+// Hands an address or a local file to the desktop (browser, PDF reader,
+// installer). Replaceable, so tests see what would be opened without opening
+// anything; an empty function restores the desktop's.
+using ShellOpener = std::function<bool(const QUrl &)>;
+bool shellOpen(const QUrl &url);
+void setShellOpener(ShellOpener opener);
