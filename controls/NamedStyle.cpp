@@ -55,7 +55,9 @@ bool applyStyleSheetText(const QString &styleSheet, QWidget *target)
 
 bool applyNamedStyle(const QString &name, QWidget *target)
 {
-    if (name.trimmed().isEmpty())
+    // A look is named, never reached by a path.
+    const QString plain = name.trimmed();
+    if (plain.isEmpty() || plain.contains(QLatin1Char('/')) || plain.contains(QLatin1Char('\\')))
         return false;
     QFile file(namedStylePath(name));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))

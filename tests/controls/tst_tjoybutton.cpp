@@ -90,6 +90,9 @@ void TestTjoyButton::init()
     TjoyButton::ltouch = false;
     host = std::make_unique<QWidget>();
     host->resize(300, 200);
+    // Away from the middle of the screen, where the X server's own pointer
+    // rests, so that only the test's pointer enters and leaves.
+    host->move(20, 20);
     button = addButton(QPoint(40, 40));
     if (!touchScreen)
         touchScreen = QTest::createTouchDevice();
