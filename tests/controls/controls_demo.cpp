@@ -1,5 +1,5 @@
 // A window showing every face, the header check box, both bars and the two
-// named looks, for looking at by eye: controls_demo [picture.png]
+// named looks, for looking at by eye: controls_demo [picture.png | - milliseconds]
 #include "controls/ButtonFaces.h"
 #include "controls/GradientBar.h"
 #include "controls/HeaderCheckBox.h"
@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,6 +64,26 @@ int main(int argc, char **argv)
     for (const Row &row : rows)
         addStrip(ButtonFaces::strip(row.cell, row.label, row.kind), row.kind == K::Check);
     addStrip(ButtonFaces::switchStrip(), true);
+    // Live buttons put into each state; the pointer is moved onto the hover one.
+    TjoyButton *hovered = nullptr;
+    auto addLive = [&](const QPixmap &strip) {
+        for (int c = 0; c < TjoyButton::Glyphs; ++c) {
+            auto *b = new TjoyButton;
+            b->setStrip(strip);
+            b->setStyle(TjoyButton::bsSwitch);
+            b->setDown(c == TjoyButton::EnabledDown || c == TjoyButton::DisabledDown);
+            b->setEnabled(c != TjoyButton::DisabledUp && c != TjoyButton::DisabledDown);
+            grid->addWidget(b, r, c);
+            if (c == TjoyButton::EnabledOver && !hovered)
+                hovered = b;
+        }
+        ++r;
+    };
+    grid->addWidget(new QLabel(QStringLiteral("live buttons:")), r++, 0, 1, 2);
+    addLive(ButtonFaces::strip(QSize(87, 20), QStringLiteral("Download"), K::Download));
+    addLive(ButtonFaces::strip(QSize(19, 19), QString(), K::Close));
+    addLive(ButtonFaces::switchStrip());
+
     auto *plain = new TjoyButton;
     plain->setCaption(QStringLiteral("jvbutton"));
     plain->setcolover(Qt::blue);
@@ -115,7 +136,13 @@ int main(int argc, char **argv)
     grid->addWidget(tabs, 1, 6, r, 1);
 
     window.show();
-    if (argc > 1) {
+    QTimer::singleShot(200, hovered, [hovered] {
+        QCursor::setPos(hovered->mapToGlobal(QPoint(hovered->width() / 2, hovered->height() / 2)));
+    });
+    if (argc > 2) {
+        // Stay on screen for a screenshot of the whole display.
+        QTimer::singleShot(QString::fromLocal8Bit(argv[2]).toInt(), &app, &QApplication::quit);
+    } else if (argc > 1) {
         const QString out = QString::fromLocal8Bit(argv[1]);
         QTimer::singleShot(500, &window, [&window, out] {
             window.grab().save(out);

@@ -61,6 +61,8 @@ private slots:
     void clipRect();
     void clicks_data();
     void clicks();
+    void threePressesThenDisabled();
+    void captionColoursStartAsFont();
     void doubleClickIgnored_data();
     void doubleClickIgnored();
     void touchTapClicks_data();
@@ -408,6 +410,32 @@ void TestTjoyButton::clicks()
     QCOMPARE(clicked.count(), clicks);
     QCOMPARE(button->Down(), down);
     QVERIFY(!button->FBtnDown);
+}
+
+void TestTjoyButton::threePressesThenDisabled()
+{
+    // A plain button's Down shows only once it is disabled.
+    button->setGrafico(codedStrip(250, 50));
+    show();
+    play(button, QStringLiteral("in press release press release press release"));
+    QCOMPARE(paintedCell(*button), int(TjoyButton::EnabledOver));
+    button->setEnabled(false);
+    QCOMPARE(paintedCell(*button), int(TjoyButton::DisabledDown));
+}
+
+void TestTjoyButton::captionColoursStartAsFont()
+{
+    QWidget parent;
+    QPalette palette = parent.palette();
+    palette.setColor(QPalette::WindowText, QColor(10, 20, 30));
+    parent.setPalette(palette);
+    TjoyButton coloured(&parent);
+    QCOMPARE(coloured.caption_colorup(), QColor(10, 20, 30));
+    QCOMPARE(coloured.caption_colordown(), QColor(10, 20, 30));
+    QCOMPARE(coloured.caption_colorover(), QColor(10, 20, 30));
+    QVERIFY(!coloured.MaskColor().isValid());
+    QCOMPARE(coloured.carga(), 0);
+    QVERIFY(coloured.caption().isEmpty());
 }
 
 void TestTjoyButton::doubleClickIgnored_data()
