@@ -23,6 +23,12 @@ struct EngineProcess::Launch {
     qint64 pid = 0;
     bool reaped = false;   // its end was seen (or it never started)
     bool dropped = false;  // stopped or replaced: nothing more is emitted
+    // A handler that spins a nested event loop must not get deliveries out
+    // of order, nor the end before the rest of the block it is handling.
+    bool reading = false;
+    bool endPending = false;
+    int exitCode = 0;
+    bool crashed = false;
 
     // The console line being built, as a terminal would show it.
     QStringDecoder decoder{QStringDecoder::Utf8};
@@ -188,6 +194,9 @@ void EngineProcess::onReadyRead(const LaunchPtr &launch)
 
 void EngineProcess::readBlocks(const LaunchPtr &launch)
 {
+    if (launch->reading)
+        return; // the outer reader of this launch goes on with what came in
+    launch->reading = true;
     // The handlers may stop or replace this launch at any delivery; each
     // block checks again before it is parsed.
     while (isCurrent(launch) && launch->process) {
@@ -196,6 +205,9 @@ void EngineProcess::readBlocks(const LaunchPtr &launch)
             break;
         parseBlock(launch, block);
     }
+    launch->reading = false;
+    if (launch->endPending)
+        deliverEnd(launch);
 }
 
 void EngineProcess::parseBlock(const LaunchPtr &launch, const QByteArray &block)
@@ -245,25 +257,32 @@ void EngineProcess::onFinished(const LaunchPtr &launch, int exitCode, bool crash
 {
     launch->reaped = true;
     m_retired.erase(std::remove(m_retired.begin(), m_retired.end(), launch), m_retired.end());
-    QPointer<QProcess> process = launch->process;
+    launch->exitCode = exitCode;
+    launch->crashed = crashed;
+    launch->endPending = true;
+    if (launch->reading)
+        return; // delivered once the reader below us is through
+    // Everything the process printed comes before its end.
+    readBlocks(launch);
+}
 
+void EngineProcess::deliverEnd(const LaunchPtr &launch)
+{
+    launch->endPending = false;
+    QPointer<QProcess> process = launch->process;
+    if (isCurrent(launch) && !launch->line.isEmpty()) {
+        const QString line = launch->line;
+        const bool startsOnNewLine = !launch->lineShown;
+        launch->line.clear();
+        launch->column = 0;
+        launch->lineShown = false;
+        emit read(line, startsOnNewLine, true);
+    }
     if (isCurrent(launch)) {
-        // Everything the process printed comes before its end.
-        readBlocks(launch);
-        if (isCurrent(launch) && !launch->line.isEmpty()) {
-            const QString line = launch->line;
-            const bool startsOnNewLine = !launch->lineShown;
-            launch->line.clear();
-            launch->column = 0;
-            launch->lineShown = false;
-            emit read(line, startsOnNewLine, true);
-        }
-        if (isCurrent(launch)) {
-            // Idle again before the handler runs, so it may launch at once.
-            m_launch.reset();
-            launch->dropped = true;
-            emit terminated(exitCode, crashed);
-        }
+        // Idle again before the handler runs, so it may launch at once.
+        m_launch.reset();
+        launch->dropped = true;
+        emit terminated(launch->exitCode, launch->crashed);
     }
     if (process)
         process->deleteLater();

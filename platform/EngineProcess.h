@@ -10,12 +10,18 @@
 //   NUL, BEL become blanks
 // At the end of every block the unfinished current line is delivered as it
 // stands (complete == false) and stays the current line; a block that ends
-// right after a LF delivers an empty text. A form feed is passed through as
-// text (the driver ignores a delivery that is exactly "\f").
+// right after a LF delivers an empty text. (A block that held only the first
+// bytes of a character changes nothing and delivers nothing.) A form feed is
+// passed through as text (the driver ignores a delivery that is exactly "\f").
+// When the process has ended and all its output is read, a last unfinished
+// line is delivered once more as complete, then terminated() follows.
+// A handler may spin a nested event loop: what arrives meanwhile, the end
+// included, is delivered after it returns, in order.
 //
 // Each start() uses a fresh QProcess and a new launch number, so deliveries
 // of a process that was stopped or replaced are never emitted. The engine
-// runs in a process group of its own, so stop() also ends its children.
+// runs in a process group of its own, so closeApplication() and terminate()
+// also end its children (ffmpeg).
 #include <QObject>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -67,7 +73,9 @@ signals:
     // complete: the text ended with a line feed (or is the last line of the
     // run, flushed when the process ended).
     void read(const QString &text, bool startsOnNewLine, bool complete);
-    // After every delivery of the run. crashed: killed by a signal.
+    // After every delivery of the run. crashed: killed by a signal, whose
+    // number is then exitCode. Never for a launch that was stopped, replaced
+    // or detached.
     void terminated(int exitCode, bool crashed);
     // The program was not found or could not be executed.
     void failedToStart(const QString &program, const QString &systemMessage);
@@ -79,6 +87,7 @@ private:
     void onReadyRead(const LaunchPtr &launch);
     void onFinished(const LaunchPtr &launch, int exitCode, bool crashed);
     void readBlocks(const LaunchPtr &launch);
+    void deliverEnd(const LaunchPtr &launch);
     void parseBlock(const LaunchPtr &launch, const QByteArray &block);
     void retire(LaunchPtr launch);
     void signalLastGroup(int signal);

@@ -77,6 +77,7 @@ private slots:
     void stopThenStartWithoutEventLoopTurn();
     void replacedLaunchIsSilent();
     void launchFromInsideEndHandler();
+    void nestedEventLoopInAHandler();
     void environmentWorkingFolderAndInput();
     void stopEndsTheWholeGroup_data();
     void stopEndsTheWholeGroup();
@@ -224,7 +225,7 @@ void tst_engineprocess::exitCodeAndCrash_data()
     QTest::newRow("success") << "FAKE_ENGINE_EXIT" << "0" << 0 << false;
     QTest::newRow("error exit") << "FAKE_ENGINE_EXIT" << "1" << 1 << false;
     QTest::newRow("update exit") << "FAKE_ENGINE_EXIT" << "100" << 100 << false;
-    QTest::newRow("killed by a signal") << "FAKE_ENGINE_CRASH" << "1" << -1 << true;
+    QTest::newRow("killed by a signal") << "FAKE_ENGINE_CRASH" << "1" << int(SIGTERM) << true;
 }
 
 void tst_engineprocess::exitCodeAndCrash()
@@ -246,9 +247,7 @@ void tst_engineprocess::exitCodeAndCrash()
     QVERIFY(!p.isWaiting());
     // The last output comes before the end.
     QCOMPARE(rec.deliveries, (QStringList{"^ERROR: something$", "^"}));
-    QCOMPARE(rec.ends.first().second, crashed);
-    if (!crashed)
-        QCOMPARE(rec.ends.first().first, exitCode);
+    QCOMPARE(rec.ends.first(), qMakePair(exitCode, crashed));
 }
 
 void tst_engineprocess::failureToStart_data()
@@ -381,6 +380,27 @@ void tst_engineprocess::launchFromInsideEndHandler()
     QVERIFY(p.start());
     QTRY_COMPARE(rec.ends.size(), 3);
     QCOMPARE(rec.completeLines(), (QStringList{"run 1", "run 2", "run 3"}));
+}
+
+void tst_engineprocess::nestedEventLoopInAHandler()
+{
+    // A handler that spins the event loop (a modal box, a yield) while the
+    // rest of the output and the end arrive: order is kept, the end comes last.
+    EngineProcess p;
+    Recorder rec(p);
+    bool nested = false;
+    connect(&p, &EngineProcess::read, this, [&](const QString &text, bool, bool complete) {
+        if (complete && text == "a" && !nested) {
+            nested = true;
+            QTest::qWait(400);
+            rec.deliveries << "(back)";
+        }
+    });
+    replay(p, "a\nb\nc\n", {2, 2});
+    QVERIFY(p.start());
+    QTRY_COMPARE(rec.ends.size(), 1);
+    // What came in meanwhile waits in one buffer and is read as one block.
+    QCOMPARE(rec.deliveries, (QStringList{"^a$", "(back)", "^", "b$", "^c$", "^"}));
 }
 
 void tst_engineprocess::environmentWorkingFolderAndInput()
