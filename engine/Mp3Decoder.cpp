@@ -1,0 +1,151 @@
+#include "engine/Mp3Decoder.h"
+
+#include <mpg123.h>
+
+#include <cstring>
+#include <mutex>
+
+namespace {
+
+mpg123_ssize_t readSource(void *handle, void *buffer, size_t count)
+{
+    auto *src = static_cast<Mp3Decoder::Source *>(handle);
+    const qint64 left = src->bytes.size() - src->pos;
+    const qint64 n = qMin<qint64>(left, qint64(count));
+    if (n <= 0)
+        return 0;
+    std::memcpy(buffer, src->bytes.constData() + src->pos, size_t(n));
+    src->pos += n;
+    return mpg123_ssize_t(n);
+}
+
+off_t seekSource(void *handle, off_t offset, int whence)
+{
+    auto *src = static_cast<Mp3Decoder::Source *>(handle);
+    qint64 base = 0;
+    if (whence == SEEK_CUR)
+        base = src->pos;
+    else if (whence == SEEK_END)
+        base = src->bytes.size();
+    const qint64 target = base + qint64(offset);
+    if (target < 0 || target > src->bytes.size())
+        return off_t(-1);
+    src->pos = target;
+    return off_t(target);
+}
+
+void initLibrary()
+{
+    // Needed once per process by older library versions; harmless on newer.
+    static std::once_flag once;
+    std::call_once(once, [] { mpg123_init(); });
+}
+
+} // namespace
+
+Mp3Decoder::Mp3Decoder(const QByteArray &data)
+{
+    source.bytes = data;
+    initLibrary();
+}
+
+Mp3Decoder::~Mp3Decoder()
+{
+    if (mh) {
+        mpg123_close(mh);
+        mpg123_delete(mh);
+    }
+}
+
+bool Mp3Decoder::open()
+{
+    int err = MPG123_OK;
+    mh = mpg123_new(nullptr, &err);
+    if (!mh) {
+        error = QString::fromUtf8(mpg123_plain_strerror(err));
+        return false;
+    }
+    mpg123_param(mh, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_GAPLESS | MPG123_FORCE_FLOAT, 0.0);
+    // A growing frame index keeps seeking exact in long files.
+    mpg123_param(mh, MPG123_INDEX_SIZE, -1000, 0.0);
+    mpg123_format_none(mh);
+    const long *rates = nullptr;
+    size_t count = 0;
+    mpg123_rates(&rates, &count);
+    for (size_t i = 0; i < count; ++i)
+        mpg123_format(mh, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_FLOAT_32);
+
+    if (mpg123_replace_reader_handle(mh, readSource, seekSource, nullptr) != MPG123_OK
+        || mpg123_open_handle(mh, &source) != MPG123_OK) {
+        error = QString::fromUtf8(mpg123_strerror(mh));
+        return false;
+    }
+    long r = 0;
+    int c = 0;
+    int enc = 0;
+    if (mpg123_getformat(mh, &r, &c, &enc) != MPG123_OK || enc != MPG123_ENC_FLOAT_32
+        || c < 1) {
+        error = QStringLiteral("no MP3 audio found");
+        return false;
+    }
+    sampleRate = r;
+    chans = c;
+    return true;
+}
+
+qint64 Mp3Decoder::length()
+{
+    if (!mh)
+        return -1;
+    // The scan reads frame headers only and puts the stream back where it was.
+    mpg123_scan(mh);
+    const off_t len = mpg123_length(mh);
+    return len < 0 ? -1 : qint64(len);
+}
+
+bool Mp3Decoder::seek(qint64 frame)
+{
+    if (!mh)
+        return false;
+    const off_t got = mpg123_seek(mh, off_t(frame), SEEK_SET);
+    if (got < 0) {
+        error = QString::fromUtf8(mpg123_strerror(mh));
+        return false;
+    }
+    frames = qint64(got);
+    return true;
+}
+
+qint64 Mp3Decoder::read(float *buffer, qint64 maxSamples)
+{
+    if (!mh || chans < 1)
+        return -1;
+    const qint64 whole = (maxSamples / chans) * chans;
+    if (whole <= 0)
+        return 0;
+    for (;;) {
+        size_t done = 0;
+        const int rc = mpg123_read(mh, buffer, size_t(whole) * sizeof(float), &done);
+        const qint64 got = qint64(done / sizeof(float));
+        frames += got / chans;
+        if (rc == MPG123_OK || (rc == MPG123_DONE && got > 0))
+            return got;
+        if (rc == MPG123_DONE)
+            return 0;
+        if (rc == MPG123_NEW_FORMAT) {
+            long r = 0;
+            int c = 0;
+            int enc = 0;
+            mpg123_getformat(mh, &r, &c, &enc);
+            if (r != sampleRate || c != chans) {
+                error = QStringLiteral("the audio format changes within the file");
+                return -1;
+            }
+            if (got > 0)
+                return got;
+            continue;
+        }
+        error = QString::fromUtf8(mpg123_strerror(mh));
+        return -1;
+    }
+}

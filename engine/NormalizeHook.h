@@ -1,0 +1,30 @@
+#pragma once
+// Connects the normaliser to the download queue: the driver calls its
+// normalizeHook for a finished item marked for normalising, and this decides
+// which file that is, runs the normaliser on it and reports on the item's row.
+#include "engine/VYKYouTubeApi.h"
+
+#include <QString>
+
+// Which file of a finished item gets normalised.
+struct NormalizeTarget {
+    enum Action {
+        Skip,     // nothing to do: a WAV item, or a file the engine had already
+        Normalize,
+        Unknown,  // no usable file name: reported as not normalised
+    };
+    Action action = Skip;
+    QString path;
+    QString reason; // for Unknown
+};
+
+NormalizeTarget chooseNormalizeTarget(const NormalizeJob &job);
+
+// Sets api->normalizeHook to run the whole normalisation of a finished item.
+void installNormalizer(VYKYouTubeApi *api);
+
+// Normalises innorma into outnorma for the queue item at index (the driver's
+// current item when index is -1), sending the stage events 510..600 and the
+// final 100 through the driver, or the not-normalised code with a reason.
+void normalizo(VYKYouTubeApi *api, const QString &innorma, const QString &outnorma,
+               int index = -1);

@@ -1,0 +1,83 @@
+#pragma once
+// Peak normalisation of an MP3 file: the whole file is decoded once to find
+// its largest sample magnitude, then a second time through a gain stage that
+// brings that peak to full scale, and the result is re-encoded at 320 kbps by
+// the lame encoder and put in place of the file with its ID3v2 tag.
+//
+// Runs on the calling thread and hands control to the caller's event handling
+// at least every 100 ms, so a cancel can arrive mid-run; the downloaded file
+// is only ever replaced by a complete, successfully encoded result.
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+// What the peak scan found.
+struct PeakScan {
+    float peak = 0.0f;  // largest absolute sample value
+    qint64 frames = 0;  // sample frames decoded (one sample per channel)
+    int channels = 0;
+    long rate = 0;
+    bool cancelled = false;
+    QString error;      // set when the data holds no decodable MP3 audio
+};
+
+// The peak scan over an MP3 held in memory. The second half of the stream is
+// scanned on a worker thread while this thread scans the first and checks
+// cancelled() after every block; yield() is called at least every 100 ms.
+PeakScan GetPeak(const QByteArray &Channel, const std::function<bool()> &cancelled = {},
+                 const std::function<void()> &yield = {});
+
+// The gain stage: divides each of the Length samples at Data by Peak in place.
+// Dividing by the largest magnitude keeps every result within [-1, 1].
+void NormalizeDSP(float *Data, qint64 Length, float Peak);
+
+enum class NormalizeOutcome {
+    Normalized,
+    FileMissing,
+    Unreadable,
+    NoAudio,
+    Silence,
+    EncoderMissing,
+    EncoderFailed,
+    TemporaryFailed,
+    TagFailed,
+    ReplaceFailed,
+    Cancelled,
+};
+
+struct NormalizeOptions {
+    // Path of the lame encoder; empty when none was found.
+    QString encoder;
+    // Stage values 510..600 (500 + percent encoded), each sent once.
+    std::function<void(int stage)> progress;
+    // Asked after every block of either pass; true ends the run.
+    std::function<bool()> cancelled;
+    // Lets the user interface run; the default processes pending events.
+    std::function<void()> yield;
+    // Folder for the temporary encoder output; empty: the system's.
+    QString temporaryFolder;
+};
+
+struct NormalizeResult {
+    NormalizeOutcome outcome = NormalizeOutcome::Normalized;
+    QString message;              // short reason when not normalised
+    float peak = 0.0f;
+    double gain = 1.0;
+    qint64 frames = 0;            // sample frames fed to the encoder
+    qint64 clampedSamples = 0;
+    bool encodingStarted = false; // the peak scan had ended and the encoder run
+    bool ok() const { return outcome == NormalizeOutcome::Normalized; }
+};
+
+// Normalises innorma and puts the result at outnorma (normally the same
+// path). On any outcome but Normalized the files are left as they were and no
+// temporary file remains.
+NormalizeResult normalizeFile(const QString &innorma, const QString &outnorma,
+                              const NormalizeOptions &options);
+
+// The lame encoder: beside the program first, else on the search path;
+// empty when neither has it.
+QString findEncoder();
+
+// The short text shown for an outcome.
+QString normalizeMessage(NormalizeOutcome outcome);
