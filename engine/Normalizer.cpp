@@ -153,7 +153,10 @@ bool writeTag(SourceTag &source, const QString &path)
     if (!target.isValid())
         return false;
     TagLib::ID3v2::Tag *to = target.ID3v2Tag(true);
-    const TagLib::ID3v2::FrameList frames = from->frameList();
+    // A plain copy of the pointers: a copy of TagLib's list would share its
+    // owning storage and delete the frames when it goes.
+    const std::vector<TagLib::ID3v2::Frame *> frames(from->frameList().begin(),
+                                                      from->frameList().end());
     for (TagLib::ID3v2::Frame *frame : frames) {
         from->removeFrame(frame, false);
         to->addFrame(frame);

@@ -1,0 +1,362 @@
+// The normaliser on real MP3 files: what comes out, and that the download is
+// never lost when a run cannot finish.
+#include "Mp3Fixture.h"
+#include "engine/Normalizer.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+using namespace fixture;
+
+Q_DECLARE_METATYPE(fixture::Wave)
+
+static int mode(const QString &path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+class tst_Normalizer : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir work;
+    QTemporaryDir temp; // the system temporary folder, as the runs see it
+    QString downloads;
+
+    NormalizeOptions options()
+    {
+        NormalizeOptions o;
+        o.encoder = lamePath();
+        return o;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(work.isValid());
+        QVERIFY(temp.isValid());
+        QVERIFY2(!lamePath().isEmpty(), "lame is needed for these tests");
+        qputenv("TMPDIR", QFile::encodeName(temp.path()));
+        QCOMPARE(QDir::tempPath(), QDir(temp.path()).canonicalPath());
+    }
+
+    void init()
+    {
+        downloads = QDir(work.path()).filePath(QString::fromLatin1(QTest::currentTestFunction()));
+        QDir(downloads).removeRecursively();
+        QVERIFY(QDir().mkpath(downloads));
+    }
+
+    void cleanup()
+    {
+        // No run leaves anything in the temporary folder.
+        QCOMPARE(entries(temp.path()), QStringList());
+    }
+
+    void normalizesToFullScale_data()
+    {
+        QTest::addColumn<Wave>("wave");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<bool>("negativePeak");
+        QTest::addColumn<QStringList>("lameOptions");
+
+        QTest::newRow("stereo sine at 0.5") << sine(0.5) << 2 << false << QStringList{"-b", "128"};
+        QTest::newRow("negative peak -0.9, positive 0.6") << lopsided() << 2 << true
+                                                            << QStringList{"-b", "320"};
+        QTest::newRow("mono sine at 0.25") << sine(0.25, 1000) << 1 << false
+                                           << QStringList{"-b", "96"};
+        QTest::newRow("variable bit rate input") << sine(0.4, 300) << 2 << false
+                                                 << QStringList{"-V", "2"};
+    }
+
+    void normalizesToFullScale()
+    {
+        QFETCH(Wave, wave);
+        QFETCH(int, channels);
+        QFETCH(bool, negativePeak);
+        QFETCH(QStringList, lameOptions);
+
+        const QString mp3 = makeMp3(downloads, QStringLiteral("Tone"), 3.0, channels, wave, lameOptions);
+        QVERIFY(!mp3.isEmpty());
+        QVERIFY(::chmod(QFile::encodeName(mp3).constData(), 0644) == 0);
+        const Measure before = measure(mp3);
+        QVERIFY(before.ok);
+
+        const NormalizeResult r = normalizeFile(mp3, mp3, options());
+        QVERIFY2(r.ok(), qPrintable(r.message));
+        QCOMPARE(r.clampedSamples, qint64(0));
+        QVERIFY(qAbs(r.peak - before.absPeak()) < 1e-4);
+
+        // Same name, nothing beside it, same permissions.
+        QCOMPARE(entries(downloads), QStringList{QStringLiteral("Tone.mp3")});
+        QCOMPARE(mode(mp3), 0644);
+
+        const Measure after = measure(mp3);
+        QVERIFY(after.ok);
+        QCOMPARE(after.channels, channels);
+        QCOMPARE(after.frames, before.frames);
+        // Full scale within what a 320 kbps re-encode keeps of the waveform.
+        QVERIFY2(after.absPeak() > 0.97f && after.absPeak() < 1.03f,
+                 qPrintable(QString::number(after.absPeak())));
+        if (negativePeak) {
+            QVERIFY2(after.min < -0.97f, qPrintable(QString::number(after.min)));
+            QVERIFY2(after.max < 0.72f, qPrintable(QString::number(after.max)));
+        }
+
+        const QList<int> rates = frameBitrates(mp3);
+        QVERIFY(rates.size() > 100);
+        QCOMPARE(QSet<int>(rates.begin(), rates.end()), QSet<int>{320});
+        // lame marks a constant-rate file with "Info" where a variable one has "Xing".
+        QFile raw(mp3);
+        QVERIFY(raw.open(QIODevice::ReadOnly));
+        const QByteArray head = raw.read(4096);
+        QVERIFY(head.contains("Info"));
+        QVERIFY(!head.contains("Xing"));
+    }
+
+    void keepsTheTag()
+    {
+        const QString mp3 = makeMp3(downloads, QStringLiteral("Tagged"), 2.0, 2, sine(0.5));
+        QVERIFY(!mp3.isEmpty());
+        QVERIFY(addTag(mp3, QStringLiteral("Señor Title"), QStringLiteral("Some Artist")));
+
+        const NormalizeResult r = normalizeFile(mp3, mp3, options());
+        QVERIFY2(r.ok(), qPrintable(r.message));
+
+        QFile raw(mp3);
+        QVERIFY(raw.open(QIODevice::ReadOnly));
+        const QByteArray bytes = raw.readAll();
+        QVERIFY(bytes.startsWith("ID3"));
+        QCOMPARE(int(bytes.at(3)), 3); // ID3v2.3
+        QVERIFY(bytes.mid(bytes.size() - 128, 3) != "TAG"); // no ID3v1 added
+        raw.close();
+
+        TagLib::MPEG::File f(QFile::encodeName(mp3).constData());
+        QVERIFY(f.hasID3v2Tag());
+        QVERIFY(!f.hasID3v1Tag());
+        QVERIFY(!f.hasAPETag());
+        TagLib::ID3v2::Tag *tag = f.ID3v2Tag();
+        QCOMPARE(QString::fromStdString(tag->title().to8Bit(true)), QStringLiteral("Señor Title"));
+        QCOMPARE(QString::fromStdString(tag->artist().to8Bit(true)), QStringLiteral("Some Artist"));
+        const auto pics = tag->frameListMap()["APIC"];
+        QCOMPARE(pics.size(), 1u);
+        auto *apic = dynamic_cast<TagLib::ID3v2::AttachedPictureFrame *>(pics.front());
+        QVERIFY(apic);
+        QCOMPARE(QByteArray(apic->picture().data(), int(apic->picture().size())), picture());
+        QCOMPARE(apic->type(), TagLib::ID3v2::AttachedPictureFrame::FrontCover);
+        const auto privs = tag->frameListMap()["PRIV"];
+        QCOMPARE(privs.size(), 1u);
+        auto *priv = dynamic_cast<TagLib::ID3v2::PrivateFrame *>(privs.front());
+        QVERIFY(priv);
+        QCOMPARE(QByteArray(priv->data().data(), int(priv->data().size())), privateData());
+    }
+
+    void fileWithoutTagGetsNone()
+    {
+        const QString mp3 = makeMp3(downloads, QStringLiteral("Bare"), 1.0, 2, sine(0.5));
+        QVERIFY(!mp3.isEmpty());
+        QVERIFY(normalizeFile(mp3, mp3, options()).ok());
+        QFile raw(mp3);
+        QVERIFY(raw.open(QIODevice::ReadOnly));
+        QVERIFY(!raw.read(3).startsWith("ID3"));
+    }
+
+    void progressStages()
+    {
+        const QString mp3 = makeMp3(downloads, QStringLiteral("Progress"), 4.0, 2, sine(0.5));
+        QVERIFY(!mp3.isEmpty());
+        QList<int> stages;
+        NormalizeOptions o = options();
+        o.progress = [&](int stage) { stages << stage; };
+        QVERIFY(normalizeFile(mp3, mp3, o).ok());
+        QCOMPARE(stages, (QList<int>{510, 520, 530, 540, 550, 560, 570, 580, 590, 600}));
+    }
+
+    // A decoded peak above full scale is brought down, not clipped.
+    void peakAboveFullScale()
+    {
+        const QString mp3 = makeMp3(downloads, QStringLiteral("Loud"), 2.0, 2, square(1.0));
+        QVERIFY(!mp3.isEmpty());
+        const Measure before = measure(mp3);
+        QVERIFY2(before.absPeak() > 1.0f, qPrintable(QString::number(before.absPeak())));
+
+        const NormalizeResult r = normalizeFile(mp3, mp3, options());
+        QVERIFY2(r.ok(), qPrintable(r.message));
+        QVERIFY(r.gain < 1.0);
+        QCOMPARE(r.clampedSamples, qint64(0));
+        QVERIFY(measure(mp3).ok);
+    }
+
+    // The download is never lost: each way a run can fail leaves it as it was.
+    void failureKeepsOriginal_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("outcome");
+        QTest::newRow("encoder missing") << "missing" << int(NormalizeOutcome::EncoderMissing);
+        QTest::newRow("encoder not startable") << "notexec" << int(NormalizeOutcome::EncoderMissing);
+        QTest::newRow("encoder exits 1") << "exit1" << int(NormalizeOutcome::EncoderFailed);
+        QTest::newRow("encoder exits 1 at once") << "exit1now" << int(NormalizeOutcome::EncoderFailed);
+        QTest::newRow("encoder writes nothing") << "empty" << int(NormalizeOutcome::EncoderFailed);
+        QTest::newRow("encoder stops early") << "short" << int(NormalizeOutcome::EncoderFailed);
+        QTest::newRow("encoder killed") << "crash" << int(NormalizeOutcome::EncoderFailed);
+        QTest::newRow("cancel in peak scan") << "cancelscan" << int(NormalizeOutcome::Cancelled);
+        QTest::newRow("cancel while encoding") << "cancelencode" << int(NormalizeOutcome::Cancelled);
+        QTest::newRow("silence") << "silence" << int(NormalizeOutcome::Silence);
+        QTest::newRow("not an MP3") << "text" << int(NormalizeOutcome::NoAudio);
+        QTest::newRow("target folder gone") << "nofolder" << int(NormalizeOutcome::ReplaceFailed);
+    }
+
+    void failureKeepsOriginal()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, outcome);
+
+        QString mp3;
+        if (kind == QLatin1String("silence")) {
+            mp3 = makeMp3(downloads, QStringLiteral("Song"), 2.0, 2, silence());
+        } else if (kind == QLatin1String("text")) {
+            mp3 = QDir(downloads).filePath(QStringLiteral("Song.mp3"));
+            QFile f(mp3);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray("<html>not found</html>\n").repeated(200));
+        } else {
+            mp3 = makeMp3(downloads, QStringLiteral("Song"), 3.0, 2, sine(0.5));
+        }
+        QVERIFY(!mp3.isEmpty());
+        QVERIFY(addTag(mp3, QStringLiteral("T"), QStringLiteral("A")));
+        const QByteArray hash = sha(mp3);
+        const QString fakes = QDir(work.path()).filePath(QStringLiteral("fake-") + kind);
+        QString out = mp3;
+
+        NormalizeOptions o = options();
+        bool encodingStarted = true;
+        if (kind == QLatin1String("missing")) {
+            o.encoder.clear();
+            encodingStarted = false;
+        } else if (kind == QLatin1String("notexec")) {
+            o.encoder = QDir(fakes).filePath(QStringLiteral("nothing-here"));
+            encodingStarted = false;
+        } else if (kind == QLatin1String("exit1")) {
+            o.encoder = fakeEncoder(fakes, "cat > /dev/null; echo 'bad input' >&2; exit 1");
+        } else if (kind == QLatin1String("exit1now")) {
+            o.encoder = fakeEncoder(fakes, "exit 1");
+        } else if (kind == QLatin1String("empty")) {
+            o.encoder = fakeEncoder(fakes, "cat > /dev/null; exit 0");
+        } else if (kind == QLatin1String("short")) {
+            // Takes everything, exits well, but writes only the first part.
+            o.encoder = fakeEncoder(fakes, "head -c 100000 > /tmp/.vyk-fake-$$.wav; cat > /dev/null; "
+                                           "\"" + lamePath().toUtf8() + "\" --quiet -b 320 /tmp/.vyk-fake-$$.wav \"$4\"; "
+                                           "r=$?; rm -f /tmp/.vyk-fake-$$.wav; exit $r");
+        } else if (kind == QLatin1String("crash")) {
+            o.encoder = fakeEncoder(fakes, "head -c 50000 > /dev/null; kill -9 $$");
+        } else if (kind == QLatin1String("cancelscan")) {
+            int calls = 0;
+            o.cancelled = [calls]() mutable { return ++calls >= 2; };
+            encodingStarted = false;
+        } else if (kind == QLatin1String("cancelencode")) {
+            bool stage = false;
+            o.progress = [&stage](int s) { stage = stage || s >= 520; };
+            o.cancelled = [&stage] { return stage; };
+        } else if (kind == QLatin1String("silence") || kind == QLatin1String("text")) {
+            encodingStarted = false;
+        } else if (kind == QLatin1String("nofolder")) {
+            out = QDir(downloads).filePath(QStringLiteral("gone/Song.mp3"));
+        }
+
+        const NormalizeResult r = normalizeFile(mp3, out, o);
+        QCOMPARE(int(r.outcome), outcome);
+        QVERIFY(!r.message.isEmpty());
+        QVERIFY(r.message.startsWith(QStringLiteral("Not normalized")));
+        QCOMPARE(r.encodingStarted, encodingStarted);
+        QCOMPARE(sha(mp3), hash);
+        QCOMPARE(entries(downloads), QStringList{QStringLiteral("Song.mp3")});
+    }
+
+    void missingFile()
+    {
+        const QString mp3 = QDir(downloads).filePath(QStringLiteral("Nowhere.mp3"));
+        const NormalizeResult r = normalizeFile(mp3, mp3, options());
+        QCOMPARE(r.outcome, NormalizeOutcome::FileMissing);
+        QCOMPARE(entries(downloads), QStringList());
+    }
+
+    // The encoder's failure text says why.
+    void encoderFailureIsExplained()
+    {
+        const QString mp3 = makeMp3(downloads, QStringLiteral("Song"), 1.0, 2, sine(0.5));
+        NormalizeOptions o = options();
+        o.encoder = fakeEncoder(QDir(work.path()).filePath(QStringLiteral("fake-explain")),
+                                "cat > /dev/null; echo 'Unsupported data format' >&2; exit 3");
+        const NormalizeResult r = normalizeFile(mp3, mp3, o);
+        QCOMPARE(r.outcome, NormalizeOutcome::EncoderFailed);
+        QVERIFY2(r.message.contains(QStringLiteral("exit code 3")), qPrintable(r.message));
+        QVERIFY2(r.message.contains(QStringLiteral("Unsupported data format")), qPrintable(r.message));
+    }
+
+    // The encoder's output is written in a temporary folder on another file
+    // system than the download: it is then put in place from beside the target.
+    void temporaryFolderOnAnotherFileSystem()
+    {
+        struct stat a {}, b {};
+        if (::stat("/dev/shm", &a) != 0 || ::stat(QFile::encodeName(downloads).constData(), &b) != 0
+            || a.st_dev == b.st_dev)
+            QSKIP("needs /dev/shm on a file system of its own");
+        QTemporaryDir shm(QStringLiteral("/dev/shm/vyk-test-XXXXXX"));
+        QVERIFY(shm.isValid());
+        const QString mp3 = makeMp3(downloads, QStringLiteral("Far"), 2.0, 2, sine(0.5));
+        QVERIFY(::chmod(QFile::encodeName(mp3).constData(), 0640) == 0);
+        NormalizeOptions o = options();
+        o.temporaryFolder = shm.path();
+        const NormalizeResult r = normalizeFile(mp3, mp3, o);
+        QVERIFY2(r.ok(), qPrintable(r.message));
+        QCOMPARE(entries(shm.path()), QStringList());
+        QCOMPARE(entries(downloads), QStringList{QStringLiteral("Far.mp3")});
+        QVERIFY(measure(mp3).absPeak() > 0.97f);
+        QCOMPARE(mode(mp3), 0640);
+    }
+
+    // The two halves of a long file are scanned at once: the peak is found
+    // wherever it lies, and the length is the whole file's.
+    void peakScanAnywhere_data()
+    {
+        QTest::addColumn<double>("at"); // where the loud part lies, 0..1
+        QTest::newRow("start") << 0.02;
+        QTest::newRow("just before the middle") << 0.49;
+        QTest::newRow("just after the middle") << 0.505;
+        QTest::newRow("end") << 0.98;
+    }
+
+    void peakScanAnywhere()
+    {
+        QFETCH(double, at);
+        const double seconds = 30.0;
+        const qint64 frames = qint64(seconds * Rate);
+        const qint64 loudFrom = qint64(at * double(frames));
+        const qint64 loudTo = loudFrom + Rate / 10;
+        const Wave wave = [=](qint64 i, int) {
+            const double a = (i >= loudFrom && i < loudTo) ? 0.8 : 0.2;
+            return a * std::sin(2 * Pi * 440.0 * double(i) / Rate);
+        };
+        const QString mp3 = makeMp3(downloads, QStringLiteral("Long"), seconds, 2, wave);
+        QVERIFY(!mp3.isEmpty());
+        const Measure m = measure(mp3);
+        QFile f(mp3);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        int yields = 0;
+        const PeakScan scan = GetPeak(f.readAll(), {}, [&] { ++yields; });
+        QVERIFY(scan.error.isEmpty());
+        QCOMPARE(scan.frames, m.frames);
+        QCOMPARE(scan.frames, frames);
+        QVERIFY2(qAbs(scan.peak - m.absPeak()) < 1e-3,
+                 qPrintable(QStringLiteral("%1 vs %2").arg(scan.peak).arg(m.absPeak())));
+        QVERIFY(scan.peak > 0.75f);
+        QVERIFY(yields >= 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_Normalizer)
+#include "tst_normalizer.moc"
