@@ -68,9 +68,9 @@ inline const QString HasBeenUpdated = QStringLiteral("Video Engine has been UPDA
 inline const QString WarningCaption = QStringLiteral("WARNING");
 inline const QString EmptySearch = QStringLiteral("Empty search string...");
 inline const QString NotValidUrl = QStringLiteral("Not a valid URL");
-inline const QString FolderWithDollar = QStringLiteral(
-    "The download folder must not contain \"$\" or begin with \"~\": the video engine would "
-    "read them as variables. Please choose another folder.");
+// %1: the duration text the engine printed.
+inline const QString BadDuration =
+    QStringLiteral("The video engine printed \"%1\" as a duration, which is not a number of seconds.");
 // %1: the engine file looked for in the program folder.
 inline const QString EngineNotFound = QStringLiteral(
     "The video engine was not found. It was looked for as \"%1\" and as \"%2\" on the PATH.");

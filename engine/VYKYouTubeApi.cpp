@@ -1,29 +1,787 @@
 #include "engine/VYKYouTubeApi.h"
 
-// Placeholder bodies: the driver is being written.
-QString ytexe = QStringLiteral("yt-dlp");
+#include "engine/EngineWords.h"
+#include "engine/ListingParser.h"
+#include "engine/ProgressParser.h"
+#include "engine/SiteAddress.h"
+#include "engine/UpdateParser.h"
+#include "platform/CommandLine.h"
+#include "platform/EngineProcess.h"
+#include "platform/KnownFolders.h"
+#include "platform/ProcessKiller.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <exception>
+
+QString ytexe = EngineWords::ExeName;
 bool cancelado = false;
 VYKYouTubeApi *FVYKYouTubeApi = nullptr;
 
-VYKYouTubeApi::VYKYouTubeApi(QObject *owner) : QObject(owner) { FVYKYouTubeApi = this; }
-VYKYouTubeApi::~VYKYouTubeApi() { if (FVYKYouTubeApi == this) FVYKYouTubeApi = nullptr; }
-void VYKYouTubeApi::DoMyYoutubeEvent(int d, int p, const QString &e, const QString &t, const QString &v)
-{ if (MyYoutubeEvent) MyYoutubeEvent(d, p, e, t, v); }
-void VYKYouTubeApi::DoMyYoutubeSingleEvent(int d, int p, const QString &e, const QString &t, const QString &v)
-{ if (MyYoutubeSingleEvent) MyYoutubeSingleEvent(d, p, e, t, v); }
-void VYKYouTubeApi::DoMyYoutubeSearch(const VYKYTitem &i, bool fin) { if (MyYoutubeSearch) MyYoutubeSearch(i, fin); }
-ListVYKYTitem VYKYouTubeApi::search(const QString &, int) { return {}; }
-int VYKYouTubeApi::searchSingle(const QString &, bool) { return 0; }
-int VYKYouTubeApi::searchSinglePL(const QString &, bool, bool) { return 0; }
-QString VYKYouTubeApi::checkurl(const QString &) { return {}; }
-int VYKYouTubeApi::downloadall() { return 0; }
-void VYKYouTubeApi::downloadNext() {}
-int VYKYouTubeApi::downloadsingle(const QString &) { return 0; }
-QString VYKYouTubeApi::updateversion(bool) { return {}; }
-int VYKYouTubeApi::cancelar() { return 3; }
-int VYKYouTubeApi::ClearAll() { DownloadList.clear(); downloaded = 0; return 0; }
-int VYKYouTubeApi::ClearDownloaded() { return 0; }
-void VYKYouTubeApi::YoutubedlProcessRead(QObject *, const QString &, bool, bool) {}
-void VYKYouTubeApi::YoutubedlProcessTerminate(QObject *, int) {}
-bool VYKYouTubeApi::busy() const { return running; }
-int KillTask(const QString &) { return 0; }
+namespace {
+
+// An address is handed to the engine only when it is one: text such as
+// "--exec=... #http://x" must never become an engine run.
+bool looksLikeAddress(const QString &url)
+{
+    return url.startsWith(QStringLiteral("http://")) || url.startsWith(QStringLiteral("https://"));
+}
+
+int httpPositions(const QString &text)
+{
+    return XPos2(QStringLiteral("http://"), text) + XPos2(QStringLiteral("https://"), text);
+}
+
+// Cuts text so that its first n characters remain.
+QString cutAt(const QString &text, int n)
+{
+    return text.left(qMax(0, n));
+}
+
+} // namespace
+
+VYKYouTubeApi::VYKYouTubeApi(QObject *owner) : QObject(owner)
+{
+    mypath = GetUserProfile();
+    myappexe = GetUserProfile() + QStringLiteral("Downloads");
+    myexe = GetUserProfile();
+
+    YoutubedlProcess = new EngineProcess(this);
+    connect(YoutubedlProcess, &EngineProcess::read, this, &VYKYouTubeApi::onRead);
+    connect(YoutubedlProcess, &EngineProcess::terminated, this, &VYKYouTubeApi::onTerminated);
+    connect(YoutubedlProcess, &EngineProcess::failedToStart, this, &VYKYouTubeApi::onFailedToStart);
+
+    KillTask(ytexe);
+    FVYKYouTubeApi = this;
+}
+
+VYKYouTubeApi::~VYKYouTubeApi()
+{
+    if (FVYKYouTubeApi == this)
+        FVYKYouTubeApi = nullptr;
+}
+
+void VYKYouTubeApi::DoMyYoutubeEvent(int downloading, int Percent, const QString &Estado,
+                                     const QString &Title, const QString &version)
+{
+    if (MyYoutubeEvent)
+        MyYoutubeEvent(downloading, Percent, Estado, Title, version);
+}
+
+void VYKYouTubeApi::DoMyYoutubeSingleEvent(int downloading, int Percent, const QString &Estado,
+                                           const QString &Title, const QString &version)
+{
+    if (MyYoutubeSingleEvent)
+        MyYoutubeSingleEvent(downloading, Percent, Estado, Title, version);
+}
+
+void VYKYouTubeApi::DoMyYoutubeSearch(const VYKYTitem &myItem, bool fin)
+{
+    if (MyYoutubeSearch)
+        MyYoutubeSearch(myItem, fin);
+}
+
+// ---------------------------------------------------------------- queries
+
+ListVYKYTitem VYKYouTubeApi::search(const QString &txtbuscar, int results)
+{
+    cancelado = false;
+    clearModeFlags();
+    getfilenameproccess = true;
+    const QString count = QString::number(results);
+    Porcentaje = 0;
+    if (txtbuscar.isEmpty()) {
+        emit warning(EngineWords::WarningCaption, EngineWords::EmptySearch);
+        return {};
+    }
+    fcancel = false;
+    if (!yieldOnce())
+        return {};
+    getfilenameproccess = true;
+    launch(EngineWords::queryPrefix(true)
+           + CommandLine::quote(EngineWords::SearchKey + count + QLatin1Char(':') + txtbuscar));
+    return {};
+}
+
+int VYKYouTubeApi::searchSingle(const QString &url, bool asListing)
+{
+    idyt.clear();
+    titleyt.clear();
+    cancelado = false;
+    const QString address = url.trimmed();
+    txtlinktext = address;
+    QString work = address;
+    getversionProccess = getfilenameproccess = getdownloadproccess = false;
+    getUpdateProccess = getdownloadsingleproccess = false;
+    getfilenamesingleprogress = !asListing;
+    getfilenamesingleprogressF = asListing;
+
+    const int pl = XPos2(QStringLiteral("/playlist?"), work);
+    const int lm = XPos2(QStringLiteral("?list"), work);
+    if (lm > 0)
+        work = cutAt(work, lm - 1);
+    const int ix = XPos2(QStringLiteral("&index"), work);
+    if (work.isEmpty() || httpPositions(work) == 0 || pl != 0 || !looksLikeAddress(address)) {
+        emit warning(EngineWords::WarningCaption, EngineWords::NotValidUrl);
+        return 0;
+    }
+    if (lm > 0 && ix > 0)
+        txtlinktext = cutAt(txtlinktext, qMin(lm, ix) - 1);
+
+    fcancel = false;
+    if (!yieldOnce())
+        return 0;
+    fcancel = false;
+    launch(QLatin1Char(' ') + CommandLine::quote(txtlinktext) + QLatin1Char(' ')
+           + EngineWords::queryPrefix() + EngineWords::NoPlaylist);
+    return 0;
+}
+
+int VYKYouTubeApi::searchSinglePL(const QString &url, bool asListing, bool Playlist)
+{
+    idyt.clear();
+    titleyt.clear();
+    cancelado = false;
+    const QString address = url.trimmed();
+    txtlinktext = address;
+    QString work = address;
+    getversionProccess = getfilenameproccess = getdownloadproccess = false;
+    getUpdateProccess = getdownloadsingleproccess = false;
+    getfilenamesingleprogress = !asListing;
+    getfilenamesingleprogressF = asListing;
+
+    if (work.isEmpty() || httpPositions(work) == 0 || !looksLikeAddress(address)) {
+        emit warning(EngineWords::WarningCaption, EngineWords::NotValidUrl);
+        return 0;
+    }
+    int lm = XPos2(QStringLiteral("?list"), work);
+    if (lm > 0)
+        work = cutAt(work, lm - 1);
+    else
+        lm = XPos2(QStringLiteral("&list"), work);
+    int ix = XPos2(QStringLiteral("&index"), work);
+    if (ix == 0)
+        ix = XPos2(QStringLiteral("&start_radio"), work);
+
+    if (Playlist) {
+        QString target = txtlinktext;
+        if (lm > 0 && ix > 0)
+            target = SiteAddress::playlistPrefix() + txtlinktext.mid(lm, qMax(0, ix - lm - 1));
+        else if (lm > 0)
+            target = SiteAddress::playlistPrefix() + txtlinktext.mid(lm);
+        txtlinktext = EngineWords::queryPrefix() + CommandLine::quote(target) + QLatin1Char(' ')
+            + EngineWords::YesPlaylist;
+    } else {
+        txtlinktext = EngineWords::queryPrefix() + CommandLine::quote(txtlinktext)
+            + QLatin1Char(' ') + EngineWords::NoPlaylist;
+    }
+
+    fcancel = false;
+    if (!yieldOnce())
+        return 0;
+    fcancel = false;
+    launch(txtlinktext);
+    return 0;
+}
+
+QString VYKYouTubeApi::checkurl(const QString &url)
+{
+    const QString address = url.trimmed();
+    txtlinktext = address;
+    cancelado = false;
+    QString work = address;
+    getversionProccess = false;
+    getfilenameproccess = true;
+    getdownloadproccess = false;
+    getUpdateProccess = false;
+    estado.clear();
+    titulo.clear();
+    Porcentaje = 0;
+
+    const int pl = XPos2(QStringLiteral("/playlist?"), work);
+    const int lm = XPos2(QStringLiteral("?list"), work);
+    if (lm > 0)
+        work = cutAt(work, lm - 1);
+    const int ix = XPos2(QStringLiteral("&index"), work);
+    if (work.isEmpty() || httpPositions(work) == 0 || pl != 0 || !looksLikeAddress(address)) {
+        emit warning(EngineWords::WarningCaption, EngineWords::NotValidUrl);
+        return {};
+    }
+    if (lm > 0 && ix > 0)
+        txtlinktext = cutAt(txtlinktext, qMin(lm, ix) - 1);
+
+    fcancel = false;
+    if (!yieldOnce())
+        return {};
+    single = true;
+    launch(EngineWords::queryPrefix() + EngineWords::NoPlaylist + CommandLine::quote(txtlinktext));
+    return {};
+}
+
+// ---------------------------------------------------------------- downloads
+
+int VYKYouTubeApi::downloadall()
+{
+    cancelado = false;
+    clearModeFlags();
+    downloaded = 0;
+    fcancel = false;
+    downloadNext();
+    return 0;
+}
+
+void VYKYouTubeApi::downloadNext()
+{
+    for (;;) {
+        if (downloaded < 0 || downloaded > DownloadItemsCount || downloaded >= DownloadList.size()) {
+            getdownloadproccess = false;
+            return;
+        }
+        const VYKYTitem &item = DownloadList.at(downloaded);
+        if (item.Sufijo.isEmpty() || item.Downloaded) {
+            ++downloaded;
+            continue;
+        }
+        cancelado = false;
+        if (!yieldOnce())
+            return;
+        // The queue may have been edited while events ran: look again.
+        if (!queueIndexValid(downloaded) || DownloadList.at(downloaded).Sufijo.isEmpty()
+            || DownloadList.at(downloaded).Downloaded)
+            continue;
+        getdownloadproccess = true;
+        launch(DownloadList.at(downloaded).Sufijo);
+        return;
+    }
+}
+
+int VYKYouTubeApi::downloadsingle(const QString &cmdline)
+{
+    cancelado = false;
+    clearModeFlags();
+    if (!yieldOnce())
+        return 0;
+    getdownloadsingleproccess = true;
+    launch(cmdline);
+    return 0;
+}
+
+int VYKYouTubeApi::ClearAll()
+{
+    DownloadList.clear();
+    downloaded = 0;
+    return 0;
+}
+
+int VYKYouTubeApi::ClearDownloaded()
+{
+    if (DownloadList.isEmpty())
+        return 0;
+    DownloadList.erase(std::remove_if(DownloadList.begin(), DownloadList.end(),
+                                      [](const VYKYTitem &i) { return i.Downloaded; }),
+                       DownloadList.end());
+    DownloadItemsCount = int(DownloadList.size());
+    return 0;
+}
+
+void VYKYouTubeApi::getPercentageLog(const QString &Text, bool complete)
+{
+    progressLine(Text, complete, true);
+}
+
+void VYKYouTubeApi::getPercentageSingleLog(const QString &Text, bool complete)
+{
+    progressLine(Text, complete, false);
+}
+
+void VYKYouTubeApi::progressLine(const QString &Text, bool complete, bool queue)
+{
+    if (cancelado)
+        return;
+    const ProgressLine p = parseProgressLine(RemExcessSpaces(Text));
+    if (complete) {
+        if (!p.extractDestination.isEmpty()) {
+            m_run.extractPath = p.extractDestination;
+            m_run.extractPending = true;
+        } else if (p.endsExtraction) {
+            m_run.extractPending = false;
+        }
+        if (p.alreadyDownloaded)
+            m_run.alreadyDownloaded = true;
+    }
+    const auto send = [this, queue](int code, const QString &text) {
+        if (queue && queueIndexValid(downloaded))
+            DownloadList[downloaded].percentaje = code;
+        Porcentaje = code;
+        if (queue)
+            DoMyYoutubeEvent(downloaded, code, text, titulo, versiondl);
+        else
+            DoMyYoutubeSingleEvent(downloaded, code, text, titulo, versiondl);
+    };
+    if (p.hasPercent)
+        send(p.percent, QString::number(p.percent) + EngineWords::Downloading);
+    if (p.stageCode == StageCode::ExtractingAudio)
+        send(p.stageCode, EngineWords::ExtractingAudio);
+    else if (p.stageCode == StageCode::WritingTags)
+        send(p.stageCode, EngineWords::UpdatingId3);
+    else if (p.stageCode == StageCode::CoverArt)
+        send(p.stageCode, EngineWords::UpdatingCover);
+}
+
+// ---------------------------------------------------------------- version and update
+
+QString VYKYouTubeApi::updateversion(bool update)
+{
+    // A cancel before this launch is over: the end of this run is a real end
+    // (late deliveries of the cancelled run never reach the driver).
+    cancelado = false;
+    getfilenameproccess = false;
+    getdownloadproccess = false;
+    getdownloadsingleproccess = false;
+    getfilenamesingleprogress = false;
+    getfilenamesingleprogressF = false;
+    getversionProccess = !update;
+    getUpdateProccess = update;
+    launch(update ? EngineWords::UpdateArgs : EngineWords::VersionArgs);
+    return {};
+}
+
+void VYKYouTubeApi::getupdatelog(const QString &Text)
+{
+    const UpdateLine u = parseUpdateLine(Text, versiondl);
+    estado = u.estado;
+    versiondl = u.versiondl;
+    if (u.versionSet)
+        m_run.versionSet = true;
+    DoMyYoutubeEvent(-2, Porcentaje, estado, titulo, versiondl);
+}
+
+// ---------------------------------------------------------------- cancel
+
+int VYKYouTubeApi::cancelar()
+{
+    ++m_generation;
+    cancelado = true;
+    running = false;
+    // A normalisation in progress stops at its next check.
+    if (m_normalizing)
+        fcancel = true;
+    YoutubedlProcessTerminate(this, 99);
+    if (YoutubedlProcess->isWaiting()) {
+        YoutubedlProcess->closeApplication();
+        QThread::msleep(100);
+        YoutubedlProcess->terminate();
+        QThread::msleep(100);
+    }
+    KillTask(ytexe);
+    QThread::msleep(100);
+    // The engine is gone now; what it was writing is not a finished file.
+    removeBrokenFile();
+    clearModeFlags();
+    running = false;
+    return 3;
+}
+
+int KillTask(const QString &ExeFileName)
+{
+    return ProcessKiller::killOwnedEngines(ExeFileName);
+}
+
+// ---------------------------------------------------------------- process handlers
+
+bool VYKYouTubeApi::busy() const
+{
+    return running || m_yielding > 0 || m_normalizing;
+}
+
+void VYKYouTubeApi::onRead(const QString &text, bool startsOnNewLine, bool complete)
+{
+    YoutubedlProcessRead(YoutubedlProcess, text, startsOnNewLine, complete);
+}
+
+void VYKYouTubeApi::onTerminated(int exitCode, bool crashed)
+{
+    YoutubedlProcessTerminate(YoutubedlProcess, exitCode, crashed);
+}
+
+void VYKYouTubeApi::onFailedToStart(const QString &program, const QString &systemMessage)
+{
+    startFailed(EngineWords::EngineNotStarted.arg(QDir::toNativeSeparators(program), systemMessage));
+}
+
+void VYKYouTubeApi::YoutubedlProcessRead(QObject *, const QString &S, bool, bool completeLine)
+{
+    if (!running)
+        return;
+    if (S == QStringLiteral("\f"))
+        return;
+    // An error inside a handler is shown once the delivery has returned; the
+    // reader goes on with the next line.
+    try {
+        if (completeLine)
+            noteCompleteLine(S);
+        dispatch(S, completeLine);
+    } catch (const std::exception &e) {
+        reportError(QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void VYKYouTubeApi::noteCompleteLine(const QString &S)
+{
+    if (S.startsWith(EngineWords::ErrorLineStart))
+        m_run.lastError = S;
+}
+
+void VYKYouTubeApi::dispatch(const QString &S, bool complete)
+{
+    if (S.isEmpty()) {
+        if (getUpdateProccess && complete)
+            getupdatelog(S);
+        return;
+    }
+    if (getfilenameproccess) {
+        if (complete)
+            listingLine(S);
+    } else if (getdownloadproccess) {
+        getPercentageLog(S, complete);
+    } else if (getUpdateProccess) {
+        if (complete)
+            getupdatelog(S);
+    } else if (getversionProccess) {
+        if (complete) {
+            versiondl = S;
+            m_run.versionSet = true;
+            DoMyYoutubeEvent(-1, Porcentaje, estado, titulo, versiondl);
+        }
+    } else if (getdownloadsingleproccess) {
+        getPercentageSingleLog(S, complete);
+    } else if (getfilenamesingleprogress || getfilenamesingleprogressF) {
+        if (complete)
+            addressLine(S);
+    } else {
+        getPercentageLog(S, complete);
+    }
+}
+
+void VYKYouTubeApi::listingLine(const QString &S)
+{
+    const ListingLine l = parseListingLine(S);
+    if (!l.isEntry) {
+        if (isListingErrorLine(S)) {
+            titulo = EngineWords::VideoNotFound;
+            DoMyYoutubeEvent(-1, Porcentaje, estado, titulo, versiondl);
+        }
+        return;
+    }
+    if (!l.durationValid) {
+        reportError(EngineWords::BadDuration.arg(l.durationText));
+        return;
+    }
+    if (l.item.videoId.isEmpty() || l.item.title.isEmpty() || l.durationText.isEmpty())
+        return;
+    acceptEntry(l.item);
+}
+
+void VYKYouTubeApi::addressLine(const QString &S)
+{
+    const ListingLine l = parseListingLine(S);
+    if (getfilenamesingleprogressF) {
+        if (!l.isEntry) {
+            if (XPos(QStringLiteral("error"), S) > 0 || XPos(QStringLiteral("WARNING"), S) > 0) {
+                titulo = EngineWords::VideoNotFound;
+                DoMyYoutubeEvent(-1, Porcentaje, estado, titulo, versiondl);
+            }
+            return;
+        }
+        if (!l.durationValid) {
+            reportError(EngineWords::BadDuration.arg(l.durationText));
+            return;
+        }
+        if (l.item.title.isEmpty() || l.durationText.isEmpty())
+            return;
+        acceptEntry(l.item);
+        return;
+    }
+    if (!l.isEntry) {
+        if (XPos(QStringLiteral("error"), S) > 0) {
+            DoMyYoutubeSingleEvent(-1, Porcentaje, EngineWords::FileName, S, versiondl);
+            fcancel = true;
+        }
+        return;
+    }
+    if (!l.durationValid) {
+        reportError(EngineWords::BadDuration.arg(l.durationText));
+        return;
+    }
+    idyt = l.item.videoId;
+    titleyt = l.item.title;
+    ++m_run.entries;
+    DoMyYoutubeSingleEvent(-1, Porcentaje, EngineWords::FileName, l.item.title, l.item.videoId);
+}
+
+void VYKYouTubeApi::acceptEntry(const VYKYTitem &item)
+{
+    appendItem(MyListVYKYTitem, itemscount, item);
+    titulo = item.title;
+    ++m_run.entries;
+    DoMyYoutubeSearch(item, false);
+    DoMyYoutubeEvent(-1, Porcentaje, estado, titulo, versiondl);
+}
+
+void VYKYouTubeApi::YoutubedlProcessTerminate(QObject *, int ExitCode, bool crashed)
+{
+    try {
+        if (cancelado)
+            handleCancel();
+        else
+            handleEnd(crashed || ExitCode != 0 || m_run.startFailed);
+    } catch (const std::exception &e) {
+        reportError(QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void VYKYouTubeApi::handleCancel()
+{
+    if (getdownloadproccess) {
+        running = false;
+        cancelado = false;
+        // While the finished item is being normalised it stays downloaded;
+        // the normaliser reports how far it got.
+        if (!m_normalizing && queueIndexValid(downloaded)) {
+            DownloadList[downloaded].Downloaded = false;
+            DownloadList[downloaded].percentaje = StageCode::Waiting;
+        }
+        if (!m_normalizing)
+            DoMyYoutubeEvent(downloaded, 0, estado, titulo, versiondl);
+    } else if (getdownloadsingleproccess) {
+        running = false;
+        cancelado = false;
+        getdownloadsingleproccess = false;
+        DoMyYoutubeSingleEvent(0, 0, EngineWords::Ready, QString(), QString());
+    } else {
+        running = false;
+    }
+}
+
+void VYKYouTubeApi::handleEnd(bool failed)
+{
+    // The flags as the run left them: a handler below may launch again.
+    const bool listing = getfilenameproccess;
+    const bool version = getversionProccess;
+    const bool queue = getdownloadproccess;
+    const bool update = getUpdateProccess;
+    const bool singleDownload = getdownloadsingleproccess;
+    const bool address = getfilenamesingleprogress || getfilenamesingleprogressF;
+    const bool listingAddress = getfilenamesingleprogressF;
+    const RunState run = m_run;
+
+    if (listing) {
+        running = false;
+        getfilenameproccess = false;
+        if (failed && run.entries == 0)
+            emit queryFailed(failureText());
+        DoMyYoutubeSearch(VYKYTitem(), true);
+    }
+    if (version) {
+        running = false;
+        getversionProccess = false;
+        DoMyYoutubeEvent(-1, Porcentaje, estado, titulo, versiondl);
+    }
+    if (update) {
+        running = false;
+        getUpdateProccess = false;
+        QString status = run.lastError;
+        if (status.isEmpty() && run.startFailed)
+            status = EngineWords::Failed;
+        if (status.isEmpty())
+            status = (estado == EngineWords::IsUpdated || estado == EngineWords::HasBeenUpdated)
+                ? estado
+                : (failed ? EngineWords::Failed : EngineWords::IsUpdated);
+        emit updateEnded(status);
+    }
+    if (singleDownload) {
+        running = false;
+        getdownloadsingleproccess = false;
+        if (failed) {
+            removeBrokenFile();
+            DoMyYoutubeSingleEvent(101, Porcentaje, EngineWords::FailedWord, failureText(), QString());
+        } else {
+            DoMyYoutubeSingleEvent(101, Porcentaje, EngineWords::Finalizado, QString(), QString());
+        }
+    }
+    if (address) {
+        running = false;
+        getfilenamesingleprogress = false;
+        if (listingAddress && !listing && failed && run.entries == 0)
+            emit queryFailed(failureText());
+        DoMyYoutubeSingleEvent(101, Porcentaje,
+                               listingAddress ? EngineWords::FileNameF : EngineWords::FileName,
+                               titleyt, idyt);
+    }
+    if (queue) {
+        running = false;
+        const int index = downloaded;
+        if (failed) {
+            removeBrokenFile();
+            const QString why = failureText();
+            if (queueIndexValid(index)) {
+                DownloadList[index].Downloaded = false;
+                DownloadList[index].percentaje = StageCode::Failed;
+                DownloadList[index].errorText = why;
+            }
+            Porcentaje = StageCode::Failed;
+            DoMyYoutubeEvent(index, StageCode::Failed, why, titulo, versiondl);
+            if (run.startFailed) {
+                // Every further item would fail the same way.
+                getdownloadproccess = false;
+                return;
+            }
+        } else {
+            if (queueIndexValid(index)) {
+                DownloadList[index].Downloaded = true;
+                DownloadList[index].percentaje = StageCode::Done;
+            }
+            DoMyYoutubeEvent(index, StageCode::Done, estado, titulo, versiondl);
+            if (queueIndexValid(index) && !DownloadList.at(index).Normalize.isEmpty()
+                && normalizeHook) {
+                NormalizeJob job;
+                job.index = index;
+                job.item = DownloadList.at(index);
+                job.extractedPath = run.extractPath;
+                job.alreadyDownloaded = run.alreadyDownloaded;
+                job.folder = job.item.folder;
+                const quint64 generation = ++m_generation;
+                fcancel = false;
+                m_normalizing = true;
+                try {
+                    normalizeHook(job);
+                } catch (...) {
+                    m_normalizing = false;
+                    throw;
+                }
+                m_normalizing = false;
+                if (generation != m_generation)
+                    return; // cancelled, or something else was started
+            }
+        }
+        downloaded = index + 1;
+        downloadNext();
+        return;
+    }
+    // A self-update that gave no version is followed by the version query,
+    // so that the version label still shows what is installed.
+    if (update && !run.versionSet && !run.startFailed)
+        updateversion(false);
+}
+
+// ---------------------------------------------------------------- launching
+
+bool VYKYouTubeApi::yieldOnce()
+{
+    const quint64 generation = ++m_generation;
+    ++m_yielding;
+    QCoreApplication::processEvents();
+    --m_yielding;
+    return generation == m_generation;
+}
+
+QString VYKYouTubeApi::enginePath() const
+{
+    const QString local = myexe + ytexe;
+    const QFileInfo info(local);
+    if (info.isFile() && info.isExecutable())
+        return local;
+    return QStandardPaths::findExecutable(ytexe);
+}
+
+QString VYKYouTubeApi::engineWorkingFolder() const
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    if (!base.isEmpty()) {
+        const QString folder = base + QStringLiteral("/engine");
+        if (QDir().mkpath(folder))
+            return folder;
+    }
+    if (!m_privateFolder)
+        m_privateFolder = std::make_unique<QTemporaryDir>();
+    return m_privateFolder->isValid() ? m_privateFolder->path() : QDir::rootPath();
+}
+
+void VYKYouTubeApi::launch(const QString &arguments)
+{
+    ++m_generation;
+    m_run = RunState();
+    running = true;
+    const QString program = enginePath();
+    if (program.isEmpty()) {
+        startFailed(EngineWords::EngineNotFound.arg(QDir::toNativeSeparators(myexe + ytexe), ytexe));
+        return;
+    }
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("PYTHONIOENCODING"), QStringLiteral("utf-8"));
+    YoutubedlProcess->setProgram(program);
+    YoutubedlProcess->setArguments(CommandLine::split(arguments));
+    YoutubedlProcess->setWorkingDirectory(engineWorkingFolder());
+    YoutubedlProcess->setExtraEnvironment(env);
+    YoutubedlProcess->start();
+}
+
+void VYKYouTubeApi::startFailed(const QString &message)
+{
+    m_run.startFailed = true;
+    m_run.lastError = message;
+    reportError(message);
+    // The run ends here, as a failed one; the driver is idle afterwards.
+    YoutubedlProcessTerminate(this, -1, false);
+    clearModeFlags();
+    running = false;
+}
+
+// ---------------------------------------------------------------- helpers
+
+void VYKYouTubeApi::removeBrokenFile()
+{
+    if (!m_run.extractPending || m_run.extractPath.isEmpty())
+        return;
+    QFile::remove(m_run.extractPath);
+    m_run.extractPending = false;
+}
+
+void VYKYouTubeApi::reportError(const QString &text)
+{
+    QMetaObject::invokeMethod(
+        this, [this, text] { emit errorRaised(text); }, Qt::QueuedConnection);
+}
+
+void VYKYouTubeApi::clearModeFlags()
+{
+    getversionProccess = false;
+    getfilenameproccess = false;
+    getdownloadproccess = false;
+    getUpdateProccess = false;
+    getdownloadsingleproccess = false;
+    getfilenamesingleprogress = false;
+    getfilenamesingleprogressF = false;
+}
+
+bool VYKYouTubeApi::queueIndexValid(int index) const
+{
+    return index >= 0 && index < DownloadList.size();
+}
+
+QString VYKYouTubeApi::failureText() const
+{
+    return m_run.lastError.isEmpty() ? EngineWords::Failed : m_run.lastError;
+}
+
+QString VYKYouTubeApi::lastErrorLine() const
+{
+    return m_run.lastError;
+}

@@ -2,14 +2,16 @@
 // The engine driver: runs yt-dlp for every query and download, one run at a
 // time, and turns its output into the three events of VYKYTitem.h.
 // Knows no widgets: warnings and errors leave as signals, which the window
-// turns into message boxes.
+// turns into message boxes (EngineErrorReporter keeps those to one at a time).
 #include "engine/VYKYTitem.h"
 
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class EngineProcess;
+class QTemporaryDir;
 
 // What the queue hands to the normaliser after an MP3 item's run ended well.
 struct NormalizeJob {
@@ -50,16 +52,39 @@ public:
     int ClearAll();
     int ClearDownloaded();
 
+    // Parsers of one delivery in the download and update modes.
+    // complete: the delivery is a whole line (file names are taken only then).
+    void getPercentageLog(const QString &Text, bool complete = true);
+    void getPercentageSingleLog(const QString &Text, bool complete = true);
+    void getupdatelog(const QString &Text);
+
     // Process handlers (cancelar also calls the second one directly).
+    // completeLine: the delivery ended with a line feed or is the run's last
+    // line; the listing, address and update modes act on such lines only.
     void YoutubedlProcessRead(QObject *Sender, const QString &S, bool StartsOnNewLine,
                               bool completeLine = true);
-    void YoutubedlProcessTerminate(QObject *Sender, int ExitCode);
+    // crashed: the engine died by a signal. A run failed when it crashed or
+    // its exit code is not 0; a cancelled run never counts as failed.
+    void YoutubedlProcessTerminate(QObject *Sender, int ExitCode, bool crashed = false);
 
     // True while a run is live, a start operation is yielding or the end
-    // handler is normalising: every starter must cancel first.
+    // handler is normalising: every starter must cancel first, and the
+    // queue must not be edited.
     bool busy() const;
 
+    // The engine file the next launch uses: "yt-dlp" in the program folder,
+    // else the one on PATH; empty when there is none.
+    QString enginePath() const;
+    // The engine's working folder: a folder of the program's own, so that no
+    // configuration file of the user's current folder reaches the engine.
+    QString engineWorkingFolder() const;
+
+    // The last line beginning "ERROR:" of the run launched last.
+    QString lastErrorLine() const;
+
     // Filled by the program: normalises the MP3 of a finished queue item.
+    // It runs on the user-interface thread and may let events run; it
+    // returns when the file is done or fcancel is set.
     std::function<void(const NormalizeJob &)> normalizeHook;
 
     // Mode flags and status fields, under their established names.
@@ -95,11 +120,56 @@ signals:
     // A validation message for the user ("WARNING" boxes of the queries).
     void warning(const QString &caption, const QString &text);
     // An error met while output was handled, or an engine that would not
-    // start; shown after the delivery has returned, one box at a time.
+    // start. Always emitted queued: it arrives after the delivery returned.
     void errorRaised(const QString &text);
+    // A search or listing (search, checkurl, searchSinglePL) ended with a
+    // failed run and no entry: the engine's last "ERROR:" line, else "Failed".
+    // Emitted just before the query's end event.
+    void queryFailed(const QString &text);
+    // A self-update run ended (not cancelled): the status to show, i.e. its
+    // last "ERROR:" line, else the engine's own status word. When the run
+    // set no version, the version query is launched right after.
+    void updateEnded(const QString &status);
 
 private:
+    struct RunState {
+        QString lastError;       // last complete line beginning "ERROR:"
+        QString extractPath;     // "[ExtractAudio] Destination: " of this run
+        bool extractPending = false; // that file is still being written
+        bool alreadyDownloaded = false;
+        bool versionSet = false; // the update or version run gave a version
+        bool startFailed = false;
+        int entries = 0;         // listing entries accepted
+    };
+
+    void onRead(const QString &text, bool startsOnNewLine, bool complete);
+    void onTerminated(int exitCode, bool crashed);
+    void onFailedToStart(const QString &program, const QString &systemMessage);
+    void dispatch(const QString &S, bool complete);
+    void noteCompleteLine(const QString &S);
+    void handleEnd(bool failed);
+    void handleCancel();
+    void listingLine(const QString &S);
+    void addressLine(const QString &S);
+    void acceptEntry(const VYKYTitem &item);
+    void progressLine(const QString &Text, bool complete, bool queue);
+    bool yieldOnce();
+    void launch(const QString &arguments);
+    void startFailed(const QString &message);
+    void removeBrokenFile();
+    void reportError(const QString &text);
+    void clearModeFlags();
+    bool queueIndexValid(int index) const;
+    QString failureText() const;
+
     EngineProcess *YoutubedlProcess = nullptr;
+    RunState m_run;
+    // Bumped by every launch, cancel, yield and normalisation: work that
+    // let events run goes on only when nothing else started meanwhile.
+    quint64 m_generation = 0;
+    int m_yielding = 0;
+    bool m_normalizing = false;
+    mutable std::unique_ptr<QTemporaryDir> m_privateFolder;
 };
 
 // Unit-level state shared by all drivers (there is one per program).
@@ -107,5 +177,6 @@ extern QString ytexe;
 extern bool cancelado;
 extern VYKYouTubeApi *FVYKYouTubeApi;
 
-// Ends engine processes left by this program or by earlier copies of it.
+// Ends engine processes left by this program or by earlier copies of it
+// (never a yt-dlp started elsewhere). Returns the number of process groups ended.
 int KillTask(const QString &ExeFileName);
