@@ -1,0 +1,1120 @@
+// The driver with the fake engine: arguments it hands over, the modes'
+// events, failed runs, cancels and their timing.
+#include "engine/EngineWords.h"
+#include "engine/VYKYouTubeApi.h"
+#include "platform/EngineProcess.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+struct Event {
+    int downloading;
+    int percent;
+    QString estado;
+    QString title;
+    QString version;
+};
+
+const QString T = EngineWords::OutputTemplate;
+
+// n listing lines of the same length.
+QString entryLines(int n)
+{
+    const QString E = EngineWords::Separator;
+    QString out;
+    for (int i = 0; i < n; ++i)
+        out += QStringLiteral("213") + E + QStringLiteral("Title %1").arg(i % 10) + E + "Up" + E
+            + QStringLiteral("id%1\n").arg(i % 10);
+    return out;
+}
+
+// The three callbacks of one driver, recorded.
+struct Recorder {
+    QList<Event> queue;
+    QList<Event> single;
+    QList<VYKYTitem> entries;
+    int fins = 0;
+
+    void bind(VYKYouTubeApi &api)
+    {
+        api.MyYoutubeEvent = [this](int d, int p, const QString &e, const QString &t, const QString &v) {
+            queue.append({d, p, e, t, v});
+        };
+        api.MyYoutubeSingleEvent = [this](int d, int p, const QString &e, const QString &t, const QString &v) {
+            single.append({d, p, e, t, v});
+        };
+        api.MyYoutubeSearch = [this](const VYKYTitem &item, bool fin) {
+            if (fin)
+                ++fins;
+            else
+                entries.append(item);
+        };
+    }
+    QList<int> percentsFor(int index) const
+    {
+        QList<int> out;
+        for (const Event &e : queue)
+            if (e.downloading == index && (out.isEmpty() || out.last() != e.percent))
+                out << e.percent;
+        return out;
+    }
+};
+
+VYKYTitem queued(const QString &sufijo, const QString &title = QStringLiteral("t"))
+{
+    VYKYTitem item;
+    item.title = title;
+    item.Sufijo = sufijo;
+    item.AudioorVideo = QStringLiteral("AUDIO");
+    return item;
+}
+
+// Running and not a zombie.
+bool processAlive(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = stat.readAll();
+    const int close = int(text.lastIndexOf(')'));
+    return close > 0 && text.mid(close + 2, 1) != "Z";
+}
+
+} // namespace
+
+class TestDriver : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void arguments_data();
+    void arguments();
+    void environmentAndFolder();
+    void refusedInput_data();
+    void refusedInput();
+    void searchDeliversEntriesAndOneFin();
+    void listingActsOnCompleteLinesOnly();
+    void listingErrorAndWarningLines();
+    void failedQueryReportsErrorLine();
+    void addressQueryEvents();
+    void twoListingQueriesInARow();
+    void lateDeliveriesAfterCancelDropped();
+    void cancelThenLaunchWithoutEventLoopTurn();
+    void busyDuringYield();
+    void queueRunsWaitingItemsInOrder();
+    void queueProgressAndStages();
+    void cancelledQueueItemBackAtZero();
+    void failedRunMarked700QueueGoesOn();
+    void crashedRunIsFailed();
+    void brokenFileRemoved_data();
+    void brokenFileRemoved();
+    void singleDownloadEnds_data();
+    void singleDownloadEnds();
+    void singleDownloadCancelled();
+    void versionQuery();
+    void updateRun_data();
+    void updateRun();
+    void failedUpdateFollowedByVersionQuery();
+    void missingEngine();
+    void missingEngineStopsQueue();
+    void normalizeHookGetsTheRun();
+    void cancelDuringNormalizeEndsQueue();
+    void badDurationRaisesQueuedError();
+    void killTaskLeavesOutsideEngineAlone();
+    void clearDownloaded();
+
+private:
+    void setRules(const QJsonArray &rules);
+    QList<QStringList> runs() const;
+    QList<QJsonObject> runRecords() const;
+    void waitIdle(VYKYouTubeApi &api, int ms = 10000);
+    QString fixture(const QString &name) const;
+
+    QTemporaryDir m_dir;
+    QString m_bin;
+    QString m_log;
+    QString m_scenario;
+    QByteArray m_path;
+};
+
+void TestDriver::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    // The engine is found on PATH as "yt-dlp": a copy of the fake engine.
+    m_bin = m_dir.filePath(QStringLiteral("bin"));
+    QVERIFY(QDir().mkpath(m_bin));
+    QVERIFY(QFile::copy(QStringLiteral(CLIPVANE_FAKE_ENGINE), m_bin + QLatin1Char('/') + ytexe));
+    QFile::setPermissions(m_bin + QLatin1Char('/') + ytexe,
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(!QFile::exists(QCoreApplication::applicationDirPath() + QLatin1Char('/') + ytexe));
+    m_path = m_bin.toLocal8Bit() + ':' + qgetenv("PATH");
+    m_log = m_dir.filePath(QStringLiteral("runs.log"));
+    m_scenario = m_dir.filePath(QStringLiteral("scenario.json"));
+}
+
+void TestDriver::init()
+{
+    qputenv("PATH", m_path);
+    qputenv("FAKE_ENGINE_SCENARIO", m_scenario.toLocal8Bit());
+    QFile::remove(m_log);
+    setRules({});
+    cancelado = false;
+}
+
+void TestDriver::cleanup()
+{
+    qunsetenv("FAKE_ENGINE_SCENARIO");
+}
+
+QString TestDriver::fixture(const QString &name) const
+{
+    return QStringLiteral(CLIPVANE_FIXTURES "/transcripts/") + name;
+}
+
+void TestDriver::setRules(const QJsonArray &rules)
+{
+    QFile f(m_scenario);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QJsonDocument(QJsonObject{{"log", m_log}, {"rules", rules}}).toJson());
+}
+
+QList<QJsonObject> TestDriver::runRecords() const
+{
+    QList<QJsonObject> out;
+    QFile f(m_log);
+    if (!f.open(QIODevice::ReadOnly))
+        return out;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (!line.trimmed().isEmpty())
+            out << QJsonDocument::fromJson(line).object();
+    return out;
+}
+
+QList<QStringList> TestDriver::runs() const
+{
+    QList<QStringList> out;
+    for (const QJsonObject &o : runRecords()) {
+        QStringList args;
+        for (const QJsonValue &v : o.value("args").toArray())
+            args << v.toString();
+        out << args;
+    }
+    return out;
+}
+
+void TestDriver::waitIdle(VYKYouTubeApi &api, int ms)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!api.busy(), ms);
+}
+
+void TestDriver::arguments_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QStringList>("args");
+
+    const QStringList q{"-o", T, "--get-filename", "--skip-download"};
+    QTest::newRow("search, 25, two words")
+        << "search" << "two words" << (q + QStringList{"ytsearch25:two words"});
+    QTest::newRow("search, hostile text stays one argument")
+        << "search" << "a\" --exec \"rm -rf ~\" \\\\\" -x"
+        << (q + QStringList{"ytsearch25:a\" --exec \"rm -rf ~\" \\\\\" -x"});
+    QTest::newRow("single address")
+        << "single" << "https://www.youtube.com/watch?v=abc"
+        << QStringList{"https://www.youtube.com/watch?v=abc", "-i"} + q + QStringList{"--no-playlist"};
+    QTest::newRow("single address cut before &index")
+        << "single" << "https://www.youtube.com/watch?v=abc&index=3?list=PL1"
+        << QStringList{"https://www.youtube.com/watch?v=abc", "-i"} + q
+               + QStringList{"--no-playlist"};
+    QTest::newRow("listing, playlist, &list then &index")
+        << "playlist" << "https://www.youtube.com/watch?v=abc&list=PLxyz&index=4"
+        << q + QStringList{"https://www.youtube.com/playlist?list=PLxyz", "--yes-playlist"};
+    QTest::newRow("listing, playlist, &list then &start_radio")
+        << "playlist" << "https://www.youtube.com/watch?v=abc&list=RDabc&start_radio=1"
+        << q + QStringList{"https://www.youtube.com/playlist?list=RDabc", "--yes-playlist"};
+    QTest::newRow("listing, playlist page stays")
+        << "playlist" << "https://www.youtube.com/playlist?list=PLxyz&si=q"
+        << q + QStringList{"https://www.youtube.com/playlist?list=PLxyz&si=q", "--yes-playlist"};
+    QTest::newRow("listing, plain watch address")
+        << "playlist" << "https://www.youtube.com/watch?v=abc"
+        << q + QStringList{"https://www.youtube.com/watch?v=abc", "--yes-playlist"};
+    QTest::newRow("listing, no playlist keeps the address")
+        << "noplaylist" << "https://www.youtube.com/watch?v=abc&list=PLxyz&index=4"
+        << q + QStringList{"https://www.youtube.com/watch?v=abc&list=PLxyz&index=4", "--no-playlist"};
+    QTest::newRow("listing address with blanks around")
+        << "noplaylist" << "  https://x.org/a b  "
+        << q + QStringList{"https://x.org/a b", "--no-playlist"};
+    QTest::newRow("checkurl")
+        << "checkurl" << "https://www.youtube.com/watch?v=abc"
+        << q + QStringList{"--no-playlist", "https://www.youtube.com/watch?v=abc"};
+    QTest::newRow("version") << "version" << "" << QStringList{"--version"};
+    QTest::newRow("update") << "update" << "" << QStringList{"--update"};
+    QTest::newRow("single download")
+        << "downloadsingle"
+        << " \"https://www.youtube.com/watch?v=-x\" --user-agent default -i --no-playlist "
+           "--extract-audio --audio-format mp3 --audio-quality 128k  -o \"/m/My \"\"Music\"\"/%(title)s.%(ext)s\""
+        << QStringList{"https://www.youtube.com/watch?v=-x", "--user-agent", "default", "-i",
+                       "--no-playlist", "--extract-audio", "--audio-format", "mp3",
+                       "--audio-quality", "128k", "-o", "/m/My \"Music\"/%(title)s.%(ext)s"};
+    QTest::newRow("queue item")
+        << "queue" << " https://www.youtube.com/watch?v=abc  -f \"bestvideo[height<=720]+bestaudio/best\""
+        << QStringList{"https://www.youtube.com/watch?v=abc", "-f", "bestvideo[height<=720]+bestaudio/best"};
+}
+
+void TestDriver::arguments()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, input);
+    QFETCH(QStringList, args);
+    VYKYouTubeApi api;
+    Recorder rec;
+    rec.bind(api);
+    if (operation == "search")
+        api.search(input, 25);
+    else if (operation == "single")
+        api.searchSingle(input, false);
+    else if (operation == "playlist")
+        api.searchSinglePL(input, true, true);
+    else if (operation == "noplaylist")
+        api.searchSinglePL(input, true, false);
+    else if (operation == "checkurl")
+        api.checkurl(input);
+    else if (operation == "version")
+        api.updateversion(false);
+    else if (operation == "update")
+        api.updateversion(true);
+    else if (operation == "downloadsingle")
+        api.downloadsingle(input);
+    else if (operation == "queue") {
+        api.DownloadList.append(queued(input));
+        api.downloadall();
+    }
+    waitIdle(api);
+    const QList<QStringList> got = runs();
+    QVERIFY(!got.isEmpty());
+    QCOMPARE(got.first(), args);
+}
+
+void TestDriver::environmentAndFolder()
+{
+    VYKYouTubeApi api;
+    api.updateversion(false);
+    waitIdle(api);
+    const QList<QJsonObject> recs = runRecords();
+    QCOMPARE(recs.size(), 1);
+    const QJsonObject env = recs.first().value("env").toObject();
+    QCOMPARE(env.value("PYTHONIOENCODING").toString(), QStringLiteral("utf-8"));
+    QCOMPARE(env.value(EngineProcess::OwnerMarker).toString(),
+             QString::number(QCoreApplication::applicationPid()));
+    const QString cwd = recs.first().value("cwd").toString();
+    QCOMPARE(QDir(cwd).canonicalPath(), QDir(api.engineWorkingFolder()).canonicalPath());
+    QVERIFY(QDir(cwd).canonicalPath() != QDir::current().canonicalPath());
+    QCOMPARE(api.enginePath(), m_bin + QLatin1Char('/') + ytexe);
+}
+
+void TestDriver::refusedInput_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty search") << "search" << "" << EngineWords::EmptySearch;
+    QTest::newRow("empty address") << "single" << "" << EngineWords::NotValidUrl;
+    QTest::newRow("no scheme") << "single" << "www.youtube.com/watch?v=a" << EngineWords::NotValidUrl;
+    QTest::newRow("option smuggling") << "playlist" << "--exec=touch /tmp/x #http://x"
+                                      << EngineWords::NotValidUrl;
+    QTest::newRow("option smuggling, single") << "single" << "-o x https://x" << EngineWords::NotValidUrl;
+    QTest::newRow("option smuggling, checkurl") << "checkurl" << "--exec x https://x"
+                                                << EngineWords::NotValidUrl;
+    QTest::newRow("playlist page refused by single")
+        << "single" << "https://www.youtube.com/playlist?list=PL1" << EngineWords::NotValidUrl;
+    QTest::newRow("playlist page refused by checkurl")
+        << "checkurl" << "https://www.youtube.com/playlist?list=PL1" << EngineWords::NotValidUrl;
+    QTest::newRow("scheme in capitals") << "playlist" << "HTTPS://x.org" << EngineWords::NotValidUrl;
+}
+
+void TestDriver::refusedInput()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, input);
+    QFETCH(QString, message);
+    VYKYouTubeApi api;
+    QSignalSpy warnings(&api, &VYKYouTubeApi::warning);
+    if (operation == "search")
+        api.search(input, 5);
+    else if (operation == "single")
+        api.searchSingle(input, false);
+    else if (operation == "playlist")
+        api.searchSinglePL(input, true, true);
+    else if (operation == "checkurl")
+        api.checkurl(input);
+    QCOMPARE(warnings.size(), 1);
+    QCOMPARE(warnings.at(0).at(0).toString(), EngineWords::WarningCaption);
+    QCOMPARE(warnings.at(0).at(1).toString(), message);
+    QVERIFY(!api.running);
+    QTest::qWait(50);
+    QVERIFY(runs().isEmpty());
+}
+
+void TestDriver::searchDeliversEntriesAndOneFin()
+{
+    setRules({QJsonObject{{"match", "ytsearch"}, {"listing", 25}}});
+    VYKYouTubeApi api;
+    Recorder rec;
+    rec.bind(api);
+    api.search(QStringLiteral("two words"), 25);
+    QVERIFY(api.running);
+    QVERIFY(api.getfilenameproccess);
+    QTRY_COMPARE_WITH_TIMEOUT(rec.fins, 1, 10000);
+    QCOMPARE(rec.entries.size(), 25);
+    QCOMPARE(rec.entries.first().title, QStringLiteral("Title 1"));
+    QCOMPARE(rec.entries.first().duration, QStringLiteral("0:03:33"));
+    QCOMPARE(rec.entries.last().videoId, QStringLiteral("id25"));
+    QCOMPARE(api.MyListVYKYTitem.size(), 25);
+    QCOMPARE(api.itemscount, 24);
+    QCOMPARE(api.titulo, QStringLiteral("Title 25"));
+    QCOMPARE(rec.queue.size(), 25); // one -1 notice per entry
+    QCOMPARE(rec.queue.last().downloading, -1);
+    QVERIFY(!api.running);
+    QVERIFY(!api.getfilenameproccess);
+    QTest::qWait(50);
+    QCOMPARE(rec.fins, 1);
+}
+
+void TestDriver::listingActsOnCompleteLinesOnly()
+{
+    // Every write reaches the driver as a read of its own: the id is cut in
+    // the middle, the entry's line ends without a line feed.
+    const QString E = EngineWords::Separator;
+    const QString text = "NA" + E + "clip" + E + "NA" + E + "abcdef\n" + "213" + E + "Song" + E
+        + "Band" + E + "xyz123";
+    const int cut = int(QString("NA" + E + "clip" + E + "NA" + E + "abc").toUtf8().size());
+    setRules({QJsonObject{{"text", text},
+                          {"chunks", QJsonArray{cut, 2, 20}},
+                          {"sync", true},
+                          {"delayMs", 20}}});
+    VYKYouTubeApi api;
+    Recorder rec;
+    rec.bind(api);
+    api.searchSinglePL(QStringLiteral("http://127.0.0.1:1/x"), true, false);
+    waitIdle(api);
+    QCOMPARE(rec.entries.size(), 2);
+    QCOMPARE(rec.entries.at(0).videoId, QStringLiteral("abcdef"));
+    QCOMPARE(rec.entries.at(0).duration, QString());
+    QCOMPARE(rec.entries.at(1).videoId, QStringLiteral("xyz123"));
+    QCOMPARE(rec.entries.at(1).duration, QStringLiteral("0:03:33"));
+    QCOMPARE(rec.single.size(), 1);
+    QCOMPARE(rec.single.first().estado, EngineWords::FileNameF);
+    QCOMPARE(rec.single.first().downloading, 101);
+    QCOMPARE(rec.fins, 0);
+}
+
+void TestDriver::listingErrorAndWarningLines()
+{
+    const QString E = EngineWords::Separator;
+    const QString text = QStringLiteral("WARNING: [generic] Falling back on generic information extractor\n"
+                                        "ERROR: [generic] None: Unable to download webpage\n")
+        + "120" + E + "Terror Tales" + E + "Error Records" + E + "tt1\n";
+    setRules({QJsonObject{{"text", text}}});
+    {
+        // Listing mode: only the error line gives the notice; the "Terror"
+        // entry is an entry.
+        VYKYouTubeApi api;
+        Recorder rec;
+        rec.bind(api);
+        api.checkurl(QStringLiteral("http://127.0.0.1:1/a"));
+        waitIdle(api);
+        QCOMPARE(rec.entries.size(), 1);
+        QCOMPARE(rec.entries.first().title, QStringLiteral("Terror Tales"));
+        QCOMPARE(rec.queue.size(), 2);
+        QCOMPARE(rec.queue.at(0).title, EngineWords::VideoNotFound);
+        QCOMPARE(rec.queue.at(1).title, QStringLiteral("Terror Tales"));
+        QCOMPARE(rec.fins, 1);
+    }
+    {
+        // Listing-address mode: the warning is an error mark too.
+        VYKYouTubeApi api;
+        Recorder rec;
+        rec.bind(api);
+        api.searchSinglePL(QStringLiteral("http://127.0.0.1:1/a"), true, true);
+        waitIdle(api);
+        QCOMPARE(rec.entries.size(), 1);
+        QCOMPARE(rec.queue.size(), 3);
+        QCOMPARE(rec.queue.at(0).title, EngineWords::VideoNotFound);
+        QCOMPARE(rec.queue.at(1).title, EngineWords::VideoNotFound);
+    }
+}
+
+void TestDriver::failedQueryReportsErrorLine()
+{
+    setRules({QJsonObject{{"transcript", fixture("search-offline.out")}, {"exit", 1}}});
+    VYKYouTubeApi api;
+    Recorder rec;
+    rec.bind(api);
+    QSignalSpy failed(&api, &VYKYouTubeApi::queryFailed);
+    int finsWhenFailed = -1;
+    connect(&api, &VYKYouTubeApi::queryFailed, this, [&] { finsWhenFailed = rec.fins; });
+    api.search(QStringLiteral("lofi beats"), 3);
+    waitIdle(api);
+    QCOMPARE(rec.fins, 1);
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(finsWhenFailed, 0);
+    QVERIFY(failed.at(0).at(0).toString().startsWith("ERROR: Unable to download API page"));
+    QCOMPARE(api.lastErrorLine(), failed.at(0).at(0).toString());
+
+    // Exit 1 after some good entries is no failed query.
+    const QString E = EngineWords::Separator;
+    setRules({QJsonObject{{"text", "5" + E + "a" + E + "b" + E + "c\nERROR: one bad entry\n"}, {"exit", 1}}});
+    failed.clear();
+    api.search(QStringLiteral("x"), 3);
+    waitIdle(api);
+    QCOMPARE(failed.size(), 0);
+    QCOMPARE(rec.fins, 2);
+}
+
+void TestDriver::addressQueryEvents()
+{
+    setRules({QJsonObject{{"transcript", fixture("listing-single-jsonld.out")}}});
+    VYKYouTubeApi api;
+    Recorder rec;
+    rec.bind(api);
+    api.searchSingle(QStringLiteral("http://127.0.0.1:1/ld.html"), false);
+    QVERIFY(api.getfilenamesingleprogress);
+    waitIdle(api);
+    // The warning line sends nothing and sets nothing; the entry does.
+    QCOMPARE(rec.single.size(), 2);
+    const QString title = QString::fromUtf8("Terror Tales \xE2\x82\xAC@ part 2");
+    QCOMPARE(rec.single.at(0).downloading, -1);
+    QCOMPARE(rec.single.at(0).estado, EngineWords::FileName);
+    QCOMPARE(rec.single.at(0).title, title);
+    QCOMPARE(rec.single.at(0).version, QStringLiteral("ld"));
+    QCOMPARE(rec.single.at(1).downloading, 101);
+    QCOMPARE(rec.single.at(1).estado, EngineWords::FileName);
+    QCOMPARE(rec.single.at(1).title, title);
+    QCOMPARE(rec.single.at(1).version, QStringLiteral("ld"));
+    QCOMPARE(api.idyt, QStringLiteral("ld"));
+    QVERIFY(rec.entries.isEmpty());
+
+    // An error line goes to the panel as it is and never becomes the id.
+    setRules({QJsonObject{{"transcript", fixture("listing-404.out")}, {"exit", 1}}});
+    rec.single.clear();
+    api.searchSingle(QStringLiteral("http://127.0.0.1:1/nothere.html"), false);
+    QVERIFY(api.idyt.isEmpty());
+    waitIdle(api);
+    QCOMPARE(rec.single.size(), 2);
+    QVERIFY(rec.single.at(0).title.startsWith("ERROR: [generic] None: Unable to download webpage"));
+    QVERIFY(api.fcancel);
+    QCOMPARE(rec.single.at(1).downloading, 101);
+    QCOMPARE(rec.single.at(1).title, QString());
+    QCOMPARE(rec.single.at(1).version, QString());
+}
+
+void TestDriver::twoListingQueriesInARow()
+{
+    setRules({QJsonObject{{"match", "ytsearch5:first"}, {"text", entryLines(3)}, {"delayMs", 300},
+                          {"chunk", entryLines(1).toUtf8().size()}},
+              QJsonObject{{"match", "ytsearch5:second"}, {"listing", 2}}});
+    VYKYouTubeApi api;
+    Recorder rec;
+    rec.bind(api);
+    api.search(QStringLiteral("first"), 5);
+    QTRY_VERIFY(!runs().isEmpty());
+    if (api.busy())
+        api.cancelar();
+    const int before = rec.entries.size();
+    QVERIFY(before < 3);
+    api.search(QStringLiteral("second"), 5);
+    QTRY_COMPARE_WITH_TIMEOUT(rec.fins, 1, 10000);
+    QTest::qWait(1500);
+    QCOMPARE(rec.fins, 1);
+    QCOMPARE(rec.entries.size(), before + 2);
+    QCOMPARE(rec.entries.at(before).videoId, QStringLiteral("id1"));
+    QCOMPARE(rec.entries.at(before + 1).videoId, QStringLiteral("id2"));
+
+    // Back to back without a cancel between: the first has ended already.
+    rec.fins = 0;
+    rec.entries.clear();
+    api.search(QStringLiteral("second"), 5);
+    QTRY_COMPARE_WITH_TIMEOUT(rec.fins, 1, 10000);
+    api.search(QStringLiteral("second"), 5);
+    QTRY_COMPARE_WITH_TIMEOUT(rec.fins, 2, 10000);
+    QTest::qWait(200);
+    QCOMPARE(rec.fins, 2);
+    QCOMPARE(rec.entries.size(), 4);
+}
+
+void TestDriver::lateDeliveriesAfterCancelDropped()
+{
+    // Output keeps coming for a second, the engine then exits by itself.
+    setRules({QJsonObject{{"text", entryLines(50)}, {"chunk", entryLines(1).toUtf8().size()},
+                          {"delayMs", 20}}});
+    VYKYouTubeApi api;
+    Recorder rec;
+    rec.bind(api);
+    api.search(QStringLiteral("a"), 5);
+    QTRY_VERIFY_WITH_TIMEOUT(rec.entries.size() >= 2, 10000);
+    api.cancelar();
+    QVERIFY(!api.running);
+    QVERIFY(!api.getfilenameproccess);
+    QVERIFY(cancelado);
+    const int queueEvents = rec.queue.size();
+    const int entries = rec.entries.size();
+    QTest::qWait(500);
+    QCOMPARE(rec.queue.size(), queueEvents);
+    QCOMPARE(rec.entries.size(), entries);
+    QVERIFY(entries < 50);
+    QCOMPARE(rec.fins, 0); // cancelling a listing sends no event
+    // Output handed in while idle is ignored too.
+    api.YoutubedlProcessRead(nullptr, "5" + EngineWords::Separator + "a" + EngineWords::Separator
+                                          + "b" + EngineWords::Separator + "c", true, true);
+    QCOMPARE(rec.entries.size(), entries);
+}
+
+void TestDriver::cancelThenLaunchWithoutEventLoopTurn()
+{
+    setRules({QJsonObject{{"match", "first"}, {"text", "x\n"}, {"hang", true}},
+              QJsonObject{{"match", "second"}, {"listing", 3}}});
+    VYKYouTubeApi api;
+    Recorder rec;
+    rec.bind(api);
+    api.search(QStringLiteral("first"), 5);
+    QTRY_VERIFY(!runs().isEmpty());
+    QVERIFY(api.busy());
+    QCOMPARE(api.cancelar(), 3);
+    api.search(QStringLiteral("second"), 5);
+    QVERIFY(api.running);
+    QTRY_COMPARE_WITH_TIMEOUT(rec.fins, 1, 10000);
+    QCOMPARE(rec.entries.size(), 3);
+    QCOMPARE(runs().size(), 2);
+}
+
+void TestDriver::busyDuringYield()
+{
+    VYKYouTubeApi api;
+    Recorder rec;
+    rec.bind(api);
+    bool busyInside = false;
+    // Runs inside the start operation's yield: a cancel there stops it.
+    QTimer::singleShot(0, this, [&] {
+        busyInside = api.busy();
+        api.cancelar();
+    });
+    api.search(QStringLiteral("a"), 5);
+    QVERIFY(busyInside);
+    QVERIFY(!api.running);
+    QVERIFY(!api.busy());
+    QTest::qWait(100);
+    QVERIFY(runs().isEmpty());
+}
+
+void TestDriver::queueRunsWaitingItemsInOrder()
+{
+    VYKYouTubeApi api;
+    Recorder rec;
+    rec.bind(api);
+    api.DownloadList = {queued(" one"), queued(" two"), queued(" three")};
+    api.DownloadList[1].Downloaded = true;
+    api.DownloadList[1].percentaje = 100;
+    api.DownloadItemsCount = 2;
+    QCOMPARE(api.downloadall(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!api.getdownloadproccess && !api.busy(), 10000);
+    QCOMPARE(runs(), (QList<QStringList>{{"one"}, {"three"}}));
+    QCOMPARE(api.downloaded, 3);
+    QCOMPARE(api.DownloadList.at(0).percentaje, 100);
+    QVERIFY(api.DownloadList.at(0).Downloaded);
+    QVERIFY(api.DownloadList.at(2).Downloaded);
+    // A new start skips what is done, and an item without arguments.
+    api.DownloadList.append(queued(QString()));
+    api.DownloadItemsCount = 3;
+    api.downloadall();
+    QTRY_VERIFY(!api.busy() && !api.getdownloadproccess);
+    QCOMPARE(runs().size(), 2);
+    QCOMPARE(api.DownloadList.at(3).percentaje, 0);
+    QVERIFY(!api.DownloadList.at(3).Downloaded);
+    QCOMPARE(api.downloaded, 4);
+}
+
+void TestDriver::queueProgressAndStages()
+{
+    setRules({QJsonObject{{"transcript", fixture("download-mp3-128k.out")}, {"chunk", 64}, {"sync", true}}});
+    VYKYouTubeApi api;
+    Recorder rec;
+    rec.bind(api);
+    api.DownloadList = {queued(" a")};
+    api.downloadall();
+    QVERIFY(api.getdownloadproccess);
+    QTRY_VERIFY_WITH_TIMEOUT(!api.busy(), 10000);
+    const QList<int> codes = rec.percentsFor(0);
+    QVERIFY(codes.first() < 100);
+    QVERIFY(codes.contains(56));
+    QCOMPARE(codes.mid(codes.indexOf(200)), (QList<int>{200, 300, 400, 100}));
+    for (const Event &e : rec.queue) {
+        if (e.percent == 56)
+            QCOMPARE(e.estado, QStringLiteral("56% Downloading Temporary Video File..."));
+        if (e.percent == 200)
+            QCOMPARE(e.estado, EngineWords::ExtractingAudio);
+        if (e.percent == 300)
+            QCOMPARE(e.estado, EngineWords::UpdatingId3);
+        if (e.percent == 400)
+            QCOMPARE(e.estado, EngineWords::UpdatingCover);
+    }
+}
+
+void TestDriver::cancelledQueueItemBackAtZero()
+{
+    setRules({QJsonObject{{"text", "[download]  45.3% of 1MiB\n"}, {"hang", true}}});
+    VYKYouTubeApi api;
+    Recorder rec;
+    rec.bind(api);
+    api.DownloadList = {queued(" a"), queued(" b")};
+    api.DownloadItemsCount = 1;
+    api.downloadall();
+    QTRY_COMPARE_WITH_TIMEOUT(api.DownloadList.at(0).percentaje, 45, 10000);
+    QCOMPARE(rec.queue.last().estado, QStringLiteral("45% Downloading Temporary Video File..."));
+    api.cancelar();
+    QCOMPARE(api.DownloadList.at(0).percentaje, 0);
+    QVERIFY(!api.DownloadList.at(0).Downloaded);
+    QCOMPARE(rec.queue.last().downloading, 0);
+    QCOMPARE(rec.queue.last().percent, 0);
+    QVERIFY(!api.getdownloadproccess);
+    QVERIFY(!cancelado);
+    QCOMPARE(api.downloaded, 0);
+    QTest::qWait(300);
+    QCOMPARE(runs().size(), 1); // the queue stopped
+}
+
+void TestDriver::failedRunMarked700QueueGoesOn()
+{
+    setRules({QJsonObject{{"match", "gone"}, {"transcript", fixture("download-404.out")}, {"exit", 1}},
+              QJsonObject{{"match", "fine"}, {"transcript", fixture("download-wav.out")}}});
+    VYKYouTubeApi api;
+    Recorder rec;
+    rec.bind(api);
+    api.DownloadList = {queued(" gone"), queued(" fine")};
+    api.DownloadList[0].Normalize = QStringLiteral("X");
+    int hookCalls = 0;
+    api.normalizeHook = [&](const NormalizeJob &) { ++hookCalls; };
+    api.DownloadItemsCount = 1;
+    api.downloadall();
+    QTRY_VERIFY_WITH_TIMEOUT(!api.busy() && !api.getdownloadproccess, 10000);
+    QCOMPARE(runs().size(), 2);
+    const VYKYTitem &failed = api.DownloadList.at(0);
+    QCOMPARE(failed.percentaje, StageCode::Failed);
+    QVERIFY(!failed.Downloaded);
+    QVERIFY(failed.errorText.startsWith("ERROR: [generic] None: Unable to download webpage"));
+    QCOMPARE(hookCalls, 0);
+    QCOMPARE(rec.percentsFor(0).last(), 700);
+    bool sawFailedEvent = false;
+    for (const Event &e : rec.queue)
+        if (e.downloading == 0 && e.percent == 700)
+            sawFailedEvent = e.estado == failed.errorText;
+    QVERIFY(sawFailedEvent);
+    QCOMPARE(api.DownloadList.at(1).percentaje, 100);
+    QVERIFY(api.DownloadList.at(1).Downloaded);
+
+    // A new start tries the failed item again.
+    setRules({});
+    api.downloadall();
+    QTRY_VERIFY_WITH_TIMEOUT(!api.busy() && !api.getdownloadproccess, 10000);
+    QCOMPARE(runs().size(), 3);
+    QCOMPARE(api.DownloadList.at(0).percentaje, 100);
+}
+
+void TestDriver::crashedRunIsFailed()
+{
+    setRules({QJsonObject{{"text", "[download]  10.0%\n"}, {"crash", true}}});
+    VYKYouTubeApi api;
+    Recorder rec;
+    rec.bind(api);
+    api.DownloadList = {queued(" a")};
+    api.downloadall();
+    QTRY_VERIFY_WITH_TIMEOUT(!api.busy() && !api.getdownloadproccess, 10000);
+    QCOMPARE(api.DownloadList.at(0).percentaje, StageCode::Failed);
+    QCOMPARE(api.DownloadList.at(0).errorText, EngineWords::Failed);
+}
+
+void TestDriver::brokenFileRemoved_data()
+{
+    QTest::addColumn<QString>("after");  // output after the destination line
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<bool>("single");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("failed during extraction") << "ERROR: Postprocessing: conversion failed\n" << 1 << false << false << false;
+    QTest::newRow("failed single download") << "ERROR: x\n" << 1 << false << true << false;
+    QTest::newRow("cancelled during extraction") << "" << 0 << true << false << false;
+    QTest::newRow("cancelled single download") << "" << 0 << true << true << false;
+    QTest::newRow("ended well") << "" << 0 << false << false << true;
+    QTest::newRow("failed after extraction") << "Deleting original file x\n[Metadata] Adding\nERROR: y\n" << 1 << false << false << true;
+    QTest::newRow("cancelled after extraction") << "[Metadata] Adding metadata\n" << 0 << true << false << true;
+}
+
+void TestDriver::brokenFileRemoved()
+{
+    QFETCH(QString, after);
+    QFETCH(int, exitCode);
+    QFETCH(bool, cancel);
+    QFETCH(bool, single);
+    QFETCH(bool, kept);
+    const QString file = m_dir.filePath(QStringLiteral("Song 50% \"x\".mp3"));
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("half");
+    }
+    setRules({QJsonObject{{"text", "[ExtractAudio] Destination: " + file + "\n" + after},
+                          {"exit", exitCode},
+                          {"hang", cancel}}});
+    VYKYouTubeApi api;
+    Recorder rec;
+    rec.bind(api);
+    if (single) {
+        api.downloadsingle(QStringLiteral(" a"));
+    } else {
+        api.DownloadList = {queued(" a")};
+        api.downloadall();
+    }
+    if (cancel) {
+        QTRY_VERIFY_WITH_TIMEOUT(!rec.queue.isEmpty() || !rec.single.isEmpty(), 10000);
+        QTest::qWait(100);
+        api.cancelar();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!api.busy(), 10000);
+    QCOMPARE(QFile::exists(file), kept);
+    QFile::remove(file);
+}
+
+void TestDriver::singleDownloadEnds_data()
+{
+    QTest::addColumn<QString>("transcript");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("ended well") << "download-wav.out" << 0 << EngineWords::Finalizado << "";
+    QTest::newRow("failed")
+        << "download-mp3-ba-fails.out" << 1 << EngineWords::FailedWord
+        << "ERROR: [generic] ld: Requested format is not available. Use --list-formats for a list of available formats";
+}
+
+void TestDriver::singleDownloadEnds()
+{
+    QFETCH(QString, transcript);
+    QFETCH(int, exitCode);
+    setRules({QJsonObject{{"transcript", fixture(transcript)}, {"exit", exitCode}}});
+    VYKYouTubeApi api;
+    Recorder rec;
+    rec.bind(api);
+    api.downloadsingle(QStringLiteral(" a"));
+    QVERIFY(api.getdownloadsingleproccess);
+    QTRY_VERIFY_WITH_TIMEOUT(!api.busy(), 10000);
+    QVERIFY(!rec.single.isEmpty());
+    const Event last = rec.single.last();
+    QCOMPARE(last.downloading, 101);
+    QTEST(last.estado, "word");
+    QTEST(last.title, "title");
+    QCOMPARE(last.version, QString());
+    QVERIFY(rec.queue.isEmpty());
+    QVERIFY(!api.getdownloadsingleproccess);
+}
+
+void TestDriver::singleDownloadCancelled()
+{
+    setRules({QJsonObject{{"text", "[download]  5.0%\n"}, {"hang", true}}});
+    VYKYouTubeApi api;
+    Recorder rec;
+    rec.bind(api);
+    api.downloadsingle(QStringLiteral(" a"));
+    QTRY_VERIFY_WITH_TIMEOUT(!rec.single.isEmpty(), 10000);
+    QCOMPARE(rec.single.last().percent, 5);
+    api.cancelar();
+    QCOMPARE(rec.single.last().downloading, 0);
+    QCOMPARE(rec.single.last().percent, 0);
+    QCOMPARE(rec.single.last().estado, EngineWords::Ready);
+    QVERIFY(!cancelado);
+}
+
+void TestDriver::versionQuery()
+{
+    setRules({QJsonObject{{"transcript", fixture("version.out")}}});
+    VYKYouTubeApi api;
+    Recorder rec;
+    rec.bind(api);
+    api.updateversion(false);
+    QVERIFY(api.getversionProccess);
+    QTRY_VERIFY_WITH_TIMEOUT(!api.busy(), 10000);
+    QCOMPARE(rec.queue.size(), 2);
+    QCOMPARE(rec.queue.at(0).downloading, -1);
+    QCOMPARE(rec.queue.at(0).version, QStringLiteral("2023.03.04"));
+    QCOMPARE(rec.queue.at(1).version, QStringLiteral("2023.03.04"));
+    QVERIFY(!api.getversionProccess);
+}
+
+void TestDriver::updateRun_data()
+{
+    QTest::addColumn<QString>("offer");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("up to date") << "" << "2023.03.04"
+                                << QStringList{EngineWords::CheckingVersion, "Current Build Hash: "
+                                                   + QString(64, '0'),
+                                               EngineWords::IsUpdated};
+    QTest::newRow("updated") << "2024.12.13" << "2024.12.13"
+                             << QStringList{EngineWords::CheckingVersion,
+                                            "Current Build Hash: " + QString(64, '0'),
+                                            "Updating to stable@2024.12.13 ...",
+                                            EngineWords::HasBeenUpdated};
+}
+
+void TestDriver::updateRun()
+{
+    QFETCH(QString, offer);
+    QFETCH(QStringList, words);
+    setRules({QJsonObject{{"match", "--update"}, {"update", offer}}});
+    VYKYouTubeApi api;
+    Recorder rec;
+    rec.bind(api);
+    QSignalSpy ended(&api, &VYKYouTubeApi::updateEnded);
+    api.updateversion(true);
+    QVERIFY(api.getUpdateProccess);
+    QTRY_VERIFY_WITH_TIMEOUT(!api.busy(), 10000);
+    QStringList got;
+    for (const Event &e : rec.queue) {
+        QCOMPARE(e.downloading, -2);
+        got << e.estado;
+    }
+    QCOMPARE(got, words);
+    QTEST(api.versiondl, "version");
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(ended.at(0).at(0).toString(), words.last());
+    QCOMPARE(runs().size(), 1); // a version was found: no version query follows
+}
+
+void TestDriver::failedUpdateFollowedByVersionQuery()
+{
+    setRules({QJsonObject{{"match", "--update"}, {"transcript", fixture("update-offline.out")}, {"exit", 100}},
+              QJsonObject{{"match", "--version"}, {"transcript", fixture("version.out")}}});
+    VYKYouTubeApi api;
+    Recorder rec;
+    rec.bind(api);
+    // As the window does: after a cancel, the update run's end is still its end.
+    api.cancelar();
+    QVERIFY(cancelado);
+    QSignalSpy ended(&api, &VYKYouTubeApi::updateEnded);
+    api.updateversion(true);
+    QTRY_COMPARE_WITH_TIMEOUT(runs().size(), 2, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!api.busy(), 10000);
+    QCOMPARE(ended.size(), 1);
+    QVERIFY(ended.at(0).at(0).toString().startsWith("ERROR: Unable to obtain version info"));
+    QCOMPARE(runs().at(1), QStringList{"--version"});
+    QCOMPARE(api.versiondl, QStringLiteral("2023.03.04"));
+    QCOMPARE(rec.queue.last().downloading, -1);
+    QCOMPARE(rec.queue.last().version, QStringLiteral("2023.03.04"));
+}
+
+void TestDriver::missingEngine()
+{
+    qputenv("PATH", "/nonexistent");
+    VYKYouTubeApi api;
+    Recorder rec;
+    rec.bind(api);
+    QSignalSpy errors(&api, &VYKYouTubeApi::errorRaised);
+    QSignalSpy failed(&api, &VYKYouTubeApi::queryFailed);
+    QVERIFY(api.enginePath().isEmpty());
+    api.search(QStringLiteral("a"), 5);
+    QVERIFY(!api.busy());
+    QVERIFY(!api.running);
+    QVERIFY(!api.getfilenameproccess);
+    QCOMPARE(rec.fins, 1);
+    QCOMPARE(errors.size(), 0); // queued: shown after the start returned
+    QTRY_COMPARE(errors.size(), 1);
+    const QString message = errors.at(0).at(0).toString();
+    QVERIFY2(message.contains(api.myexe + ytexe), qPrintable(message));
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed.at(0).at(0).toString(), message);
+    // The next operation starts from idle; no second message for one failure.
+    api.updateversion(false);
+    QVERIFY(!api.busy());
+    QTRY_COMPARE(errors.size(), 2);
+    QTest::qWait(50);
+    QCOMPARE(errors.size(), 2);
+}
+
+void TestDriver::missingEngineStopsQueue()
+{
+    qputenv("PATH", "/nonexistent");
+    VYKYouTubeApi api;
+    Recorder rec;
+    rec.bind(api);
+    QSignalSpy errors(&api, &VYKYouTubeApi::errorRaised);
+    api.DownloadList = {queued(" a"), queued(" b")};
+    api.DownloadItemsCount = 1;
+    api.downloadall();
+    QVERIFY(!api.busy());
+    QVERIFY(!api.getdownloadproccess);
+    QCOMPARE(api.DownloadList.at(0).percentaje, StageCode::Failed);
+    QCOMPARE(api.DownloadList.at(1).percentaje, 0);
+    QTRY_COMPARE(errors.size(), 1);
+    QTest::qWait(50);
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(api.DownloadList.at(0).errorText, errors.at(0).at(0).toString());
+}
+
+void TestDriver::normalizeHookGetsTheRun()
+{
+    setRules({QJsonObject{{"match", "one"}, {"transcript", fixture("download-mp3-128k.out")}},
+              QJsonObject{{"match", "two"},
+                          {"text", "[download] /m/b.mp3 has already been downloaded\n"}}});
+    VYKYouTubeApi api;
+    Recorder rec;
+    rec.bind(api);
+    api.DownloadList = {queued(" one"), queued(" two")};
+    for (VYKYTitem &i : api.DownloadList) {
+        i.Normalize = QStringLiteral("X");
+        i.folder = QStringLiteral("/m/");
+    }
+    api.DownloadItemsCount = 1;
+    QList<NormalizeJob> jobs;
+    QList<bool> busyInHook;
+    api.normalizeHook = [&](const NormalizeJob &job) {
+        jobs << job;
+        busyInHook << api.busy();
+    };
+    api.downloadall();
+    QTRY_VERIFY_WITH_TIMEOUT(!api.busy() && !api.getdownloadproccess, 10000);
+    QCOMPARE(jobs.size(), 2);
+    QCOMPARE(jobs.at(0).index, 0);
+    QCOMPARE(jobs.at(0).extractedPath,
+             QString::fromUtf8("/home/user/Music/Terror Tales \xE2\x82\xAC@ part 2.mp3"));
+    QVERIFY(!jobs.at(0).alreadyDownloaded);
+    QCOMPARE(jobs.at(0).folder, QStringLiteral("/m/"));
+    QVERIFY(jobs.at(0).item.Downloaded);
+    QCOMPARE(jobs.at(1).index, 1);
+    QVERIFY(jobs.at(1).alreadyDownloaded);
+    QVERIFY(jobs.at(1).extractedPath.isEmpty());
+    QCOMPARE(busyInHook, (QList<bool>{true, true}));
+}
+
+void TestDriver::cancelDuringNormalizeEndsQueue()
+{
+    VYKYouTubeApi api;
+    Recorder rec;
+    rec.bind(api);
+    api.DownloadList = {queued(" one"), queued(" two")};
+    api.DownloadList[0].Normalize = QStringLiteral("X");
+    api.DownloadItemsCount = 1;
+    bool fcancelSeen = false;
+    api.normalizeHook = [&](const NormalizeJob &) {
+        QVERIFY(!api.fcancel);
+        // The user cancels while the normaliser lets events run.
+        api.cancelar();
+        fcancelSeen = api.fcancel;
+    };
+    api.downloadall();
+    QTRY_VERIFY_WITH_TIMEOUT(!api.busy() && !api.getdownloadproccess, 10000);
+    QTest::qWait(200);
+    QVERIFY(fcancelSeen);
+    QCOMPARE(runs().size(), 1);
+    QVERIFY(api.DownloadList.at(0).Downloaded);
+    QCOMPARE(api.DownloadList.at(0).percentaje, 100);
+    QCOMPARE(api.DownloadList.at(1).percentaje, 0);
+    // A new start clears the abort request.
+    api.normalizeHook = nullptr;
+    api.downloadall();
+    QVERIFY(!api.fcancel);
+    QTRY_VERIFY_WITH_TIMEOUT(!api.busy() && !api.getdownloadproccess, 10000);
+    QCOMPARE(runs().size(), 2);
+}
+
+void TestDriver::badDurationRaisesQueuedError()
+{
+    const QString E = EngineWords::Separator;
+    setRules({QJsonObject{{"text", "1:23" + E + "a" + E + "b" + E + "c\n" + "7" + E + "d" + E + "e" + E + "f\n"}}});
+    VYKYouTubeApi api;
+    Recorder rec;
+    rec.bind(api);
+    QSignalSpy errors(&api, &VYKYouTubeApi::errorRaised);
+    int entriesWhenError = -1;
+    connect(&api, &VYKYouTubeApi::errorRaised, this, [&] { entriesWhenError = rec.entries.size(); });
+    api.search(QStringLiteral("x"), 5);
+    QTRY_VERIFY_WITH_TIMEOUT(!api.busy(), 10000);
+    QTRY_COMPARE(errors.size(), 1);
+    QVERIFY(errors.at(0).at(0).toString().contains("1:23"));
+    QCOMPARE(rec.entries.size(), 1);
+    QCOMPARE(rec.entries.first().title, QStringLiteral("d"));
+    QVERIFY(entriesWhenError >= 1); // shown after the delivery, not inside it
+}
+
+void TestDriver::killTaskLeavesOutsideEngineAlone()
+{
+    // The same file, started by someone else: no marker of ours.
+    QProcess outside;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("FAKE_ENGINE_SCENARIO"));
+    env.insert(QStringLiteral("FAKE_ENGINE_HANG"), QStringLiteral("1"));
+    outside.setProcessEnvironment(env);
+    outside.start(m_bin + QLatin1Char('/') + ytexe, {});
+    QVERIFY(outside.waitForStarted());
+
+    // One of ours, with an ffmpeg-like child.
+    const QString pidFile = m_dir.filePath(QStringLiteral("pid"));
+    QFile::remove(pidFile);
+    setRules({QJsonObject{{"hang", true}, {"child", true}, {"pidFile", pidFile}}});
+    VYKYouTubeApi api;
+    api.DownloadList = {queued(" a")};
+    api.downloadall();
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pidFile), 10000);
+    QFile f(pidFile);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> pids = f.readAll().trimmed().split(' ');
+    QCOMPARE(pids.size(), 2);
+    const qint64 child = pids.at(1).toLongLong();
+    QVERIFY(child > 0);
+    QVERIFY(processAlive(child));
+
+    // Ours goes, with its child; the outsider stays.
+    KillTask(ytexe);
+    QTRY_VERIFY_WITH_TIMEOUT(!api.busy(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!processAlive(child), 5000);
+    QTest::qWait(200);
+    QCOMPARE(outside.state(), QProcess::Running);
+    // So does a new driver, which ends leftovers at its creation.
+    { VYKYouTubeApi another; }
+    QTest::qWait(200);
+    QCOMPARE(outside.state(), QProcess::Running);
+    outside.kill();
+    outside.waitForFinished();
+}
+
+void TestDriver::clearDownloaded()
+{
+    VYKYouTubeApi api;
+    api.DownloadList = {queued(" a"), queued(" b"), queued(" c"), queued(" d")};
+    api.DownloadList[0].Downloaded = true;
+    api.DownloadList[2].Downloaded = true;
+    api.DownloadItemsCount = 3;
+    api.ClearDownloaded();
+    QCOMPARE(api.DownloadList.size(), 2);
+    QCOMPARE(api.DownloadList.at(0).Sufijo, QStringLiteral(" b"));
+    QCOMPARE(api.DownloadList.at(1).Sufijo, QStringLiteral(" d"));
+    QCOMPARE(api.DownloadItemsCount, 2);
+    api.downloaded = 1;
+    api.ClearAll();
+    QVERIFY(api.DownloadList.isEmpty());
+    QCOMPARE(api.downloaded, 0);
+    QCOMPARE(api.DownloadItemsCount, 2);
+}
+
+QTEST_GUILESS_MAIN(TestDriver)
+#include "tst_driver.moc"
