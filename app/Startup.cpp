@@ -4,6 +4,7 @@
 #include "engine/VYKYouTubeApi.h"
 #include "platform/SingleInstance.h"
 #include "platform/WindowFinder.h"
+#include "settings/TConfig.h"
 
 #include <QApplication>
 #include <QFile>
@@ -52,6 +53,9 @@ int runClipvane(int argc, char **argv)
         WindowFinder::restoreAndRaise(others.first());
         return 0;
     }
+
+    // 4. The settings window, hidden; the main window loads through it.
+    TConfig Config;
 
     // 5. The splash, really drawn before the slow steps.
     Tsplashform splashform;
