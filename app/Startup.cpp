@@ -1,13 +1,13 @@
 #include "app/Startup.h"
 
 #include "app/Tsplashform.h"
+#include "controls/NamedStyle.h"
 #include "engine/VYKYouTubeApi.h"
 #include "platform/SingleInstance.h"
 #include "platform/WindowFinder.h"
 #include "settings/TConfig.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
@@ -15,15 +15,6 @@
 const char *const ApplicationTitle = "VYK Clipvane";
 
 namespace {
-
-bool applyStyle(const QString &name)
-{
-    QFile f(QStringLiteral(":/styles/%1.qss").arg(name.toLower()));
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    qApp->setStyleSheet(QString::fromUtf8(f.readAll()));
-    return true;
-}
 
 void bringBack(QWidget *w)
 {
@@ -62,7 +53,7 @@ int runClipvane(int argc, char **argv)
     splashform.showAndPaint();
 
     // 6. The dark style.
-    if (!applyStyle(QStringLiteral("Gravotte")))
+    if (!applyNamedStyle(QStringLiteral("Gravotte")))
         QMessageBox::critical(nullptr, title,
                               QStringLiteral("The visual style \"Gravotte\" could not be loaded."));
 

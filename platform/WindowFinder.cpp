@@ -51,6 +51,14 @@ struct Connection {
     }
 };
 
+bool isViewable(const Connection &x, xcb_window_t w)
+{
+    auto cookie = xcb_get_window_attributes(x.c, w);
+    std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> reply(
+        xcb_get_window_attributes_reply(x.c, cookie, nullptr), &std::free);
+    return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
 QVector<uint32_t> topLevels(const Connection &x)
 {
     QVector<uint32_t> result;
@@ -61,7 +69,14 @@ QVector<uint32_t> topLevels(const Connection &x)
             result.append(ids[i]);
         return result;
     }
-    return WindowFinder::stackingOrder();
+    // Without a window manager: the root's children that are application
+    // windows. Toolkits keep hidden helper windows there too (Qt's client
+    // leader carries the application's name), which have no WM_CLASS and are
+    // never mapped.
+    for (uint32_t w : WindowFinder::stackingOrder())
+        if (isViewable(x, w) || !x.property(w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING).isEmpty())
+            result.append(w);
+    return result;
 }
 
 QString titleOf(const Connection &x, xcb_window_t w)
