@@ -1,5 +1,6 @@
 // The driver with the fake engine: arguments it hands over, the modes'
 // events, failed runs, cancels and their timing.
+#include "engine/EngineErrorReporter.h"
 #include "engine/EngineWords.h"
 #include "engine/VYKYouTubeApi.h"
 #include "platform/EngineProcess.h"
@@ -135,6 +136,10 @@ private slots:
     void badDurationRaisesQueuedError();
     void killTaskLeavesOutsideEngineAlone();
     void clearDownloaded();
+    void unstartableEngine();
+    void dispatchTable_data();
+    void dispatchTable();
+    void errorReporterOneBoxAtATime();
 
 private:
     void setRules(const QJsonArray &rules);
@@ -1114,6 +1119,124 @@ void TestDriver::clearDownloaded()
     QVERIFY(api.DownloadList.isEmpty());
     QCOMPARE(api.downloaded, 0);
     QCOMPARE(api.DownloadItemsCount, 2);
+}
+
+void TestDriver::unstartableEngine()
+{
+    // Found, but not a program the system can run.
+    QTemporaryDir dir;
+    const QString engine = dir.filePath(ytexe);
+    {
+        QFile f(engine);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("\x01\x02 not a program", 19));
+    }
+    QFile::setPermissions(engine, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("PATH", dir.path().toLocal8Bit());
+    VYKYouTubeApi api;
+    Recorder rec;
+    rec.bind(api);
+    QSignalSpy errors(&api, &VYKYouTubeApi::errorRaised);
+    QCOMPARE(api.enginePath(), engine);
+    api.downloadsingle(QStringLiteral(" a"));
+    QVERIFY(!api.busy());
+    QVERIFY(!api.getdownloadsingleproccess);
+    QTRY_COMPARE(errors.size(), 1);
+    QVERIFY2(errors.at(0).at(0).toString().contains(engine), qPrintable(errors.at(0).at(0).toString()));
+    QCOMPARE(rec.single.size(), 1);
+    QCOMPARE(rec.single.first().downloading, 101);
+    QCOMPARE(rec.single.first().estado, EngineWords::FailedWord);
+    QCOMPARE(rec.single.first().title, errors.at(0).at(0).toString());
+}
+
+// One delivery handed to a driver whose flags are set by hand: which parser
+// gets it. "mode" lists the flags set; "events" the calls that follow.
+void TestDriver::dispatchTable_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("complete");
+    QTest::addColumn<QString>("events");
+    const QString E = EngineWords::Separator;
+    const QString entry = "5" + E + "t" + E + "u" + E + "id";
+    QTest::newRow("form feed, update") << "update" << "\f" << true << "";
+    QTest::newRow("form feed, queue") << "queue" << "\f" << true << "";
+    QTest::newRow("empty, update") << "update" << "" << true << "q-2:";
+    QTest::newRow("empty, listing") << "listing" << "" << true << "";
+    QTest::newRow("empty, version") << "version" << "" << true << "";
+    QTest::newRow("entry, listing") << "listing" << entry << true << "s:t q-1:";
+    QTest::newRow("unfinished entry, listing") << "listing" << entry << false << "";
+    QTest::newRow("listing before listing address") << "listing address" << entry << true << "s:t q-1:";
+    QTest::newRow("unfinished update line") << "update" << "Updated yt-dlp to 2024.1.1" << false << "";
+    QTest::newRow("update line") << "update" << "Updated yt-dlp to 2024.1.1" << true
+                                 << "q-2:" + EngineWords::HasBeenUpdated;
+    QTest::newRow("version line") << "version" << "2023.03.04" << true << "q-1:";
+    QTest::newRow("unfinished progress counts") << "queue" << "[download]  12.5%" << false
+                                                << "q0:12% Downloading Temporary Video File...";
+    QTest::newRow("single progress") << "single download" << "[download]  12.5%" << false
+                                     << "d0:12% Downloading Temporary Video File...";
+    QTest::newRow("no mode: queue parser") << "" << "[ExtractAudio] x" << true
+                                           << "q0:" + EngineWords::ExtractingAudio;
+    QTest::newRow("address entry") << "address" << entry << true << "d-1:FILENAME";
+    QTest::newRow("address warning sends nothing") << "address" << "WARNING: x" << true << "";
+    QTest::newRow("address error") << "address" << "ERROR: x" << true << "d-1:FILENAME";
+    QTest::newRow("listing address warning") << "listing address only" << "WARNING: x" << true << "q-1:";
+    QTest::newRow("listing warning is nothing") << "listing" << "WARNING: x" << true << "";
+}
+
+void TestDriver::dispatchTable()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, text);
+    QFETCH(bool, complete);
+    VYKYouTubeApi api;
+    QStringList got;
+    api.MyYoutubeEvent = [&](int d, int, const QString &e, const QString &, const QString &) {
+        got << QStringLiteral("q%1:%2").arg(d).arg(e);
+    };
+    api.MyYoutubeSingleEvent = [&](int d, int, const QString &e, const QString &, const QString &) {
+        got << QStringLiteral("d%1:%2").arg(d).arg(e);
+    };
+    api.MyYoutubeSearch = [&](const VYKYTitem &i, bool) { got << "s:" + i.title; };
+    api.DownloadList = {queued(" a")};
+    api.getfilenameproccess = mode == "listing";
+    if (mode == "listing address") {
+        api.getfilenameproccess = true;
+        api.getfilenamesingleprogressF = true;
+    }
+    api.getdownloadproccess = mode == "queue";
+    api.getUpdateProccess = mode == "update";
+    api.getversionProccess = mode == "version";
+    api.getdownloadsingleproccess = mode == "single download";
+    api.getfilenamesingleprogress = mode == "address";
+    if (mode == "listing address only")
+        api.getfilenamesingleprogressF = true;
+    api.running = true;
+    api.YoutubedlProcessRead(nullptr, text, true, complete);
+    QTEST(got.join(' '), "events");
+    // Nothing at all while idle.
+    got.clear();
+    api.running = false;
+    api.YoutubedlProcessRead(nullptr, text, true, complete);
+    QVERIFY(got.isEmpty());
+}
+
+void TestDriver::errorReporterOneBoxAtATime()
+{
+    QStringList shown;
+    EngineErrorReporter *reporter = nullptr;
+    EngineErrorReporter r([&](const QString &text) {
+        shown << text;
+        // More errors while the box is open are not stacked on it.
+        reporter->report(QStringLiteral("second"));
+        QVERIFY(reporter->boxOpen());
+    });
+    reporter = &r;
+    r.report(QStringLiteral("first"));
+    QCOMPARE(shown, QStringList{"first"});
+    QVERIFY(!r.boxOpen());
+    r.report(QStringLiteral("third"));
+    QCOMPARE(shown, (QStringList{"first", "third"}));
 }
 
 QTEST_GUILESS_MAIN(TestDriver)
