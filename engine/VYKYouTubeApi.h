@@ -3,6 +3,25 @@
 // time, and turns its output into the three events of VYKYTitem.h.
 // Knows no widgets: warnings and errors leave as signals, which the window
 // turns into message boxes (EngineErrorReporter keeps those to one at a time).
+//
+// How the window uses it:
+//  - Before any start operation (and before editing DownloadList) test
+//    busy(), not `running`: a start operation's yield and the end handler's
+//    normalisation count as busy too. When busy, call cancelar() first.
+//  - warning(caption, text): show a warning box ("Empty search string...",
+//    "Not a valid URL", caption "WARNING"). Emitted synchronously by the
+//    start operation that refused its input; nothing was launched.
+//  - errorRaised(text): connect to an EngineErrorReporter whose box is a
+//    QMessageBox::critical. Always arrives queued (after the delivery that met
+//    it). A missing or unstartable engine gives one such text naming the file.
+//  - queryFailed(text): a search or listing failed with no entry; show text
+//    in the status label. The listing's end event (fin, or "FILENAMEF") follows.
+//  - updateEnded(status): a self-update ended by itself; show status in the
+//    status label (it replaces "Checking Version"). If the run found no
+//    version, the version query starts right after (its -1 events follow).
+//  - Queue rows: a failed run sends (index, 700, error line) and leaves the
+//    item with percentaje 700, Downloaded false and errorText set; a single
+//    download that failed sends (101, Porcentaje, "FAILED", error line, "").
 #include "engine/VYKYTitem.h"
 
 #include <QObject>
