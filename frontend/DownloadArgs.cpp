@@ -1,14 +1,9 @@
 #include "frontend/DownloadArgs.h"
 
+#include "engine/SiteAddress.h"
 #include "platform/CommandLine.h"
 
 namespace {
-
-// Until the driver's one site-address constant is in place.
-QString siteAddress()
-{
-    return QStringLiteral("https://www.youtube.com");
-}
 
 const QChar kQuote = QLatin1Char('"');
 const QString kTitleTemplate = QStringLiteral("%(title)s.%(ext)s");
@@ -108,7 +103,7 @@ QStringList formatEntries()
 
 QString watchAddress(const QString &videoId)
 {
-    return siteAddress() + QStringLiteral("/watch?v=") + videoId;
+    return SiteAddress::watchUrl(videoId);
 }
 
 QString audioLabel(int audioEntry)

@@ -2,7 +2,7 @@
 
 #include "engine/VYKYouTubeApi.h"
 #include "controls/TjoyButton.h"
-#include "frontend/DownloadFaces.h"
+#include "controls/ButtonFaces.h"
 #include "frontend/DownloadListModel.h"
 #include "frontend/StatusDelegate.h"
 
@@ -12,6 +12,22 @@
 #include <QMessageBox>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+namespace {
+
+TjoyButton *faceButton(const QString &name, const QString &label, ButtonFaces::Kind kind,
+                       const QRect &place, QWidget *bar)
+{
+    auto *button = new TjoyButton(bar);
+    button->setObjectName(name);
+    button->SetGraphic(ButtonFaces::strip(place.size(), label, kind));
+    button->setToolTip(label);
+    button->setAccessibleName(label);
+    button->move(place.topLeft());
+    return button;
+}
+
+} // namespace
 
 DownloadsPanel::DownloadsPanel(VYKYouTubeApi *driver, QWidget *parent)
     : QWidget(parent), m_driver(driver)
@@ -60,18 +76,19 @@ DownloadsPanel::DownloadsPanel(VYKYouTubeApi *driver, QWidget *parent)
     Panel8 = new QWidget(this);
     Panel8->setObjectName(QStringLiteral("Panel8"));
     Panel8->setFixedHeight(43);
-    using DownloadFaces::button;
-    bclearall = button(QStringLiteral("bclearall"), QStringLiteral("Clear All"),
-                       QRect(20, 13, 161, 20), false, Panel8);
-    bcleardownloaded = button(QStringLiteral("bcleardownloaded"),
-                              QStringLiteral("Clear Downloaded"), QRect(195, 13, 161, 20), false,
-                              Panel8);
-    joyButton11 = button(QStringLiteral("joyButton11"), QStringLiteral("Go to Search"),
-                         QRect(659, 13, 87, 20), false, Panel8);
-    bcancel = button(QStringLiteral("bcancel"), QStringLiteral("Cancel"), QRect(788, 13, 87, 20),
-                     false, Panel8);
-    joyButton7 = button(QStringLiteral("joyButton7"), QStringLiteral("Start"),
-                        QRect(911, 13, 87, 20), true, Panel8);
+    using Kind = ButtonFaces::Kind;
+    bclearall = faceButton(QStringLiteral("bclearall"), QStringLiteral("Clear All"), Kind::Clear,
+                           QRect(20, 13, 161, 20), Panel8);
+    bcleardownloaded = faceButton(QStringLiteral("bcleardownloaded"),
+                                  QStringLiteral("Clear Downloaded"), Kind::Clear,
+                                  QRect(195, 13, 161, 20), Panel8);
+    joyButton11 = faceButton(QStringLiteral("joyButton11"), QStringLiteral("Search"),
+                             Kind::Search, QRect(659, 13, 87, 20), Panel8);
+    bcancel = faceButton(QStringLiteral("bcancel"), QStringLiteral("Cancel"), Kind::Stop,
+                         QRect(788, 13, 87, 20), Panel8);
+    joyButton7 = faceButton(QStringLiteral("joyButton7"), QStringLiteral("Start"), Kind::Start,
+                            QRect(911, 13, 87, 20), Panel8);
+    joyButton7->setStyle(TjoyButton::bsSwitch);
     connect(bclearall, &TjoyButton::clicked, this, &DownloadsPanel::bclearallClick);
     connect(bcleardownloaded, &TjoyButton::clicked, this,
             &DownloadsPanel::bcleardownloadedClick);

@@ -1,7 +1,7 @@
 #include "frontend/OptionsPanel.h"
 
 #include "controls/TjoyButton.h"
-#include "frontend/DownloadFaces.h"
+#include "controls/ButtonFaces.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -30,14 +30,19 @@ OptionsPanel::OptionsPanel(QWidget *parent) : QWidget(parent)
     AudioSheet = new QWidget;
     AudioSheet->setObjectName(QStringLiteral("AudioSheet"));
     combobox3 = makeList(DownloadArgs::audioEntries(), QStringLiteral("combobox3"), AudioSheet);
-    bnormalizar = DownloadFaces::button(QStringLiteral("bnormalizar"),
-                                        QStringLiteral("Normalize 0 Db ( recommended ) "),
-                                        QRect(0, 0, 250, 20), true, AudioSheet);
+    bnormalizar = new TjoyButton(AudioSheet);
+    bnormalizar->setObjectName(QStringLiteral("bnormalizar"));
+    bnormalizar->SetGraphic(ButtonFaces::switchStrip());
+    bnormalizar->setStyle(TjoyButton::bsSwitch);
+    const QString normalizeCaption = QStringLiteral("Normalize 0 Db ( recommended ) ");
+    bnormalizar->setToolTip(normalizeCaption);
+    bnormalizar->setAccessibleName(normalizeCaption);
     auto *audioRow = new QHBoxLayout(AudioSheet);
     audioRow->addWidget(new QLabel(QStringLiteral("Select Quality:"), AudioSheet));
     audioRow->addWidget(combobox3, 1);
     audioRow->addSpacing(16);
     audioRow->addWidget(bnormalizar);
+    audioRow->addWidget(new QLabel(normalizeCaption, AudioSheet));
 
     VideoSheet = new QWidget;
     VideoSheet->setObjectName(QStringLiteral("VideoSheet"));

@@ -21,7 +21,7 @@ StatusLook statusLook(int code)
     case StageCode::CoverArt: return {1.0f, QStringLiteral("Adding Cover"), true};
     case StageCode::Failed: return {0.0f, QStringLiteral("Failed"), true};
     case StageCode::NotNormalized:
-        return {1.0f, QStringLiteral("Finished, not normalized"), false};
+        return {1.0f, QStringLiteral("Not normalized"), false};
     default: break;
     }
     if (code > StageCode::Normalizing)

@@ -69,7 +69,7 @@ private slots:
 
     void watchAddress()
     {
-        if (qEnvironmentVariableIsEmpty("CLIPVANE_SITE"))
+        if (qEnvironmentVariableIsEmpty("CLIPVANE_SITE_URL"))
             QCOMPARE(DownloadArgs::watchAddress(kId),
                      QStringLiteral("https://www.youtube.com/watch?v=dQw4w9WgXcQ"));
         QVERIFY(DownloadArgs::watchAddress(kId).endsWith(QStringLiteral("/watch?v=") + kId));

@@ -1,4 +1,321 @@
 #include <QtTest>
-class tst_downloadspanel : public QObject { Q_OBJECT };
+#include <QAbstractButton>
+#include <QAction>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QTreeView>
+
+#include "controls/TjoyButton.h"
+#include "engine/VYKYouTubeApi.h"
+#include "frontend/DownloadArgs.h"
+#include "frontend/DownloadListModel.h"
+#include "frontend/DownloadsPanel.h"
+
+namespace {
+
+VYKYTitem queued(const QString &title, int code = 0, bool downloaded = false)
+{
+    VYKYTitem result;
+    result.videoId = title + QStringLiteral("-id");
+    result.title = title;
+    result.duration = QStringLiteral("0:01:00");
+    DownloadChoice choice;
+    choice.audioEntry = 3;
+    VYKYTitem item = makeQueueItem(result, choice, QStringLiteral("/music/"));
+    item.percentaje = code;
+    item.Downloaded = downloaded;
+    return item;
+}
+
+// Row i shows item i: same count, same titles in the same order.
+void verifyRowsFollowTheQueue(const DownloadsPanel &panel, const VYKYouTubeApi &driver)
+{
+    const DownloadListModel *model = panel.model();
+    QCOMPARE(model->rowCount(), int(driver.DownloadList.size()));
+    QCOMPARE(panel.Dview->model()->rowCount(), int(driver.DownloadList.size()));
+    for (int i = 0; i < driver.DownloadList.size(); ++i)
+        QCOMPARE(model->index(i, DownloadListModel::Title).data().toString(),
+                 driver.DownloadList.at(i).title);
+}
+
+QStringList titles(const VYKYouTubeApi &driver)
+{
+    QStringList list;
+    for (const VYKYTitem &item : driver.DownloadList)
+        list << item.title;
+    return list;
+}
+
+} // namespace
+
+class tst_downloadspanel : public QObject {
+    Q_OBJECT
+private slots:
+    void columns()
+    {
+        VYKYouTubeApi driver;
+        DownloadsPanel panel(&driver);
+        const QStringList captions = {"Title", "Duration", "Type", "Quality",
+                                      "Normalize", "Cover", "Status"};
+        const int widths[] = {570, 60, 45, 55, 70, 0, 185};
+        QCOMPARE(panel.model()->columnCount(), captions.size());
+        for (int c = 0; c < captions.size(); ++c) {
+            QCOMPARE(panel.model()->headerData(c, Qt::Horizontal).toString(), captions.at(c));
+            if (c != DownloadListModel::Cover)
+                QCOMPARE(panel.Dview->header()->sectionSize(c), widths[c]);
+        }
+        QVERIFY(panel.Dview->header()->isSectionHidden(DownloadListModel::Cover));
+        QVERIFY(!panel.CancelDownload1->isEnabled());
+        QVERIFY(!panel.RemoveItem1->isEnabled());
+        QCOMPARE(panel.CancelDownload1->text(), QStringLiteral("Cancel Download"));
+        QCOMPARE(panel.RemoveItem1->text(), QStringLiteral("Remove Item"));
+        QCOMPARE(panel.Panel8->height(), 43);
+        QCOMPARE(panel.bclearall->geometry(), QRect(20, 13, 161, 20));
+        QCOMPARE(panel.bcleardownloaded->geometry(), QRect(195, 13, 161, 20));
+        QCOMPARE(panel.joyButton11->geometry(), QRect(659, 13, 87, 20));
+        QCOMPARE(panel.bcancel->geometry(), QRect(788, 13, 87, 20));
+        QCOMPARE(panel.joyButton7->geometry(), QRect(911, 13, 87, 20));
+    }
+
+    void appendedRowsShowTheirItems()
+    {
+        VYKYouTubeApi driver;
+        DownloadsPanel panel(&driver);
+        VYKYTitem result;
+        result.title = QStringLiteral("Clip");
+        result.duration = QStringLiteral("0:03:33");
+        result.videoId = QStringLiteral("abc");
+        DownloadChoice audio;
+        audio.audioEntry = 2;
+        audio.normalize = true;
+        DownloadChoice video;
+        video.audio = false;
+        video.formatEntry = 1;
+        video.heightEntry = 2;
+
+        QCOMPARE(panel.appendItem(makeQueueItem(result, audio, "/m/")), 0);
+        QCOMPARE(driver.DownloadItemsCount, 0);
+        QCOMPARE(panel.appendItem(makeQueueItem(result, video, "/m/")), 1);
+        QCOMPARE(driver.DownloadItemsCount, 1);
+        verifyRowsFollowTheQueue(panel, driver);
+
+        auto cell = [&panel](int row, int column) {
+            return panel.model()->index(row, column).data().toString();
+        };
+        QCOMPARE(cell(0, DownloadListModel::Duration), QStringLiteral("0:03:33"));
+        QCOMPARE(cell(0, DownloadListModel::Type), QStringLiteral("AUDIO"));
+        QCOMPARE(cell(0, DownloadListModel::Quality), QStringLiteral("MP3 192 (High Quality)"));
+        QCOMPARE(cell(0, DownloadListModel::Normalize), QStringLiteral("X"));
+        // A video row after an audio row: only the video label, no mark.
+        QCOMPARE(cell(1, DownloadListModel::Type), QStringLiteral("VIDEO"));
+        QCOMPARE(cell(1, DownloadListModel::Quality), QStringLiteral("MP4[height<=720]"));
+        QCOMPARE(cell(1, DownloadListModel::Normalize), QString());
+        QCOMPARE(cell(1, DownloadListModel::Status), QString());
+        QCOMPARE(panel.model()->index(1, DownloadListModel::Status)
+                     .data(DownloadListModel::StatusCodeRole).toInt(), 0);
+    }
+
+    void removeItemAt_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("middle") << 1 << QStringList{"a", "c"};
+        QTest::newRow("first") << 0 << QStringList{"b", "c"};
+        QTest::newRow("last") << 2 << QStringList{"a", "b"};
+        QTest::newRow("below") << -1 << QStringList{"a", "b", "c"};
+        QTest::newRow("beyond") << 3 << QStringList{"a", "b", "c"};
+    }
+
+    void removeItemAt()
+    {
+        QFETCH(int, index);
+        QFETCH(QStringList, left);
+        VYKYouTubeApi driver;
+        DownloadsPanel panel(&driver);
+        for (const char *t : {"a", "b", "c"})
+            panel.appendItem(queued(t));
+        driver.downloaded = 1;
+
+        panel.RemoveItemAt(index);
+        QCOMPARE(titles(driver), left);
+        verifyRowsFollowTheQueue(panel, driver);
+        QCOMPARE(driver.DownloadItemsCount, 2); // left as it was
+        QCOMPARE(driver.downloaded, 1);
+    }
+
+    void removeItemRemovesTheSelectedRow()
+    {
+        VYKYouTubeApi driver;
+        DownloadsPanel panel(&driver);
+        for (const char *t : {"a", "b", "c"})
+            panel.appendItem(queued(t));
+        panel.Dview->setCurrentIndex(panel.model()->index(1, 0));
+        panel.DescargasPopupPopup();
+        QVERIFY(panel.RemoveItem1->isEnabled());
+        panel.RemoveItem1->trigger();
+        QCOMPARE(titles(driver), QStringList({"a", "c"}));
+        verifyRowsFollowTheQueue(panel, driver);
+    }
+
+    void clearDownloaded_data()
+    {
+        QTest::addColumn<QVector<bool>>("done");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("done, waiting, done") << QVector<bool>{true, false, true} << QStringList{"1"};
+        QTest::newRow("one done") << QVector<bool>{true} << QStringList{};
+        QTest::newRow("done, waiting, done, waiting")
+            << QVector<bool>{true, false, true, false} << QStringList{"1", "3"};
+        QTest::newRow("none done") << QVector<bool>{false, false} << QStringList{"0", "1"};
+        QTest::newRow("empty") << QVector<bool>{} << QStringList{};
+    }
+
+    void clearDownloaded()
+    {
+        QFETCH(QVector<bool>, done);
+        QFETCH(QStringList, left);
+        VYKYouTubeApi driver;
+        DownloadsPanel panel(&driver);
+        for (int i = 0; i < done.size(); ++i)
+            panel.appendItem(queued(QString::number(i), done[i] ? 100 : 0, done[i]));
+
+        panel.bcleardownloadedClick();
+        QCOMPARE(titles(driver), left);
+        verifyRowsFollowTheQueue(panel, driver);
+        if (!done.isEmpty())
+            QCOMPARE(driver.DownloadItemsCount, left.size());
+    }
+
+    void clearingWaitsForTheQueue()
+    {
+        VYKYouTubeApi driver;
+        DownloadsPanel panel(&driver);
+        panel.appendItem(queued("a", 100, true));
+        panel.appendItem(queued("b"));
+        driver.getdownloadproccess = true;
+        panel.bcleardownloadedClick();
+        panel.bclearallClick();
+        QCOMPARE(titles(driver), QStringList({"a", "b"}));
+        verifyRowsFollowTheQueue(panel, driver);
+
+        driver.getdownloadproccess = false;
+        driver.downloaded = 2;
+        panel.bclearallClick();
+        QVERIFY(driver.DownloadList.isEmpty());
+        QCOMPARE(driver.downloaded, 0);
+        QCOMPARE(driver.DownloadItemsCount, 1); // ClearAll leaves the counter
+        verifyRowsFollowTheQueue(panel, driver);
+    }
+
+    void popupRules_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("selected"); // -1: none
+        QTest::addColumn<int>("code");     // of the selected row
+        QTest::addColumn<bool>("busy");
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<bool>("remove");
+
+        QTest::newRow("no rows") << 0 << -1 << 0 << false << false << false;
+        QTest::newRow("no rows, busy") << 0 << -1 << 0 << true << false << false;
+        QTest::newRow("none selected") << 3 << -1 << 0 << false << false << false;
+        QTest::newRow("none selected, busy") << 3 << -1 << 0 << true << false << false;
+        QTest::newRow("started, idle") << 3 << 1 << 45 << false << true << false;
+        QTest::newRow("started, busy") << 3 << 1 << 45 << true << true << false;
+        QTest::newRow("finished, idle") << 3 << 2 << 100 << false << true << false;
+        QTest::newRow("normalising, busy") << 3 << 0 << 550 << true << true << false;
+        QTest::newRow("not normalised, idle") << 3 << 0 << 710 << false << true << false;
+        QTest::newRow("waiting, idle") << 3 << 1 << 0 << false << false << true;
+        QTest::newRow("waiting, busy") << 3 << 1 << 0 << true << false << false;
+        QTest::newRow("failed, idle") << 3 << 1 << 700 << false << false << true;
+        QTest::newRow("failed, busy") << 3 << 1 << 700 << true << false << false;
+    }
+
+    void popupRules()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, selected);
+        QFETCH(int, code);
+        QFETCH(bool, busy);
+        QFETCH(bool, cancel);
+        QFETCH(bool, remove);
+
+        VYKYouTubeApi driver;
+        DownloadsPanel panel(&driver);
+        for (int i = 0; i < rows; ++i)
+            panel.appendItem(queued(QString::number(i)));
+        if (selected >= 0) {
+            driver.DownloadList[selected].percentaje = code;
+            panel.Dview->setCurrentIndex(panel.model()->index(selected, 0));
+        }
+        driver.running = busy;
+        QCOMPARE(driver.busy(), busy);
+
+        panel.DescargasPopupPopup();
+        QCOMPARE(panel.CancelDownload1->isEnabled(), cancel);
+        QCOMPARE(panel.RemoveItem1->isEnabled(), remove);
+        driver.running = false;
+    }
+
+    void queueEventRedrawsItsRow()
+    {
+        VYKYouTubeApi driver;
+        DownloadsPanel panel(&driver);
+        for (const char *t : {"a", "b"})
+            panel.appendItem(queued(t));
+        QSignalSpy spy(panel.model(), &QAbstractItemModel::dataChanged);
+        driver.DownloadList[1].percentaje = 45;
+        panel.updateRow(1, 45);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toModelIndex().row(), 1);
+        QCOMPARE(spy.at(0).at(1).toModelIndex().column(), DownloadListModel::Status);
+        panel.updateRow(2, 10); // no such row: nothing to redraw
+        panel.updateRow(-1, 10);
+        QCOMPARE(spy.count(), 1);
+    }
+
+    void startSwitch()
+    {
+        VYKYouTubeApi driver;
+        DownloadsPanel panel(&driver);
+        panel.resize(1010, 400);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QSignalSpy spy(&panel, &DownloadsPanel::startClicked);
+        QTest::mouseClick(panel.joyButton7, Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(panel.startDown());
+        panel.setStartDown(false);
+        QVERIFY(!panel.joyButton7->Down());
+    }
+
+    void goToSearch_data()
+    {
+        QTest::addColumn<bool>("queueRuns");
+        QTest::newRow("idle") << false;
+        QTest::newRow("queue runs") << true;
+    }
+
+    void goToSearch()
+    {
+        QFETCH(bool, queueRuns);
+        VYKYouTubeApi driver;
+        driver.getdownloadproccess = queueRuns;
+        DownloadsPanel panel(&driver);
+        QSignalSpy spy(&panel, &DownloadsPanel::searchTabRequested);
+        QString boxText;
+        QTimer::singleShot(0, this, [&boxText] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                boxText = box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        panel.joyButton11Click();
+        QCOMPARE(spy.count(), queueRuns ? 0 : 1);
+        QCOMPARE(boxText, queueRuns ? QStringLiteral(
+                                          "Downloads are in progress. Please wait until they finish.")
+                                    : QString());
+    }
+};
+
 QTEST_MAIN(tst_downloadspanel)
 #include "tst_downloadspanel.moc"
