@@ -106,7 +106,11 @@ void DrawStatus(QPainter *painter, const QRect &R, QStyle::State State, float Pr
 
 StatusDelegate::StatusDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
 
-StatusDelegate::~StatusDelegate() = default;
+StatusDelegate::~StatusDelegate()
+{
+    if (m_bar && !m_bar->parentWidget()) // painted without a view
+        delete m_bar;
+}
 
 void StatusDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                            const QModelIndex &index) const
@@ -124,15 +128,17 @@ void StatusDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
 
     const StatusLook look = statusLook(index.data(DownloadListModel::StatusCodeRole).toInt());
     if (m_styled) {
-        if (!m_bar) {
-            m_bar = std::make_unique<QProgressBar>();
+        QWidget *owner = const_cast<QWidget *>(view);
+        if (!m_bar || m_bar->parentWidget() != owner) {
+            delete m_bar;
+            m_bar = new QProgressBar(owner);
+            m_bar->setObjectName(QStringLiteral("statusBarLook"));
             m_bar->setTextVisible(false);
+            m_bar->hide();
         }
         m_bar->ensurePolished();
-        // A view with a style of its own draws its bars in that style.
-        const QStyle *barStyle = viewStyle != QApplication::style() ? viewStyle : m_bar->style();
-        DrawStatus(painter, opt.rect, opt.state, look.fraction, look.text, opt.font, barStyle,
-                   m_bar.get(), look.percent);
+        DrawStatus(painter, opt.rect, opt.state, look.fraction, look.text, opt.font, viewStyle,
+                   m_bar, look.percent);
     } else {
         DrawStatus(painter, opt.rect, opt.state, look.fraction, look.text, opt.font, nullptr,
                    nullptr, look.percent);

@@ -7,7 +7,7 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 
-#include <memory>
+#include <QPointer>
 
 class QPainter;
 class QProgressBar;
@@ -45,7 +45,7 @@ public:
 
 private:
     bool m_styled = true;
-    // Never shown: it lets the style (and a style sheet's progress-bar rules)
-    // draw the cell as it would draw a real progress bar.
-    mutable std::unique_ptr<QProgressBar> m_bar;
+    // A hidden child of the view: the view's style (with the progress-bar
+    // rules of a style sheet over it) draws the cell as it would draw a bar.
+    mutable QPointer<QProgressBar> m_bar;
 };

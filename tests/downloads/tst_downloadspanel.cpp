@@ -4,12 +4,15 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QTreeView>
+#include <QVBoxLayout>
 
+#include "controls/NamedStyle.h"
 #include "controls/TjoyButton.h"
 #include "engine/VYKYouTubeApi.h"
 #include "frontend/DownloadArgs.h"
 #include "frontend/DownloadListModel.h"
 #include "frontend/DownloadsPanel.h"
+#include "frontend/StatusDelegate.h"
 
 namespace {
 
@@ -314,6 +317,46 @@ private slots:
         QCOMPARE(boxText, queueRuns ? QStringLiteral(
                                           "Downloads are in progress. Please wait until they finish.")
                                     : QString());
+    }
+
+    // Rows in every state, in the program's look and in the plain one, as
+    // PNGs beside the test program for a person to look at.
+    void screenshot_data()
+    {
+        QTest::addColumn<QString>("look");
+        QTest::newRow("gravotte") << "Gravotte";
+        QTest::newRow("plain") << "";
+    }
+
+    void screenshot()
+    {
+        QFETCH(QString, look);
+        VYKYouTubeApi driver;
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("downloads panel"));
+        if (!look.isEmpty())
+            QVERIFY(applyNamedStyle(look, &window));
+        auto *panel = new DownloadsPanel(&driver, &window);
+        panel->delegate()->setStyledBars(!look.isEmpty());
+        auto *layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(panel);
+        const int codes[] = {0, 1, 45, 100, 200, 300, 400, 550, 600, 700, 710};
+        for (int code : codes) {
+            VYKYTitem item = queued(QStringLiteral("Item at code %1").arg(code), code, code == 100);
+            if (code == 700)
+                item.errorText = QStringLiteral("ERROR: [generic] Requested format is not available");
+            panel->appendItem(item);
+        }
+        panel->Dview->setCurrentIndex(panel->model()->index(2, 0));
+        window.resize(1024, 360);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString file = QCoreApplication::applicationDirPath()
+                             + QStringLiteral("/downloads-panel-%1.png").arg(look.isEmpty() ? "plain" : look);
+        QVERIFY(window.grab().save(file));
+        if (qEnvironmentVariableIsSet("CLIPVANE_SHOT_WAIT"))
+            QTest::qWait(qEnvironmentVariableIntValue("CLIPVANE_SHOT_WAIT"));
     }
 };
 
