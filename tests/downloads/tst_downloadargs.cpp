@@ -1,9 +1,9 @@
 #include <QtTest>
-#include <QTcpServer>
-#include <QTcpSocket>
 
 #include "frontend/DownloadArgs.h"
 #include "platform/CommandLine.h"
+#include "support/LocalHttpServer.h"
+#include "support/TestMedia.h"
 
 namespace {
 
@@ -350,42 +350,24 @@ private slots:
     void realEngineWritesIntoTheFolder()
     {
         const QString engine = QStandardPaths::findExecutable(QStringLiteral("yt-dlp"));
-        if (engine.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty()
-            || QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty())
-            QSKIP("yt-dlp, ffmpeg or python3 missing");
+        if (engine.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty())
+            QSKIP("yt-dlp or ffmpeg missing");
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString served = dir.filePath(QStringLiteral("srv"));
         QVERIFY(QDir().mkpath(served));
-        QCOMPARE(QProcess::execute(QStringLiteral("ffmpeg"),
-                                   {"-loglevel", "error", "-f", "lavfi", "-i",
-                                    "sine=frequency=440:duration=1", served + "/clip.mp3"}),
-                 0);
+        QString error;
+        QVERIFY2(!TestMedia::makeMp3(served, QStringLiteral("clip.mp3"), QStringLiteral("Clip"),
+                                     1.0, 128, &error)
+                      .isEmpty(),
+                 qPrintable(error));
         const QString folder = dir.filePath(QStringLiteral("100% hits \"q\" %(id)s")) + "/";
         QVERIFY(QDir().mkpath(folder));
-
-        QTcpServer probe;
-        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
-        const quint16 port = probe.serverPort();
-        probe.close();
-        QProcess server;
-        server.start(QStringLiteral("python3"), {"-m", "http.server", "--bind", "127.0.0.1",
-                                                 QString::number(port), "-d", served});
-        QVERIFY(server.waitForStarted());
-        auto stopServer = qScopeGuard([&server] {
-            server.terminate();
-            server.waitForFinished(3000);
-        });
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [port] {
-                QTcpSocket s;
-                s.connectToHost(QHostAddress::LocalHost, port);
-                return s.waitForConnected(200);
-            }(),
-            10000);
+        LocalHttpServer server(served);
+        QVERIFY2(server.start(), qPrintable(server.errorString()));
 
         QStringList argv = CommandLine::split(argumentString(audio(5), kId, folder));
-        argv[0] = QStringLiteral("http://127.0.0.1:%1/clip.mp3").arg(port);
+        argv[0] = server.url(QStringLiteral("clip.mp3")).toString();
         QProcess run;
         run.setProcessChannelMode(QProcess::MergedChannels);
         run.start(engine, argv);
