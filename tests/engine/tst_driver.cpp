@@ -129,6 +129,7 @@ private slots:
     void updateRun_data();
     void updateRun();
     void failedUpdateFollowedByVersionQuery();
+    void cancelOnUpdatedLine();
     void missingEngine();
     void missingEngineStopsQueue();
     void normalizeHookGetsTheRun();
@@ -926,6 +927,30 @@ void TestDriver::failedUpdateFollowedByVersionQuery()
     QCOMPARE(api.versiondl, QStringLiteral("2023.03.04"));
     QCOMPARE(rec.queue.last().downloading, -1);
     QCOMPARE(rec.queue.last().version, QStringLiteral("2023.03.04"));
+}
+
+void TestDriver::cancelOnUpdatedLine()
+{
+    // As the window does: the "has been updated" word ends the update run at
+    // once, from inside the event.
+    setRules({QJsonObject{{"match", "--update"}, {"update", "2024.12.13"}, {"hang", true}}});
+    VYKYouTubeApi api;
+    Recorder rec;
+    rec.bind(api);
+    api.MyYoutubeEvent = [&](int d, int p, const QString &e, const QString &t, const QString &v) {
+        rec.queue.append({d, p, e, t, v});
+        if (d == -2 && e == EngineWords::HasBeenUpdated && api.busy())
+            api.cancelar();
+    };
+    QSignalSpy ended(&api, &VYKYouTubeApi::updateEnded);
+    api.updateversion(true);
+    QTRY_VERIFY_WITH_TIMEOUT(!api.busy(), 10000);
+    QCOMPARE(rec.queue.last().estado, EngineWords::HasBeenUpdated);
+    QCOMPARE(api.versiondl, QStringLiteral("2024.12.13"));
+    QVERIFY(!api.getUpdateProccess);
+    QTest::qWait(300);
+    QCOMPARE(ended.size(), 0);
+    QCOMPARE(runs().size(), 1);
 }
 
 void TestDriver::missingEngine()
