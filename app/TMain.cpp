@@ -1,0 +1,602 @@
+#include "app/TMain.h"
+
+#include "app/Tsplashform.h"
+#include "controls/TjoyButton.h"
+#include "engine/VYKYouTubeApi.h"
+#include "frontend/Accordion.h"
+#include "frontend/ControlStandins.h"
+#include "frontend/DownloadArgs.h"
+#include "frontend/DownloadsPanel.h"
+#include "frontend/MessageReporter.h"
+#include "frontend/OptionsPanel.h"
+#include "frontend/PanelLook.h"
+#include "frontend/ResultsModel.h"
+#include "frontend/SearchPanel.h"
+#include "frontend/SinglePanel.h"
+#include "settings/TConfig.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEventLoop>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWindow>
+
+bool firstload = false;
+int TMain::startupWaitMs = 1000;
+TMain::ReleaseCheck TMain::releaseCheck;
+
+namespace {
+
+const QString kTitle = QStringLiteral("VYK Clipvane");
+const QString kRelease = QStringLiteral("Release 1.0.0");
+const QString kVersionPrefix = QStringLiteral("V. ");
+const QString kBusyWarning =
+    QStringLiteral("Downloads are in progress. Please wait until they finish.");
+const QString kWarningCaption = QStringLiteral("Warning");
+const QString kNothingTicked = QStringLiteral("No file selected");
+const QString kErrorCaption = kTitle;
+// Update states that the status label shows; any other line only refreshes
+// the version label.
+const QString kUpdatedNow = QStringLiteral("Video Engine has been UPDATED..");
+const QString kUpToDate = QStringLiteral("Video Engine is UPDATED..");
+const QString kChecking = QStringLiteral("Checking Version");
+const QString kErrorLine = QStringLiteral("ERROR:");
+constexpr int kVersionEvent = -1;
+constexpr int kUpdateEvent = -2;
+constexpr int kStatusIntervalMs = 1000;
+const QColor kBackground(32, 32, 32);
+
+// The pictures of the frame, drawn rather than shipped.
+QPixmap logoPicture()
+{
+    QPixmap pm(109, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(13, 139, 80));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(0, 4, 24, 24), 5, 5);
+    p.setBrush(Qt::white);
+    const QPointF play[3] = {{8, 10}, {8, 22}, {19, 16}};
+    p.drawPolygon(play, 3);
+    QFont f;
+    f.setBold(true);
+    f.setPixelSize(13);
+    p.setFont(f);
+    p.setPen(QColor(235, 235, 235));
+    p.drawText(QRect(28, 0, 81, 32), Qt::AlignVCenter | Qt::AlignLeft,
+               QStringLiteral("Clipvane"));
+    return pm;
+}
+
+QPixmap engineIcon(bool automatic)
+{
+    QPixmap pm(40, 40);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(automatic ? QColor(13, 139, 80) : QColor(150, 150, 150), 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(6, 6, 28, 28), 40 * 16, 280 * 16);
+    p.setBrush(automatic ? QColor(13, 139, 80) : QColor(150, 150, 150));
+    p.setPen(Qt::NoPen);
+    const QPointF head[3] = {{28, 4}, {36, 12}, {26, 14}};
+    p.drawPolygon(head, 3);
+    if (!automatic) {
+        // Struck through while the engine is not updated at start.
+        p.setPen(QPen(QColor(200, 60, 60), 3));
+        p.drawLine(8, 32, 32, 8);
+    }
+    return pm;
+}
+
+QWidget *bar(QWidget *parent, const QString &name, const QString &look)
+{
+    auto *w = new QWidget(parent);
+    w->setObjectName(name);
+    w->setAttribute(Qt::WA_StyledBackground);
+    w->setStyleSheet(QStringLiteral("#%1 { %2 }").arg(name, look));
+    return w;
+}
+
+} // namespace
+
+TMain::TMain(TConfig *Config, Tsplashform *splashform, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), Config(Config),
+      splashform(splashform)
+{
+    setObjectName(QStringLiteral("Main"));
+    setWindowTitle(kTitle);
+    Reporter = new MessageReporter(this);
+    FormCreate();
+}
+
+TMain::~TMain()
+{
+    // The driver may still report while it goes; the panels are gone by then.
+    vykyt->MyYoutubeEvent = nullptr;
+    vykyt->MyYoutubeSingleEvent = nullptr;
+    vykyt->MyYoutubeSearch = nullptr;
+    disconnect(vykyt, nullptr, this, nullptr);
+    disconnect(vykyt, nullptr, Reporter, nullptr);
+    delete TBSearch;
+    TBSearch = nullptr;
+}
+
+QString TMain::downloadPageAddress()
+{
+    return QStringLiteral("https://www.vykstudio.com/clipvane");
+}
+
+void TMain::buildFrame()
+{
+    setFixedSize(ClientWidth, ClientHeight);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kBackground);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    buildTopBar();
+    buildFolderRow();
+    buildTabs();
+    buildStatusBar();
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(Panel1);
+    column->addWidget(Panel13);
+    column->addWidget(TBSearch, 1);
+    column->addWidget(Panel2);
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void TMain::buildTopBar()
+{
+    Panel1 = bar(this, QStringLiteral("Panel1"),
+                 QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+                                "stop:0 #3a3a40, stop:1 #202024);"));
+    Panel1->setFixedHeight(44);
+    Panel1->setCursor(Qt::SizeAllCursor);
+    Panel1->installEventFilter(this);
+
+    Image1 = new QLabel(Panel1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(6, 6, 109, 32);
+    Image1->setPixmap(logoPicture());
+    // Presses on the logo drag the window as well.
+    Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    joyButton1 = PanelLook::button(PanelLook::Face::Minimise, Panel1, QPoint(911, 14));
+    joyButton1->setObjectName(QStringLiteral("joyButton1"));
+    bconfig = PanelLook::button(PanelLook::Face::Settings, Panel1, QPoint(933, 14));
+    bconfig->setObjectName(QStringLiteral("bconfig"));
+    joyButton8 = PanelLook::button(PanelLook::Face::Help, Panel1, QPoint(955, 14));
+    joyButton8->setObjectName(QStringLiteral("joyButton8"));
+    bclose = PanelLook::button(PanelLook::Face::Close, Panel1, QPoint(999, 14));
+    bclose->setObjectName(QStringLiteral("bclose"));
+    for (TjoyButton *b : {joyButton1, bconfig, joyButton8, bclose})
+        b->setCursor(Qt::ArrowCursor);
+
+    connect(joyButton1, &TjoyButton::clicked, this, &TMain::joyButton1Click);
+    connect(bconfig, &TjoyButton::clicked, this, &TMain::bconfigClick);
+    connect(joyButton8, &TjoyButton::clicked, this, &TMain::joyButton8Click);
+    connect(bclose, &TjoyButton::clicked, this, &TMain::bcloseClick);
+}
+
+void TMain::buildFolderRow()
+{
+    Panel13 = bar(this, QStringLiteral("Panel13"), QStringLiteral("background: #262629;"));
+    Panel13->setFixedHeight(53);
+    Label14 = PanelLook::caption(QStringLiteral("Download Folder"), Panel13, 12, 6);
+    QFont bold = Label14->font();
+    bold.setBold(true);
+    Label14->setFont(bold);
+    Label14->adjustSize();
+    Edit1 = new QLineEdit(Panel13);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(12, 23, 552, 21);
+    Edit1->setReadOnly(true);
+    Button1 = new QPushButton(QStringLiteral("Change"), Panel13);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(570, 22, 55, 25);
+    Button2 = new QPushButton(QStringLiteral("Open Download Directory"), Panel13);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setGeometry(872, 22, 144, 25);
+    connect(Button1, &QPushButton::clicked, this, &TMain::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TMain::Button2Click);
+}
+
+void TMain::buildStatusBar()
+{
+    Panel2 = bar(this, QStringLiteral("Panel2"), QStringLiteral("background: #2a2a2e;"));
+    Panel2->setFixedHeight(61);
+
+    Panel4 = new QWidget(Panel2);
+    Panel4->setObjectName(QStringLiteral("Panel4"));
+    Image2 = new QLabel(Panel4);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setStyleSheet(QStringLiteral(
+        "background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #303036, stop:1 #2a2a2e);"));
+    Image3 = new QLabel(Panel4);
+    Image3->setObjectName(QStringLiteral("Image3"));
+    Image3->setGeometry(12, 10, 40, 40);
+    Image3->setPixmap(engineIcon(true));
+    Image5 = new QLabel(Panel4);
+    Image5->setObjectName(QStringLiteral("Image5"));
+    Image5->setGeometry(12, 10, 40, 40);
+    Image5->setPixmap(engineIcon(false));
+    auto *engineCaption = new QLabel(QStringLiteral("Video Engine"), Panel4);
+    engineCaption->move(60, 22);
+    engineCaption->adjustSize();
+
+    Panel3 = new QWidget(Panel2);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3->setFixedWidth(512);
+    Image4 = new QLabel(Panel3);
+    Image4->setObjectName(QStringLiteral("Image4"));
+    Image4->setStyleSheet(QStringLiteral(
+        "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #d8d8dc, stop:1 #a8a8b0);"));
+    Image4->setGeometry(0, 0, 512, 61);
+
+    QFont bold;
+    bold.setBold(true);
+    LversionDL = new QLabel(kVersionPrefix, Panel3);
+    LversionDL->setObjectName(QStringLiteral("LversionDL"));
+    LversionDL->setFont(bold);
+    LversionDL->setStyleSheet(QStringLiteral("color: black;"));
+    LversionDL->setGeometry(12, 6, 260, 16);
+    mstat = new QLabel(Panel3);
+    mstat->setObjectName(QStringLiteral("mstat"));
+    mstat->setFont(bold);
+    mstat->setStyleSheet(QStringLiteral("color: black;"));
+    mstat->setGeometry(12, 40, 360, 16);
+
+    bupdate = PanelLook::button(PanelLook::Face::Update, Panel3, QPoint(278, 20));
+    bupdate->setObjectName(QStringLiteral("bupdate"));
+    autoupdate = PanelLook::button(PanelLook::Face::AutoUpdate, Panel3, QPoint(383, 20));
+    autoupdate->setObjectName(QStringLiteral("autoupdate"));
+    autoupdate->setStyle(TjoyButton::bsSwitch);
+    autoupdate->setToolTip(QStringLiteral("Update the video engine at start"));
+    auto *autoCaption = new QLabel(QStringLiteral("Auto update"), Panel3);
+    autoCaption->setFont(bold);
+    autoCaption->setStyleSheet(QStringLiteral("color: black;"));
+    autoCaption->move(405, 21);
+    autoCaption->adjustSize();
+
+    auto *row = new QHBoxLayout(Panel2);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(Panel4, 1);
+    row->addWidget(Panel3);
+    Image2->setGeometry(0, 0, ClientWidth - 512, 61);
+
+    connect(bupdate, &TjoyButton::clicked, this, &TMain::bupdateClick);
+    connect(autoupdate, &TjoyButton::clicked, this, &TMain::autoupdateClick);
+}
+
+void TMain::buildTabs()
+{
+    TBSearch = new QTabWidget(this);
+    TBSearch->setObjectName(QStringLiteral("TBSearch"));
+    Searchs = new QWidget;
+    Searchs->setObjectName(QStringLiteral("Searchs"));
+    TBDownloads = new QWidget;
+    TBDownloads->setObjectName(QStringLiteral("TBDownloads"));
+    TBSearch->addTab(Searchs, QStringLiteral("Search and Paste URLs"));
+    TBSearch->addTab(TBDownloads, QStringLiteral("Downloads (Start and Cancel)"));
+
+    vykyt = new VYKYouTubeApi(this);
+
+    Options = new OptionsPanel(Searchs);
+    SearchP = new SearchPanel(vykyt, SearchList, SearchItemsCount);
+    Urlp = new SinglePanel(
+        vykyt, Reporter, [this]() { return Options->choice(); },
+        [this]() { return pathdownload; });
+    CategoryPanelGroup1 = new Accordion(Searchs);
+    CategoryPanelGroup1->setObjectName(QStringLiteral("CategoryPanelGroup1"));
+    CategoryPanelGroup1->addPanel(QStringLiteral("Search on YouTube and Multiple Downloads"),
+                                  SearchP);
+    CategoryPanelGroup1->addPanel(QStringLiteral("Single Download"), Urlp, 216);
+    CategoryPanelGroup1->expand(0);
+
+    auto *searchColumn = new QVBoxLayout(Searchs);
+    searchColumn->setContentsMargins(4, 4, 4, 4);
+    searchColumn->setSpacing(4);
+    searchColumn->addWidget(Options);
+    searchColumn->addWidget(CategoryPanelGroup1, 1);
+
+    Downloads = new DownloadsPanel(vykyt, TBDownloads);
+    auto *downloadColumn = new QVBoxLayout(TBDownloads);
+    downloadColumn->setContentsMargins(0, 0, 0, 0);
+    downloadColumn->addWidget(Downloads);
+
+    connect(TBSearch, &QTabWidget::currentChanged, this, &TMain::TBSearchChange);
+    connect(SearchP, &SearchPanel::statusText, this, [this](const QString &t) { mstat->setText(t); });
+    connect(Urlp, &SinglePanel::statusText, this, [this](const QString &t) { mstat->setText(t); });
+    connect(Urlp, &SinglePanel::listingTitle, SearchP->Edit2, &QLineEdit::setText);
+    connect(SearchP, &SearchPanel::addDownloadRequested, this, &TMain::AddDownloadClick);
+    connect(Options, &OptionsPanel::searchFocusRequested, this,
+            [this]() { SearchP->SearchEdit->setFocus(); });
+    connect(Downloads, &DownloadsPanel::startClicked, this, &TMain::joyButton7Click);
+    connect(Downloads, &DownloadsPanel::searchTabRequested, this,
+            [this]() { TBSearch->setCurrentWidget(Searchs); });
+}
+
+void TMain::FormCreate()
+{
+    if (splashform) {
+        splashform->setRelease(kRelease);
+        splashform->repaintNow();
+    }
+    // Built out of sight; shown once the start-up work is done.
+    setWindowOpacity(1.0);
+    buildFrame();
+
+    applySettings();
+    Edit1->setText(pathdownload);
+    // The decoder needs no start-up call of its own here.
+    Image5->setVisible(!autoupdate->Down());
+
+    vykyt->MyYoutubeEvent = [this](int d, int p, const QString &e, const QString &t,
+                                   const QString &v) { MMyYoutubeEvent(d, p, e, t, v); };
+    vykyt->MyYoutubeSingleEvent = [this](int d, int p, const QString &e, const QString &t,
+                                         const QString &v) {
+        Urlp->MMyYoutubeSingleEvent(d, p, e, t, v);
+    };
+    vykyt->MyYoutubeSearch = [this](const VYKYTitem &i, bool fin) {
+        SearchP->MMyYoutubeSearchItem(i, fin);
+    };
+    connect(vykyt, &VYKYouTubeApi::warning, Reporter, &MessageReporter::warning);
+    connect(vykyt, &VYKYouTubeApi::errorRaised, this,
+            [this](const QString &text) { Reporter->critical(kErrorCaption, text); });
+
+    SearchP->installHeaderCheckBox();
+
+    Options->combobox3->setCurrentIndex(0);
+    Options->ComboBox1->setCurrentIndex(0);
+    Options->ComboBox2->setCurrentIndex(0);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(kStatusIntervalMs);
+    connect(Timer1, &QTimer::timeout, this, &TMain::Timer1Timer);
+    Timer1->start();
+
+    if (!firstload) {
+        if (startupWaitMs > 0) {
+            QEventLoop wait;
+            QTimer::singleShot(startupWaitMs, &wait, &QEventLoop::quit);
+            wait.exec(QEventLoop::ExcludeUserInputEvents);
+        }
+        Timer1Timer();
+        repaint();
+        show();
+        if (splashform)
+            splashform->hide();
+        if (autoupdate->Down())
+            bupdateClick();
+        else
+            vykyt->updateversion(false);
+        firstload = true;
+        repaint();
+    }
+    TBSearch->setCurrentWidget(Searchs);
+}
+
+void TMain::applySettings()
+{
+    if (!Config) {
+        pathdownload = QDir::toNativeSeparators(QDir::homePath()) + QDir::separator();
+        return;
+    }
+    connect(Config, &TConfig::pathdownloadChanged, this, [this](const QString &folder) {
+        pathdownload = folder;
+        Edit1->setText(folder);
+    });
+    const ClipvaneSettings values = Config->loadcfg();
+    pathdownload = values.pathdownload;
+    SearchP->results->setValue(values.results);
+    autoupdate->setDown(values.autoupdate);
+    Options->setNormalize(values.normalize);
+    Options->combobox3->setCurrentIndex(values.audioEntry);
+    Options->ComboBox1->setCurrentIndex(values.videoHeightEntry);
+    Options->ComboBox2->setCurrentIndex(values.videoFormatEntry);
+    Config->setSettingsProvider([this]() {
+        ClipvaneSettings s;
+        s.pathdownload = pathdownload;
+        s.autoupdate = autoupdate->Down();
+        s.normalize = Options->normalize();
+        s.audioEntry = Options->combobox3->currentIndex();
+        s.videoHeightEntry = Options->ComboBox1->currentIndex();
+        s.videoFormatEntry = Options->ComboBox2->currentIndex();
+        s.results = SearchP->results->value();
+        return s;
+    });
+}
+
+void TMain::FormActivate()
+{
+    update();
+    setWindowOpacity(1.0);
+}
+
+void TMain::FormClose()
+{
+    if (Config)
+        Config->savecfg();
+}
+
+void TMain::Panel1MouseDown()
+{
+    if (QWindow *w = windowHandle())
+        w->startSystemMove();
+}
+
+void TMain::joyButton1Click()
+{
+    showMinimized();
+}
+
+void TMain::bconfigClick()
+{
+    if (Config)
+        Config->showModalFor(this);
+}
+
+void TMain::joyButton8Click()
+{
+    // The help window comes with the documents.
+}
+
+void TMain::bcloseClick()
+{
+    close();
+}
+
+void TMain::Button1Click()
+{
+    if (Config)
+        Config->changeFolder(this);
+}
+
+void TMain::Button2Click()
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(pathdownload));
+}
+
+void TMain::bupdateClick()
+{
+    if (vykyt->busy())
+        vykyt->cancelar();
+    vykyt->updateversion(true);
+}
+
+void TMain::autoupdateClick()
+{
+    Image5->setVisible(!autoupdate->Down());
+}
+
+void TMain::joyButton7Click()
+{
+    if (vykyt->getdownloadproccess)
+        return;
+    if (vykyt->busy())
+        vykyt->cancelar();
+    if (!vykyt->DownloadList.isEmpty())
+        vykyt->downloadall();
+}
+
+void TMain::TBSearchChange(int index)
+{
+    if (TBSearch->widget(index) != Searchs || !vykyt->getdownloadproccess)
+        return;
+    Reporter->warning(kWarningCaption, kBusyWarning);
+    TBSearch->setCurrentWidget(TBDownloads);
+}
+
+void TMain::Timer1Timer()
+{
+    const bool queueRuns = vykyt->getdownloadproccess;
+    Searchs->setEnabled(!queueRuns);
+    Downloads->setStartDown(queueRuns);
+
+    const bool searchRuns = vykyt->getfilenameproccess;
+    TBDownloads->setEnabled(!searchRuns);
+    SearchP->joyButton5->setDown(searchRuns);
+
+    if (!checkeada && releaseCheck) {
+        if (releaseCheck(this, checkeada))
+            QDesktopServices::openUrl(QUrl(downloadPageAddress()));
+    }
+}
+
+void TMain::AddDownloadClick()
+{
+    ResultsModel *results = SearchP->resultsModel();
+    if (SearchList.isEmpty())
+        return;
+    if (!results->anyChecked()) {
+        Reporter->warning(kWarningCaption, kNothingTicked);
+        return;
+    }
+    // The engine would read "$NAME" or a leading "~" in the folder as its
+    // own; refuse before anything is queued.
+    const QString problem = DownloadArgs::folderProblem(pathdownload);
+    if (!problem.isEmpty()) {
+        Reporter->warning(DownloadArgs::folderProblemCaption(), problem);
+        return;
+    }
+    if (vykyt->busy())
+        vykyt->cancelar();
+    SearchP->joyButton5->setDown(false);
+
+    const DownloadChoice choice = Options->choice();
+    for (int i : results->checkedRows()) {
+        item = makeQueueItem(SearchList.at(i), choice, pathdownload);
+        Downloads->appendItem(item);
+    }
+    results->removeCheckedRows();
+    SearchP->headerCheckBox()->setChecked(false);
+    TBSearch->setCurrentWidget(TBDownloads);
+}
+
+void TMain::MMyYoutubeEvent(int downloading, int Percent, const QString &Estado,
+                            const QString &Title, const QString &version)
+{
+    Q_UNUSED(Title);
+    if (downloading >= 0) {
+        Downloads->updateRow(downloading, Percent);
+        return;
+    }
+    if (downloading == kUpdateEvent) {
+        if (Estado == kUpdatedNow) {
+            if (vykyt->busy())
+                vykyt->cancelar();
+            mstat->setText(Estado);
+        } else if (Estado == kChecking || Estado == kUpToDate || Estado.startsWith(kErrorLine)) {
+            // Without these the label would keep "Checking Version" after an
+            // update run that found nothing to do or could not run.
+            mstat->setText(Estado);
+        }
+    }
+    if (downloading == kVersionEvent || downloading == kUpdateEvent)
+        LversionDL->setText(kVersionPrefix + version);
+}
+
+bool TMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Panel1 && event->type() == QEvent::MouseButtonPress) {
+        Panel1MouseDown();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TMain::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    event->accept();
+}
+
+bool TMain::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QWidget::event(event);
+}

@@ -1,0 +1,133 @@
+#pragma once
+// The program's one main window: a frameless frame that owns the engine
+// driver, the results and the download folder, and carries the panels of
+// the download front end on its two tabs.
+#include "engine/VYKYTitem.h"
+
+#include <QWidget>
+#include <functional>
+
+class Accordion;
+class DownloadsPanel;
+class MessageReporter;
+class OptionsPanel;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTimer;
+class SearchPanel;
+class SinglePanel;
+class TConfig;
+class TjoyButton;
+class Tsplashform;
+class VYKYouTubeApi;
+
+// Set once the main window has done its one-time start-up work; never
+// cleared while the program runs (tests that build several windows reset it).
+extern bool firstload;
+
+class TMain : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int ClientWidth = 1024;
+    static constexpr int ClientHeight = 821;
+
+    // Config and splashform may be null (tests); the window then keeps the
+    // defaults of its controls and shows no splash.
+    TMain(TConfig *Config, Tsplashform *splashform, QWidget *parent = nullptr);
+    ~TMain() override;
+
+    // The wait with the splash on screen during start-up, in milliseconds.
+    static int startupWaitMs;
+    // The once-per-run release check. It gets checkeada, which it sets
+    // before anything else, and returns true when a newer release exists and
+    // the user wants it. Replaced in tests so that nothing leaves the machine.
+    using ReleaseCheck = std::function<bool(TMain *window, bool &checkeada)>;
+    static ReleaseCheck releaseCheck;
+    // The page opened after an accepted release offer.
+    static QString downloadPageAddress();
+
+    MessageReporter *reporter() const { return Reporter; }
+    SearchPanel *searchPanel() const { return SearchP; }
+    SinglePanel *singlePanel() const { return Urlp; }
+    OptionsPanel *optionsPanel() const { return Options; }
+    DownloadsPanel *downloadsPanel() const { return Downloads; }
+    Accordion *panelGroup() const { return CategoryPanelGroup1; }
+
+    VYKYouTubeApi *vykyt = nullptr;
+    VYKYTitem item;
+    int SearchItemsCount = 0;
+    ListVYKYTitem SearchList;
+    QString pathdownload;
+    bool checkeada = false;
+
+    QWidget *Panel1 = nullptr;
+    QLabel *Image1 = nullptr;
+    TjoyButton *joyButton1 = nullptr;
+    TjoyButton *bconfig = nullptr;
+    TjoyButton *joyButton8 = nullptr;
+    TjoyButton *bclose = nullptr;
+    QWidget *Panel13 = nullptr;
+    QLabel *Label14 = nullptr;
+    QLineEdit *Edit1 = nullptr;
+    QPushButton *Button1 = nullptr;
+    QPushButton *Button2 = nullptr;
+    QWidget *Panel2 = nullptr;
+    QWidget *Panel4 = nullptr;
+    QLabel *Image2 = nullptr;
+    QLabel *Image3 = nullptr;
+    QLabel *Image5 = nullptr;
+    QWidget *Panel3 = nullptr;
+    QLabel *Image4 = nullptr;
+    QLabel *LversionDL = nullptr;
+    QLabel *mstat = nullptr;
+    TjoyButton *bupdate = nullptr;
+    TjoyButton *autoupdate = nullptr;
+    QTabWidget *TBSearch = nullptr;
+    QWidget *Searchs = nullptr;
+    QWidget *TBDownloads = nullptr;
+    QTimer *Timer1 = nullptr;
+
+public slots:
+    void FormActivate();
+    void joyButton1Click();
+    void bconfigClick();
+    void joyButton8Click();
+    void bcloseClick();
+    void Button1Click();
+    void Button2Click();
+    void bupdateClick();
+    void autoupdateClick();
+    void joyButton7Click();
+    void TBSearchChange(int index);
+    void Timer1Timer();
+    void AddDownloadClick();
+    void MMyYoutubeEvent(int downloading, int Percent, const QString &Estado,
+                         const QString &Title, const QString &version);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    void buildFrame();
+    void buildTopBar();
+    void buildFolderRow();
+    void buildStatusBar();
+    void buildTabs();
+    void FormCreate();
+    void FormClose();
+    void Panel1MouseDown();
+    void applySettings();
+
+    TConfig *Config;
+    Tsplashform *splashform;
+    MessageReporter *Reporter = nullptr;
+    SearchPanel *SearchP = nullptr;
+    SinglePanel *Urlp = nullptr;
+    OptionsPanel *Options = nullptr;
+    DownloadsPanel *Downloads = nullptr;
+    Accordion *CategoryPanelGroup1 = nullptr;
+};

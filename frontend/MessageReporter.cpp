@@ -1,0 +1,49 @@
+#include "frontend/MessageReporter.h"
+
+#include <QTimer>
+
+MessageReporter::MessageReporter(QWidget *parentWindow)
+    : QObject(parentWindow), parentWindow(parentWindow)
+{
+}
+
+void MessageReporter::warning(const QString &caption, const QString &text)
+{
+    report({QMessageBox::Warning, caption, text});
+}
+
+void MessageReporter::information(const QString &caption, const QString &text)
+{
+    report({QMessageBox::Information, caption, text});
+}
+
+void MessageReporter::critical(const QString &caption, const QString &text)
+{
+    report({QMessageBox::Critical, caption, text});
+}
+
+void MessageReporter::report(const Message &m)
+{
+    if ((box && onScreen == m) || waiting.contains(m))
+        return;
+    waiting.enqueue(m);
+    if (!box)
+        showNext();
+}
+
+void MessageReporter::showNext()
+{
+    if (box || waiting.isEmpty())
+        return;
+    onScreen = waiting.dequeue();
+    box = new QMessageBox(onScreen.icon, onScreen.caption, onScreen.text, QMessageBox::Ok,
+                          parentWindow);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QMessageBox::finished, this, [this]() {
+        box = nullptr;
+        // The next box after the closing one has gone, never on top of it.
+        QTimer::singleShot(0, this, &MessageReporter::showNext);
+    });
+    box->open();
+    emit shown(onScreen.text);
+}

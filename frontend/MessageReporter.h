@@ -1,0 +1,48 @@
+#pragma once
+// Shows the program's message boxes one at a time. A message that arrives
+// while a box is open waits its turn instead of opening a box on top of a
+// box; a message that is already open or waiting is not queued again, so a
+// run that repeats one error gives one box.
+//
+// Boxes are opened without a nested event loop, so a report made from inside
+// an engine delivery returns at once and the delivery goes on.
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QQueue>
+
+class MessageReporter : public QObject {
+    Q_OBJECT
+public:
+    explicit MessageReporter(QWidget *parentWindow);
+
+    void warning(const QString &caption, const QString &text);
+    void information(const QString &caption, const QString &text);
+    void critical(const QString &caption, const QString &text);
+
+    // The box on screen, or null.
+    QMessageBox *current() const { return box; }
+    int pending() const { return waiting.size(); }
+
+signals:
+    // A box has been shown (the tests wait for it).
+    void shown(const QString &text);
+
+private:
+    struct Message {
+        QMessageBox::Icon icon;
+        QString caption;
+        QString text;
+        bool operator==(const Message &o) const
+        {
+            return icon == o.icon && caption == o.caption && text == o.text;
+        }
+    };
+    void report(const Message &m);
+    void showNext();
+
+    QWidget *parentWindow;
+    QPointer<QMessageBox> box;
+    Message onScreen;
+    QQueue<Message> waiting;
+};

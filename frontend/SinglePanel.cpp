@@ -1,0 +1,150 @@
+#include "frontend/SinglePanel.h"
+
+#include "frontend/ControlStandins.h"
+#include "controls/TjoyButton.h"
+#include "engine/VYKYouTubeApi.h"
+#include "frontend/MessageReporter.h"
+#include "frontend/PanelLook.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+// Status words of the single event.
+const QString kCheckLine = QStringLiteral("FILENAME");
+const QString kListingEnd = QStringLiteral("FILENAMEF");
+const QString kFinished = QStringLiteral("FINALIZADO");
+const QString kFailed = QStringLiteral("FAILED");
+// Progress events carry the driver's run counter in this range.
+constexpr int kProgressFirst = 0;
+constexpr int kProgressLast = 100;
+} // namespace
+
+SinglePanel::SinglePanel(VYKYouTubeApi *vykyt, MessageReporter *reporter,
+                         std::function<DownloadChoice()> choice, std::function<QString()> folder,
+                         QWidget *parent)
+    : QWidget(parent), vykyt(vykyt), reporter(reporter), choice(std::move(choice)),
+      folder(std::move(folder))
+{
+    setObjectName(QStringLiteral("Urlp"));
+
+    Label2 = PanelLook::caption(QStringLiteral("Video URL:"), this, 22, 24);
+    txtVideoURL = PanelLook::darkEdit(this, QRect(21, 47, 773, 20));
+    txtVideoURL->setObjectName(QStringLiteral("txtVideoURL"));
+    txtVideoURL->installEventFilter(this);
+    paste = PanelLook::button(PanelLook::Face::Paste, this, QPoint(811, 47));
+    paste->setObjectName(QStringLiteral("paste"));
+    bffd1 = PanelLook::button(PanelLook::Face::Check, this, QPoint(904, 47));
+    bffd1->setObjectName(QStringLiteral("bffd1"));
+
+    Label3 = PanelLook::caption(QStringLiteral("Title:"), this, 21, 73);
+    txtvideotitle = PanelLook::darkEdit(this, QRect(21, 93, 773, 20));
+    txtvideotitle->setObjectName(QStringLiteral("txtvideotitle"));
+    txtvideotitle->setReadOnly(true);
+
+    Label4 = PanelLook::caption(QStringLiteral("Download / Conversion Progress"), this, 22, 133);
+    mprogress = new GradientBar(this);
+    mprogress->setObjectName(QStringLiteral("mprogress"));
+    mprogress->setGeometry(20, 155, 775, 20);
+    mprogress->setRange(0, 100);
+    mprogress->setColors(QColor(0, 102, 255), QColor(0, 36, 91));
+    mprogress->setValue(0);
+
+    bdownload = PanelLook::button(PanelLook::Face::Download, this, QPoint(811, 155));
+    bdownload->setObjectName(QStringLiteral("bdownload"));
+    bdownload->setEnabled(false);
+
+    connect(paste, &TjoyButton::clicked, this, &SinglePanel::pasteClick);
+    connect(bffd1, &TjoyButton::clicked, this, &SinglePanel::bffd1Click);
+    connect(bdownload, &TjoyButton::clicked, this, &SinglePanel::bdownloadClick);
+    // Typing a new address makes the last check stale, exactly as a paste.
+    connect(txtVideoURL, &QLineEdit::textEdited, this, [this]() { forgetCheck(); });
+}
+
+void SinglePanel::forgetCheck()
+{
+    foundId.clear();
+    bdownload->setEnabled(false);
+    txtvideotitle->clear();
+    mprogress->setValue(0);
+    emit statusText(QStringLiteral("READY"));
+}
+
+void SinglePanel::pasteClick()
+{
+    txtVideoURL->setText(QApplication::clipboard()->text());
+    forgetCheck();
+}
+
+void SinglePanel::bffd1Click()
+{
+    if (vykyt->busy())
+        vykyt->cancelar();
+    vykyt->searchSingle(txtVideoURL->text(), false);
+}
+
+void SinglePanel::txtVideoURLKeyPress(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        bffd1Click();
+}
+
+void SinglePanel::bdownloadClick()
+{
+    if (foundId.isEmpty())
+        return;
+    const QString where = folder();
+    const QString args = argumentString(choice(), foundId, where);
+    if (args.isEmpty()) {
+        const QString problem = DownloadArgs::folderProblem(where);
+        if (!problem.isEmpty())
+            reporter->warning(DownloadArgs::folderProblemCaption(), problem);
+        return;
+    }
+    if (vykyt->busy())
+        vykyt->cancelar();
+    vykyt->downloadsingle(args);
+}
+
+void SinglePanel::MMyYoutubeSingleEvent(int downloading, int Percent, const QString &Estado,
+                                        const QString &Title, const QString &version)
+{
+    Q_UNUSED(version);
+    if (Estado == kCheckLine) {
+        // An end event without a title must not wipe an error line shown
+        // before it.
+        if (!Title.isEmpty() && Title != txtvideotitle->text())
+            txtvideotitle->setText(Title);
+        // Only a video line of the check sets the driver's id; an error line
+        // leaves it empty, and then there is nothing to download.
+        foundId = vykyt->idyt;
+        bdownload->setEnabled(!foundId.isEmpty());
+    }
+    if (Title != txtvideotitle->text() && Estado == kListingEnd)
+        emit listingTitle(Title);
+
+    if (downloading >= kProgressFirst && downloading <= kProgressLast) {
+        mprogress->setValue(Percent);
+    } else if (Estado == kFinished) {
+        mprogress->setValue(0);
+        txtVideoURL->clear();
+        txtvideotitle->clear();
+        foundId.clear();
+        bdownload->setEnabled(false);
+    } else if (Estado == kFailed) {
+        // The address stays for another try; the title box says why.
+        mprogress->setValue(0);
+        txtvideotitle->setText(Title);
+        bdownload->setEnabled(!foundId.isEmpty());
+    }
+}
+
+bool SinglePanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtVideoURL && event->type() == QEvent::KeyPress)
+        txtVideoURLKeyPress(static_cast<QKeyEvent *>(event));
+    return QWidget::eventFilter(watched, event);
+}

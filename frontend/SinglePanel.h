@@ -1,0 +1,67 @@
+#pragma once
+// The single download panel: one address checked by the engine and fetched
+// straight away, outside the queue.
+#include "frontend/DownloadArgs.h"
+
+#include <QWidget>
+#include <functional>
+
+class GradientBar;
+class MessageReporter;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class TjoyButton;
+class VYKYouTubeApi;
+
+class SinglePanel : public QWidget {
+    Q_OBJECT
+public:
+    // choice and folder are read at the moment of a download.
+    SinglePanel(VYKYouTubeApi *vykyt, MessageReporter *reporter,
+                std::function<DownloadChoice()> choice, std::function<QString()> folder,
+                QWidget *parent = nullptr);
+
+    // The id the last check found for the address in the box; empty while
+    // nothing has been found for it.
+    QString checkedId() const { return foundId; }
+
+    QLabel *Label2 = nullptr;
+    QLineEdit *txtVideoURL = nullptr;
+    TjoyButton *paste = nullptr;
+    TjoyButton *bffd1 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLineEdit *txtvideotitle = nullptr;
+    QLabel *Label4 = nullptr;
+    GradientBar *mprogress = nullptr;
+    TjoyButton *bdownload = nullptr;
+
+public slots:
+    void pasteClick();
+    void bffd1Click();
+    void txtVideoURLKeyPress(QKeyEvent *event);
+    void bdownloadClick();
+    void MMyYoutubeSingleEvent(int downloading, int Percent, const QString &Estado,
+                               const QString &Title, const QString &version);
+
+signals:
+    // Text for the window's status label.
+    void statusText(const QString &text);
+    // The end of a playlist listing hands its (empty) title to the search
+    // panel's address box.
+    void listingTitle(const QString &title);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // What paste does besides taking the clipboard: the address is new, so
+    // nothing found for an older one may be fetched.
+    void forgetCheck();
+
+    VYKYouTubeApi *vykyt;
+    MessageReporter *reporter;
+    std::function<DownloadChoice()> choice;
+    std::function<QString()> folder;
+    QString foundId;
+};
