@@ -21,6 +21,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -102,6 +104,18 @@ QPixmap engineIcon(bool automatic)
         p.drawLine(8, 32, 32, 8);
     }
     return pm;
+}
+
+// Designed sizes are tight for this platform's fonts: shrink the caption
+// until it fits.
+void fitCaption(QPushButton *button)
+{
+    QFont f = button->font();
+    int px = QFontInfo(f).pixelSize();
+    while (px > 8 && QFontMetrics(f).horizontalAdvance(button->text()) > button->width() - 10) {
+        f.setPixelSize(--px);
+    }
+    button->setFont(f);
 }
 
 QWidget *bar(QWidget *parent, const QString &name, const QString &look)
@@ -219,6 +233,8 @@ void TMain::buildFolderRow()
     Button2 = new QPushButton(QStringLiteral("Open Download Directory"), Panel13);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(872, 22, 144, 25);
+    fitCaption(Button1);
+    fitCaption(Button2);
     connect(Button1, &QPushButton::clicked, this, &TMain::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TMain::Button2Click);
 }

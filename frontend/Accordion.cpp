@@ -91,4 +91,13 @@ void Accordion::setOpen(int index, bool open)
     p.header->setChecked(open);
     p.header->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
     p.content->setVisible(open);
+    updateFill();
+}
+
+void Accordion::updateFill()
+{
+    bool filled = false;
+    for (const Panel &p : panels)
+        filled = filled || (p.expandedHeight == 0 && p.header->isChecked());
+    layout->setStretch(layout->count() - 1, filled ? 0 : 1);
 }

@@ -36,6 +36,8 @@ private:
         int expandedHeight = 0;
     };
     void setOpen(int index, bool open);
+    // The room under the panels: taken up only while no open panel wants it.
+    void updateFill();
 
     QVBoxLayout *layout = nullptr;
     QVector<Panel> panels;

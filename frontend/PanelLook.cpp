@@ -3,6 +3,7 @@
 #include "controls/TjoyButton.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -51,7 +52,12 @@ QPixmap strip(const FaceSpec &spec, bool tick)
     p.setRenderHint(QPainter::Antialiasing);
     QFont f;
     f.setBold(true);
-    f.setPixelSize(qMax(9, h - 8));
+    // The largest size at which the label fits the cell.
+    for (int px = qMax(9, h - 8); px > 8; --px) {
+        f.setPixelSize(px);
+        if (QFontMetrics(f).horizontalAdvance(spec.label) <= w - 6)
+            break;
+    }
     p.setFont(f);
     const QColor fills[TjoyButton::Glyphs] = {QColor(58, 58, 62), QColor(13, 139, 80),
                                               QColor(44, 44, 46), QColor(30, 70, 52),

@@ -1,0 +1,72 @@
+#pragma once
+// A main window of its own for each test: settings in a temporary folder,
+// downloads into another, no start-up wait and no release check.
+#include "app/TMain.h"
+#include "engine/VYKYouTubeApi.h"
+#include "frontend/MessageReporter.h"
+#include "settings/CfgFile.h"
+#include "settings/TConfig.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+struct WindowFixture {
+    QTemporaryDir settingsDir;
+    QTemporaryDir downloadDir;
+    std::unique_ptr<TConfig> config;
+    std::unique_ptr<TMain> main;
+
+    // settings: what cfg.txt holds before the window is made (its folder is
+    // replaced by the test's download folder unless keepFolder).
+    bool open(ClipvaneSettings settings = {}, bool keepFolder = false)
+    {
+        if (!settingsDir.isValid() || !downloadDir.isValid())
+            return false;
+        setSettingsFolderOverride(settingsDir.path());
+        if (!keepFolder)
+            settings.pathdownload = downloadFolder();
+        QFile cfg(cfgFilePath());
+        if (!cfg.open(QIODevice::WriteOnly) || cfg.write(serializeCfg(settings)) < 0)
+            return false;
+        cfg.close();
+        firstload = false;
+        TMain::startupWaitMs = 0;
+        TMain::releaseCheck = nullptr;
+        config = std::make_unique<TConfig>();
+        main = std::make_unique<TMain>(config.get(), nullptr);
+        return QTest::qWaitForWindowExposed(main.get());
+    }
+
+    QString downloadFolder() const
+    {
+        return QDir::toNativeSeparators(downloadDir.path()) + QDir::separator();
+    }
+
+    VYKYouTubeApi *driver() const { return main->vykyt; }
+    MessageReporter *reporter() const { return main->reporter(); }
+
+    // The text of the box on screen, closed; empty when none is open.
+    QString takeMessage()
+    {
+        QMessageBox *box = reporter()->current();
+        if (!box)
+            return {};
+        const QString text = box->text();
+        box->accept();
+        QCoreApplication::processEvents();
+        return text;
+    }
+
+    ~WindowFixture()
+    {
+        while (main && reporter()->current())
+            takeMessage();
+        main.reset();
+        config.reset();
+        setSettingsFolderOverride(QString());
+    }
+};

@@ -1,0 +1,616 @@
+// The main window under a real X server: its frame, tabs and locking, the
+// search panel, the add button and the single download panel, driven with
+// clicks and keys and with the driver's events as the driver sends them.
+#include "WindowFixture.h"
+
+#include "controls/TjoyButton.h"
+#include "frontend/Accordion.h"
+#include "frontend/ControlStandins.h"
+#include "frontend/DownloadListModel.h"
+#include "frontend/DownloadsPanel.h"
+#include "frontend/OptionsPanel.h"
+#include "frontend/ResultsModel.h"
+#include "frontend/SearchPanel.h"
+#include "frontend/SinglePanel.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeView>
+#include <QtTest>
+
+namespace {
+
+VYKYTitem entry(int n)
+{
+    VYKYTitem item;
+    item.videoId = QStringLiteral("id%1").arg(n, 3, 10, QLatin1Char('0'));
+    item.title = QStringLiteral("Title %1").arg(n);
+    item.duration = QStringLiteral("0:03:%1").arg(n % 60, 2, 10, QLatin1Char('0'));
+    item.author = QStringLiteral("Uploader");
+    return item;
+}
+
+// Where the row's tick box is, in the view's viewport.
+QPoint tickBoxOf(QTreeView *view, int row)
+{
+    const QRect cell = view->visualRect(view->model()->index(row, 0));
+    return QPoint(cell.left() + 10, cell.center().y());
+}
+
+void clickTick(QTreeView *view, int row)
+{
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, tickBoxOf(view, row));
+}
+
+// Opens of the shell (watch pages, folders), caught instead of a browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+} // namespace
+
+class tst_mainwindow : public QObject {
+    Q_OBJECT
+
+private:
+    WindowFixture *w = nullptr;
+
+    SearchPanel *search() const { return w->main->searchPanel(); }
+    SinglePanel *single() const { return w->main->singlePanel(); }
+    ResultsModel *results() const { return search()->resultsModel(); }
+    void list(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            w->driver()->DoMyYoutubeSearch(entry(i), false);
+    }
+
+private slots:
+    void init()
+    {
+        w = new WindowFixture;
+        QVERIFY(w->open());
+    }
+    void cleanup()
+    {
+        delete w;
+        w = nullptr;
+    }
+
+    void frameAtStart()
+    {
+        TMain *m = w->main.get();
+        QVERIFY(m->isVisible());
+        QCOMPARE(m->windowTitle(), QStringLiteral("VYK Clipvane"));
+        QVERIFY(m->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(m->size(), QSize(1024, 821));
+        QCOMPARE(m->TBSearch->currentWidget(), m->Searchs);
+        QCOMPARE(m->TBSearch->tabText(0), QStringLiteral("Search and Paste URLs"));
+        QCOMPARE(m->TBSearch->tabText(1), QStringLiteral("Downloads (Start and Cancel)"));
+        QVERIFY(m->panelGroup()->isExpanded(0));
+        QVERIFY(!m->panelGroup()->isExpanded(1));
+        QVERIFY(search()->isVisible());
+        QVERIFY(!single()->isVisible());
+        QCOMPARE(m->LversionDL->text(), QStringLiteral("V. "));
+        QCOMPARE(m->Edit1->text(), w->downloadFolder());
+        QCOMPARE(m->pathdownload, w->downloadFolder());
+        QVERIFY(search()->ListView->isEnabled());
+        QVERIFY(!single()->bdownload->isEnabled());
+        QVERIFY(firstload);
+        QVERIFY(m->Timer1->isActive());
+        QCOMPARE(m->Timer1->interval(), 1000);
+    }
+
+    void settingsGoIntoControls_data()
+    {
+        QTest::addColumn<bool>("autoupdate");
+        QTest::addColumn<bool>("normalize");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("off, 75") << false << false << 75 << 75;
+        QTest::newRow("on, normalise, 5") << true << true << 5 << 5;
+        QTest::newRow("30 reads as 25") << false << true << 30 << 25;
+    }
+    void settingsGoIntoControls()
+    {
+        QFETCH(bool, autoupdate);
+        QFETCH(bool, normalize);
+        QFETCH(int, count);
+        QFETCH(int, shown);
+        delete w;
+        w = new WindowFixture;
+        ClipvaneSettings s;
+        s.autoupdate = autoupdate;
+        s.normalize = normalize;
+        s.results = count;
+        s.audioEntry = 3;
+        s.videoHeightEntry = 2;
+        s.videoFormatEntry = 1;
+        QVERIFY(w->open(s));
+        TMain *m = w->main.get();
+        QCOMPARE(m->autoupdate->Down(), autoupdate);
+        QCOMPARE(m->Image5->isVisible(), !autoupdate);
+        QCOMPARE(m->optionsPanel()->normalize(), normalize);
+        QCOMPARE(search()->results->value(), shown);
+        // The list choices of the file do not survive the start.
+        QCOMPARE(m->optionsPanel()->combobox3->currentIndex(), 0);
+        QCOMPARE(m->optionsPanel()->ComboBox1->currentIndex(), 0);
+        QCOMPARE(m->optionsPanel()->ComboBox2->currentIndex(), 0);
+    }
+
+    void autoUpdateSwitchShowsImage5()
+    {
+        TMain *m = w->main.get();
+        QVERIFY(!m->autoupdate->Down());
+        QVERIFY(m->Image5->isVisible());
+        QTest::mouseClick(m->autoupdate, Qt::LeftButton);
+        QVERIFY(m->autoupdate->Down());
+        QVERIFY(!m->Image5->isVisible());
+        QTest::mouseClick(m->autoupdate, Qt::LeftButton);
+        QVERIFY(m->Image5->isVisible());
+    }
+
+    void accordionKeepsOnePanelOpen()
+    {
+        Accordion *group = w->main->panelGroup();
+        QTest::mouseClick(group->header(1), Qt::LeftButton);
+        QVERIFY(single()->isVisible());
+        QVERIFY(!search()->isVisible());
+        QCOMPARE(single()->height(), 216);
+        QTest::mouseClick(group->header(0), Qt::LeftButton);
+        QVERIFY(search()->isVisible());
+        QVERIFY(!single()->isVisible());
+    }
+
+    void resultsChange_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("5 up gives 25, not 30") << 5 << 1 << 25;
+        QTest::newRow("25 down gives 5") << 25 << -1 << 5;
+        QTest::newRow("25 up gives 50") << 25 << 1 << 50;
+        QTest::newRow("100 up stays") << 100 << 1 << 100;
+        QTest::newRow("5 down stays") << 5 << -1 << 5;
+    }
+    void resultsChange()
+    {
+        QFETCH(int, from);
+        QFETCH(int, steps);
+        QFETCH(int, expected);
+        QSpinBox *box = search()->results;
+        box->setValue(from);
+        box->stepBy(steps);
+        QCOMPARE(box->value(), expected);
+    }
+
+    void listingEventsAppendRows()
+    {
+        QTreeView *view = search()->ListView;
+        list(3);
+        VYKYTitem noId = entry(9);
+        noId.videoId.clear();
+        w->driver()->DoMyYoutubeSearch(noId, false);
+        QCOMPARE(w->main->SearchList.size(), 3);
+        QCOMPARE(view->model()->rowCount(), 3);
+        QCOMPARE(w->main->SearchItemsCount, 2);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(view->model()->index(i, 0).data().toString(), entry(i).title);
+            QCOMPARE(view->model()->index(i, 1).data().toString(), entry(i).duration);
+            QCOMPARE(view->model()->index(i, 0).data(Qt::CheckStateRole).toInt(),
+                     int(Qt::Unchecked));
+        }
+        QCOMPARE(view->model()->headerData(0, Qt::Horizontal).toString(),
+                 QStringLiteral("     Title"));
+        QCOMPARE(view->header()->sectionSize(0), 320);
+        QCOMPARE(view->header()->sectionSize(1), 70);
+
+        // The end of a search puts the switch up and adds nothing.
+        search()->joyButton5->setDown(true);
+        w->driver()->DoMyYoutubeSearch(VYKYTitem(), true);
+        QVERIFY(!search()->joyButton5->Down());
+        QCOMPARE(view->model()->rowCount(), 3);
+    }
+
+    void headerBoxTicksEveryRow()
+    {
+        list(4);
+        auto *header = search()->headerCheckBox();
+        QTreeView *view = search()->ListView;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, header->checkBoxRect().center());
+        QVERIFY(header->isChecked());
+        QCOMPARE(results()->checkedRows(), (QVector<int>{0, 1, 2, 3}));
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, header->checkBoxRect().center());
+        QVERIFY(!header->isChecked());
+        QVERIFY(!results()->anyChecked());
+        // Single ticks leave the header box alone.
+        clickTick(view, 1);
+        QCOMPARE(results()->checkedRows(), (QVector<int>{1}));
+        QVERIFY(!header->isChecked());
+        // New rows start unticked; clearing leaves the header box as it is.
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, header->checkBoxRect().center());
+        list(1);
+        QVERIFY(!results()->isChecked(4));
+        QTest::mouseClick(search()->clearsearch, Qt::LeftButton);
+        QCOMPARE(view->model()->rowCount(), 0);
+        QVERIFY(w->main->SearchList.isEmpty());
+        QVERIFY(header->isChecked());
+    }
+
+    void addWithNothingTickedWarns()
+    {
+        // Empty results: silently nothing.
+        QTest::mouseClick(search()->AddDownload, Qt::LeftButton);
+        QVERIFY(!w->reporter()->current());
+        list(2);
+        QTest::mouseClick(search()->AddDownload, Qt::LeftButton);
+        QTRY_VERIFY(w->reporter()->current());
+        QCOMPARE(w->reporter()->current()->icon(), QMessageBox::Warning);
+        QCOMPARE(w->takeMessage(), QStringLiteral("No file selected"));
+        QVERIFY(w->driver()->DownloadList.isEmpty());
+        QCOMPARE(w->main->SearchList.size(), 2);
+        QCOMPARE(w->main->TBSearch->currentWidget(), w->main->Searchs);
+    }
+
+    void addQueuesTickedRowsInOrder()
+    {
+        list(5);
+        QTreeView *view = search()->ListView;
+        for (int row : {3, 0, 2})
+            clickTick(view, row);
+        auto *header = search()->headerCheckBox();
+        header->setChecked(true);
+        w->main->optionsPanel()->setNormalize(true);
+        w->main->optionsPanel()->combobox3->setCurrentIndex(3);
+        QTest::mouseClick(search()->AddDownload, Qt::LeftButton);
+
+        const ListVYKYTitem &queue = w->driver()->DownloadList;
+        QCOMPARE(queue.size(), 3);
+        QCOMPARE(w->driver()->DownloadItemsCount, 2);
+        const int expected[] = {0, 2, 3};
+        QTreeView *dview = w->main->downloadsPanel()->Dview;
+        QCOMPARE(dview->model()->rowCount(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(queue.at(i).videoId, entry(expected[i]).videoId);
+            QCOMPARE(queue.at(i).FormatAudio, QStringLiteral("MP3 128 (Mid Quality)"));
+            QCOMPARE(queue.at(i).Normalize, QStringLiteral("X"));
+            QCOMPARE(queue.at(i).folder, w->downloadFolder());
+            QVERIFY(queue.at(i).Sufijo.contains(QStringLiteral("--audio-quality 128k")));
+            QCOMPARE(dview->model()->index(i, 0).data().toString(), entry(expected[i]).title);
+        }
+        // The unticked rows stay, in their order, row i = entry i.
+        QCOMPARE(w->main->SearchList.size(), 2);
+        QCOMPARE(w->main->SearchList.at(0).videoId, entry(1).videoId);
+        QCOMPARE(w->main->SearchList.at(1).videoId, entry(4).videoId);
+        QCOMPARE(view->model()->rowCount(), 2);
+        QCOMPARE(view->model()->index(1, 0).data().toString(), entry(4).title);
+        QVERIFY(!results()->anyChecked());
+        QVERIFY(!header->isChecked());
+        QCOMPARE(w->main->TBSearch->currentWidget(), w->main->TBDownloads);
+        QVERIFY(!w->reporter()->current());
+
+        // The switch decides per item at the moment of adding.
+        w->main->TBSearch->setCurrentWidget(w->main->Searchs);
+        w->main->optionsPanel()->setNormalize(false);
+        w->main->optionsPanel()->AudioVideo->setCurrentIndex(1);
+        clickTick(view, 0);
+        QTest::mouseClick(search()->AddDownload, Qt::LeftButton);
+        QCOMPARE(queue.size(), 4);
+        QCOMPARE(queue.at(3).AudioorVideo, QStringLiteral("VIDEO"));
+        QVERIFY(queue.at(3).Normalize.isEmpty());
+        QVERIFY(queue.at(0).Normalize == QStringLiteral("X"));
+    }
+
+    void addRefusesFolderTheEngineWouldRewrite()
+    {
+        list(2);
+        w->main->pathdownload = QStringLiteral("/tmp/$HOME/music/");
+        clickTick(search()->ListView, 1);
+        QTest::mouseClick(search()->AddDownload, Qt::LeftButton);
+        QTRY_VERIFY(w->reporter()->current());
+        QVERIFY(w->takeMessage().contains(QLatin1Char('$')));
+        QVERIFY(w->driver()->DownloadList.isEmpty());
+        QCOMPARE(w->main->SearchList.size(), 2);
+        QVERIFY(results()->isChecked(1));
+    }
+
+    void tabsLockWhileWorkRuns()
+    {
+        TMain *m = w->main.get();
+        VYKYouTubeApi *d = w->driver();
+
+        d->getdownloadproccess = true;
+        m->Timer1Timer();
+        QVERIFY(!m->Searchs->isEnabled());
+        QVERIFY(m->TBDownloads->isEnabled());
+        QVERIFY(m->downloadsPanel()->startDown());
+        m->TBSearch->setCurrentWidget(m->TBDownloads);
+        // Back to the search tab with the tab bar: refused with a warning.
+        QTabBar *bar = m->TBSearch->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+        QCOMPARE(m->TBSearch->currentWidget(), m->TBDownloads);
+        QTRY_VERIFY(w->reporter()->current());
+        QCOMPARE(w->reporter()->current()->icon(), QMessageBox::Warning);
+        QCOMPARE(w->takeMessage(),
+                 QStringLiteral("Downloads are in progress. Please wait until they finish."));
+
+        d->getdownloadproccess = false;
+        d->getfilenameproccess = true;
+        m->Timer1Timer();
+        QVERIFY(m->Searchs->isEnabled());
+        QVERIFY(!m->TBDownloads->isEnabled());
+        QVERIFY(!m->downloadsPanel()->startDown());
+        QVERIFY(search()->joyButton5->Down());
+        // The downloads tab may be chosen during a search; its content is locked.
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+        QCOMPARE(m->TBSearch->currentWidget(), m->TBDownloads);
+        QVERIFY(!w->reporter()->current());
+
+        d->getfilenameproccess = false;
+        m->Timer1Timer();
+        QVERIFY(m->TBDownloads->isEnabled());
+        QVERIFY(!search()->joyButton5->Down());
+    }
+
+    void startWithEmptyListStartsNothing()
+    {
+        TMain *m = w->main.get();
+        m->TBSearch->setCurrentWidget(m->TBDownloads);
+        QTest::mouseClick(m->downloadsPanel()->joyButton7, Qt::LeftButton);
+        QVERIFY(!w->driver()->getdownloadproccess);
+        m->Timer1Timer();
+        QVERIFY(!m->downloadsPanel()->startDown());
+    }
+
+    void versionAndUpdateEvents_data()
+    {
+        QTest::addColumn<int>("downloading");
+        QTest::addColumn<QString>("estado");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("status");
+        const QString before = QStringLiteral("before");
+        QTest::newRow("version line") << -1 << QString() << QStringLiteral("2024.12.13")
+                                      << QStringLiteral("V. 2024.12.13") << before;
+        QTest::newRow("checking") << -2 << QStringLiteral("Checking Version")
+                                  << QStringLiteral("2023.03.04") << QStringLiteral("V. 2023.03.04")
+                                  << QStringLiteral("Checking Version");
+        QTest::newRow("updated now") << -2 << QStringLiteral("Video Engine has been UPDATED..")
+                                     << QStringLiteral("2024.12.13")
+                                     << QStringLiteral("V. 2024.12.13")
+                                     << QStringLiteral("Video Engine has been UPDATED..");
+        QTest::newRow("up to date") << -2 << QStringLiteral("Video Engine is UPDATED..")
+                                    << QStringLiteral("2024.12.13")
+                                    << QStringLiteral("V. 2024.12.13")
+                                    << QStringLiteral("Video Engine is UPDATED..");
+        QTest::newRow("error line")
+            << -2 << QStringLiteral("ERROR: Unable to check for updates") << QString()
+            << QStringLiteral("V. ") << QStringLiteral("ERROR: Unable to check for updates");
+        QTest::newRow("plain line") << -2 << QStringLiteral("Updating to stable@2024.12.13")
+                                    << QStringLiteral("2023.03.04")
+                                    << QStringLiteral("V. 2023.03.04") << before;
+        QTest::newRow("empty delivery") << -2 << QString() << QStringLiteral("2023.03.04")
+                                        << QStringLiteral("V. 2023.03.04") << before;
+    }
+    void versionAndUpdateEvents()
+    {
+        QFETCH(int, downloading);
+        QFETCH(QString, estado);
+        QFETCH(QString, version);
+        QFETCH(QString, label);
+        QFETCH(QString, status);
+        TMain *m = w->main.get();
+        m->mstat->setText(QStringLiteral("before"));
+        w->driver()->DoMyYoutubeEvent(downloading, 0, estado, QString(), version);
+        QCOMPARE(m->LversionDL->text(), label);
+        QCOMPARE(m->mstat->text(), status);
+        QVERIFY(w->driver()->DownloadList.isEmpty());
+    }
+
+    void pasteButtonsSayReady()
+    {
+        QApplication::clipboard()->setText(QStringLiteral("https://example.org/list"));
+        QTest::mouseClick(search()->joyButton4, Qt::LeftButton);
+        QCOMPARE(search()->Edit2->text(), QStringLiteral("https://example.org/list"));
+        QCOMPARE(w->main->mstat->text(), QStringLiteral("READY"));
+        w->main->mstat->clear();
+        w->main->panelGroup()->expand(1);
+        QApplication::clipboard()->setText(QStringLiteral("https://example.org/one"));
+        QTest::mouseClick(single()->paste, Qt::LeftButton);
+        QCOMPARE(single()->txtVideoURL->text(), QStringLiteral("https://example.org/one"));
+        QCOMPARE(w->main->mstat->text(), QStringLiteral("READY"));
+    }
+
+    void doubleClickOpensWatchPage()
+    {
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
+        list(3);
+        QTreeView *view = search()->ListView;
+        // Nothing selected: nothing opens.
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {},
+                           QPoint(100, view->viewport()->height() - 5));
+        QCoreApplication::processEvents();
+        QVERIFY(catcher.opened.isEmpty());
+        const QPoint row1 = view->visualRect(view->model()->index(1, 0)).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row1);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, row1);
+        QTRY_COMPARE(catcher.opened.size(), 1);
+        QVERIFY(catcher.opened.at(0).toString().endsWith(QStringLiteral("/watch?v=id001")));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    }
+
+    // The single panel as the driver's events move it through its states.
+    void singlePanelStates()
+    {
+        SinglePanel *p = single();
+        VYKYouTubeApi *d = w->driver();
+        w->main->panelGroup()->expand(1);
+        QTest::keyClicks(p->txtVideoURL, QStringLiteral("https://example.org/watch?v=abc"));
+        QVERIFY(!p->bdownload->isEnabled());
+
+        // A check finds the video.
+        d->idyt = QStringLiteral("abc");
+        d->DoMyYoutubeSingleEvent(-1, 0, QStringLiteral("FILENAME"), QStringLiteral("A title"),
+                                  QStringLiteral("abc"));
+        QCOMPARE(p->txtvideotitle->text(), QStringLiteral("A title"));
+        QVERIFY(p->bdownload->isEnabled());
+        d->DoMyYoutubeSingleEvent(101, 0, QStringLiteral("FILENAME"), QStringLiteral("A title"),
+                                  QStringLiteral("abc"));
+        QVERIFY(p->bdownload->isEnabled());
+        QCOMPARE(p->checkedId(), QStringLiteral("abc"));
+
+        // Progress moves the bar, stage codes fill it, out of range is clamped.
+        d->DoMyYoutubeSingleEvent(0, 45, QStringLiteral("45% Downloading Temporary Video File..."),
+                                  QString(), QString());
+        QCOMPARE(p->mprogress->value(), 45);
+        d->DoMyYoutubeSingleEvent(0, 200, QStringLiteral("EXTRACTING AUDIO..."), QString(),
+                                  QString());
+        QCOMPARE(p->mprogress->value(), 100);
+
+        // Cancelled: bar to 0, title and button stay.
+        d->DoMyYoutubeSingleEvent(0, 0, QStringLiteral("READY"), QString(), QString());
+        QCOMPARE(p->mprogress->value(), 0);
+        QCOMPARE(p->txtvideotitle->text(), QStringLiteral("A title"));
+        QVERIFY(p->bdownload->isEnabled());
+
+        // Finished: the panel empties itself.
+        d->DoMyYoutubeSingleEvent(0, 60, QStringLiteral("60%"), QString(), QString());
+        d->DoMyYoutubeSingleEvent(101, 60, QStringLiteral("FINALIZADO"), QString(), QString());
+        QCOMPARE(p->mprogress->value(), 0);
+        QVERIFY(p->txtVideoURL->text().isEmpty());
+        QVERIFY(p->txtvideotitle->text().isEmpty());
+        QVERIFY(!p->bdownload->isEnabled());
+        QVERIFY(p->checkedId().isEmpty());
+    }
+
+    void singlePanelForgetsCheckOnNewAddress_data()
+    {
+        QTest::addColumn<bool>("byPaste");
+        QTest::newRow("paste") << true;
+        QTest::newRow("typing") << false;
+    }
+    void singlePanelForgetsCheckOnNewAddress()
+    {
+        QFETCH(bool, byPaste);
+        SinglePanel *p = single();
+        VYKYouTubeApi *d = w->driver();
+        w->main->panelGroup()->expand(1);
+        p->txtVideoURL->setText(QStringLiteral("https://example.org/watch?v=abc"));
+        d->idyt = QStringLiteral("abc");
+        d->DoMyYoutubeSingleEvent(-1, 0, QStringLiteral("FILENAME"), QStringLiteral("A title"),
+                                  QStringLiteral("abc"));
+        d->DoMyYoutubeSingleEvent(0, 30, QStringLiteral("30%"), QString(), QString());
+        QVERIFY(p->bdownload->isEnabled());
+        if (byPaste) {
+            QApplication::clipboard()->setText(QStringLiteral("https://example.org/watch?v=other"));
+            QTest::mouseClick(p->paste, Qt::LeftButton);
+        } else {
+            QTest::keyClick(p->txtVideoURL, Qt::Key_X);
+        }
+        QVERIFY(!p->bdownload->isEnabled());
+        QVERIFY(p->txtvideotitle->text().isEmpty());
+        QCOMPARE(p->mprogress->value(), 0);
+        QVERIFY(p->checkedId().isEmpty());
+        QCOMPARE(w->main->mstat->text(), QStringLiteral("READY"));
+    }
+
+    void singleCheckThatFoundNothing()
+    {
+        SinglePanel *p = single();
+        VYKYouTubeApi *d = w->driver();
+        w->main->panelGroup()->expand(1);
+        p->txtVideoURL->setText(QStringLiteral("https://example.org/watch?v=gone"));
+        const QString error = QStringLiteral("ERROR: [generic] Unable to download webpage: HTTP "
+                                             "Error 404: Not Found");
+        d->idyt.clear();
+        d->DoMyYoutubeSingleEvent(-1, 0, QStringLiteral("FILENAME"), error, QString());
+        QCOMPARE(p->txtvideotitle->text(), error);
+        QVERIFY(!p->bdownload->isEnabled());
+        // The end of the check carries the empty title: the error line stays.
+        d->DoMyYoutubeSingleEvent(101, 0, QStringLiteral("FILENAME"), QString(), QString());
+        QCOMPARE(p->txtvideotitle->text(), error);
+        QVERIFY(!p->bdownload->isEnabled());
+    }
+
+    void failedSingleDownloadSaysSo()
+    {
+        SinglePanel *p = single();
+        VYKYouTubeApi *d = w->driver();
+        w->main->panelGroup()->expand(1);
+        const QString address = QStringLiteral("https://example.org/watch?v=abc");
+        p->txtVideoURL->setText(address);
+        d->idyt = QStringLiteral("abc");
+        d->DoMyYoutubeSingleEvent(-1, 0, QStringLiteral("FILENAME"), QStringLiteral("A title"),
+                                  QStringLiteral("abc"));
+        d->DoMyYoutubeSingleEvent(0, 40, QStringLiteral("40%"), QString(), QString());
+        const QString error = QStringLiteral("ERROR: Requested format is not available");
+        d->DoMyYoutubeSingleEvent(101, 40, QStringLiteral("FAILED"), error, QString());
+        QCOMPARE(p->txtvideotitle->text(), error);
+        QCOMPARE(p->txtVideoURL->text(), address);
+        QCOMPARE(p->mprogress->value(), 0);
+        QVERIFY(p->bdownload->isEnabled());
+    }
+
+    // The end of a playlist listing hands its empty title to the address box
+    // of the search panel, but only when the single panel shows a title.
+    void listingEndAndSearchAddress()
+    {
+        const QString address = QStringLiteral("https://example.org/playlist?list=x");
+        search()->Edit2->setText(address);
+        w->driver()->DoMyYoutubeSingleEvent(101, 0, QStringLiteral("FILENAMEF"), QString(),
+                                            QString());
+        QCOMPARE(search()->Edit2->text(), address);
+        single()->txtvideotitle->setText(QStringLiteral("A title"));
+        w->driver()->DoMyYoutubeSingleEvent(101, 0, QStringLiteral("FILENAMEF"), QString(),
+                                            QString());
+        QVERIFY(search()->Edit2->text().isEmpty());
+        QCOMPARE(single()->txtvideotitle->text(), QStringLiteral("A title"));
+    }
+
+    void screenshots()
+    {
+        TMain *m = w->main.get();
+        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/shots/");
+        QDir().mkpath(folder);
+        list(25);
+        clickTick(search()->ListView, 1);
+        m->LversionDL->setText(QStringLiteral("V. 2023.03.04"));
+        QTest::qWait(50);
+        QVERIFY(m->grab().save(folder + QStringLiteral("mainwindow-search.png")));
+        m->panelGroup()->expand(1);
+        single()->txtVideoURL->setText(QStringLiteral("https://www.youtube.com/watch?v=abc"));
+        single()->txtvideotitle->setText(QStringLiteral("A title"));
+        single()->mprogress->setValue(45);
+        QTest::qWait(50);
+        QVERIFY(m->grab().save(folder + QStringLiteral("mainwindow-single.png")));
+        m->panelGroup()->expand(0);
+        search()->headerCheckBox()->setChecked(true);
+        results()->setAllChecked(true);
+        QTest::mouseClick(search()->AddDownload, Qt::LeftButton);
+        auto &queue = w->driver()->DownloadList;
+        const int codes[] = {100, 45, 200, 300, 550, 700, 0};
+        for (int i = 0; i < queue.size(); ++i)
+            queue[i].percentaje = codes[qMin(i, 6)];
+        QTest::qWait(50);
+        QVERIFY(m->grab().save(folder + QStringLiteral("mainwindow-downloads.png")));
+    }
+};
+
+QTEST_MAIN(tst_mainwindow)
+#include "tst_mainwindow.moc"
