@@ -4,7 +4,8 @@
 #include "controls/TjoyButton.h"
 #include "engine/VYKYouTubeApi.h"
 #include "frontend/Accordion.h"
-#include "frontend/ControlStandins.h"
+#include "controls/HeaderCheckBox.h"
+#include "controls/NamedStyle.h"
 #include "frontend/DownloadArgs.h"
 #include "frontend/DownloadsPanel.h"
 #include "frontend/MessageReporter.h"
@@ -33,6 +34,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -233,8 +235,11 @@ void TMain::buildFolderRow()
     Button2 = new QPushButton(QStringLiteral("Open Download Directory"), Panel13);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(872, 22, 144, 25);
-    fitCaption(Button1);
-    fitCaption(Button2);
+    for (QPushButton *b : {Button1, Button2}) {
+        // The designed widths leave no room for wide padding.
+        b->setStyleSheet(QStringLiteral("QPushButton { padding: 2px 3px; }"));
+        fitCaption(b);
+    }
     connect(Button1, &QPushButton::clicked, this, &TMain::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TMain::Button2Click);
 }
@@ -364,6 +369,7 @@ void TMain::FormCreate()
     // Built out of sight; shown once the start-up work is done.
     setWindowOpacity(1.0);
     buildFrame();
+    applyLooks();
 
     applySettings();
     Edit1->setText(pathdownload);
@@ -413,6 +419,18 @@ void TMain::FormCreate()
         repaint();
     }
     TBSearch->setCurrentWidget(Searchs);
+}
+
+void TMain::applyLooks()
+{
+    // A missing look is reported and the default look stays.
+    const auto apply = [this](const QString &name, QWidget *target) {
+        if (!applyNamedStyle(name, target))
+            Reporter->critical(kErrorCaption,
+                               QStringLiteral("The look \"%1\" could not be loaded.").arg(name));
+    };
+    apply(QStringLiteral("Surface"), this);
+    apply(QStringLiteral("Gravotte"), Downloads->Dview);
 }
 
 void TMain::applySettings()

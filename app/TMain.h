@@ -121,6 +121,7 @@ private:
     void FormClose();
     void Panel1MouseDown();
     void applySettings();
+    void applyLooks();
 
     TConfig *Config;
     Tsplashform *splashform;

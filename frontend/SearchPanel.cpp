@@ -1,6 +1,6 @@
 #include "frontend/SearchPanel.h"
 
-#include "frontend/ControlStandins.h"
+#include "controls/HeaderCheckBox.h"
 #include "controls/TjoyButton.h"
 #include "engine/VYKYouTubeApi.h"
 #include "frontend/DownloadArgs.h"
@@ -101,8 +101,6 @@ SearchPanel::SearchPanel(VYKYouTubeApi *vykyt, ListVYKYTitem &SearchList, int &S
     model = new ResultsModel(SearchList, this);
     ListView = new QTreeView(this);
     ListView->setObjectName(QStringLiteral("ListView"));
-    FListHeaderChk = new HeaderCheckBox(Qt::Horizontal, ListView);
-    ListView->setHeader(FListHeaderChk);
     ListView->setModel(model);
     ListView->setRootIsDecorated(false);
     ListView->setUniformRowHeights(true);
@@ -111,10 +109,6 @@ SearchPanel::SearchPanel(VYKYouTubeApi *vykyt, ListVYKYTitem &SearchList, int &S
     ListView->setSelectionMode(QAbstractItemView::SingleSelection);
     ListView->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView->header()->setStretchLastSection(false);
-    ListView->header()->setSectionsMovable(false);
-    ListView->setColumnWidth(ResultsModel::TitleColumn, 320);
-    ListView->setColumnWidth(ResultsModel::DurationColumn, 70);
     ListView->setMinimumWidth(440);
     ListView->setStyleSheet(QStringLiteral("QTreeView { background: silver; color: black; }"));
     ListView->viewport()->installEventFilter(this);
@@ -148,12 +142,20 @@ SearchPanel::SearchPanel(VYKYouTubeApi *vykyt, ListVYKYTitem &SearchList, int &S
     connect(joyButton3, &TjoyButton::clicked, this, &SearchPanel::joyButton3Click);
     connect(clearsearch, &TjoyButton::clicked, this, &SearchPanel::clearsearchClick);
     connect(AddDownload, &TjoyButton::clicked, this, &SearchPanel::addDownloadRequested);
-    connect(FListHeaderChk, &HeaderCheckBox::toggled, model, &ResultsModel::setAllChecked);
 }
 
 void SearchPanel::installHeaderCheckBox()
 {
-    FListHeaderChk->setCheckBoxSection(ResultsModel::TitleColumn);
+    if (FListHeaderChk)
+        return;
+    FListHeaderChk = new HeaderCheckBox(ListView);
+    FListHeaderChk->setObjectName(QStringLiteral("FListHeaderChk"));
+    ListView->setHeader(FListHeaderChk);
+    FListHeaderChk->setStretchLastSection(false);
+    FListHeaderChk->setSectionsMovable(false);
+    ListView->setColumnWidth(ResultsModel::TitleColumn, 320);
+    ListView->setColumnWidth(ResultsModel::DurationColumn, 70);
+    connect(FListHeaderChk, &HeaderCheckBox::toggled, model, &ResultsModel::setAllChecked);
     ListView->setEnabled(true);
 }
 

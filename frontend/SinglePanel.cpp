@@ -1,6 +1,6 @@
 #include "frontend/SinglePanel.h"
 
-#include "frontend/ControlStandins.h"
+#include "controls/GradientBar.h"
 #include "controls/TjoyButton.h"
 #include "engine/VYKYouTubeApi.h"
 #include "frontend/MessageReporter.h"
@@ -46,12 +46,12 @@ SinglePanel::SinglePanel(VYKYouTubeApi *vykyt, MessageReporter *reporter,
     txtvideotitle->setReadOnly(true);
 
     Label4 = PanelLook::caption(QStringLiteral("Download / Conversion Progress"), this, 22, 133);
-    mprogress = new GradientBar(this);
+    mprogress = new GradientBar(this, GradientBar::Look::Smooth);
     mprogress->setObjectName(QStringLiteral("mprogress"));
     mprogress->setGeometry(20, 155, 775, 20);
     mprogress->setRange(0, 100);
     mprogress->setColors(QColor(0, 102, 255), QColor(0, 36, 91));
-    mprogress->setValue(0);
+    mprogress->setPosition(0);
 
     bdownload = PanelLook::button(PanelLook::Face::Download, this, QPoint(811, 155));
     bdownload->setObjectName(QStringLiteral("bdownload"));
@@ -69,7 +69,7 @@ void SinglePanel::forgetCheck()
     foundId.clear();
     bdownload->setEnabled(false);
     txtvideotitle->clear();
-    mprogress->setValue(0);
+    mprogress->setPosition(0);
     emit statusText(QStringLiteral("READY"));
 }
 
@@ -127,16 +127,16 @@ void SinglePanel::MMyYoutubeSingleEvent(int downloading, int Percent, const QStr
         emit listingTitle(Title);
 
     if (downloading >= kProgressFirst && downloading <= kProgressLast) {
-        mprogress->setValue(Percent);
+        mprogress->setPosition(Percent);
     } else if (Estado == kFinished) {
-        mprogress->setValue(0);
+        mprogress->setPosition(0);
         txtVideoURL->clear();
         txtvideotitle->clear();
         foundId.clear();
         bdownload->setEnabled(false);
     } else if (Estado == kFailed) {
         // The address stays for another try; the title box says why.
-        mprogress->setValue(0);
+        mprogress->setPosition(0);
         txtvideotitle->setText(Title);
         bdownload->setEnabled(!foundId.isEmpty());
     }

@@ -5,7 +5,8 @@
 
 #include "controls/TjoyButton.h"
 #include "frontend/Accordion.h"
-#include "frontend/ControlStandins.h"
+#include "controls/GradientBar.h"
+#include "controls/HeaderCheckBox.h"
 #include "frontend/DownloadListModel.h"
 #include "frontend/DownloadsPanel.h"
 #include "frontend/OptionsPanel.h"
@@ -478,21 +479,21 @@ private slots:
         // Progress moves the bar, stage codes fill it, out of range is clamped.
         d->DoMyYoutubeSingleEvent(0, 45, QStringLiteral("45% Downloading Temporary Video File..."),
                                   QString(), QString());
-        QCOMPARE(p->mprogress->value(), 45);
+        QCOMPARE(p->mprogress->position(), 45);
         d->DoMyYoutubeSingleEvent(0, 200, QStringLiteral("EXTRACTING AUDIO..."), QString(),
                                   QString());
-        QCOMPARE(p->mprogress->value(), 100);
+        QCOMPARE(p->mprogress->position(), 100);
 
         // Cancelled: bar to 0, title and button stay.
         d->DoMyYoutubeSingleEvent(0, 0, QStringLiteral("READY"), QString(), QString());
-        QCOMPARE(p->mprogress->value(), 0);
+        QCOMPARE(p->mprogress->position(), 0);
         QCOMPARE(p->txtvideotitle->text(), QStringLiteral("A title"));
         QVERIFY(p->bdownload->isEnabled());
 
         // Finished: the panel empties itself.
         d->DoMyYoutubeSingleEvent(0, 60, QStringLiteral("60%"), QString(), QString());
         d->DoMyYoutubeSingleEvent(101, 60, QStringLiteral("FINALIZADO"), QString(), QString());
-        QCOMPARE(p->mprogress->value(), 0);
+        QCOMPARE(p->mprogress->position(), 0);
         QVERIFY(p->txtVideoURL->text().isEmpty());
         QVERIFY(p->txtvideotitle->text().isEmpty());
         QVERIFY(!p->bdownload->isEnabled());
@@ -525,7 +526,7 @@ private slots:
         }
         QVERIFY(!p->bdownload->isEnabled());
         QVERIFY(p->txtvideotitle->text().isEmpty());
-        QCOMPARE(p->mprogress->value(), 0);
+        QCOMPARE(p->mprogress->position(), 0);
         QVERIFY(p->checkedId().isEmpty());
         QCOMPARE(w->main->mstat->text(), QStringLiteral("READY"));
     }
@@ -563,7 +564,7 @@ private slots:
         d->DoMyYoutubeSingleEvent(101, 40, QStringLiteral("FAILED"), error, QString());
         QCOMPARE(p->txtvideotitle->text(), error);
         QCOMPARE(p->txtVideoURL->text(), address);
-        QCOMPARE(p->mprogress->value(), 0);
+        QCOMPARE(p->mprogress->position(), 0);
         QVERIFY(p->bdownload->isEnabled());
     }
 
@@ -596,7 +597,7 @@ private slots:
         m->panelGroup()->expand(1);
         single()->txtVideoURL->setText(QStringLiteral("https://www.youtube.com/watch?v=abc"));
         single()->txtvideotitle->setText(QStringLiteral("A title"));
-        single()->mprogress->setValue(45);
+        single()->mprogress->setPosition(45);
         QTest::qWait(50);
         QVERIFY(m->grab().save(folder + QStringLiteral("mainwindow-single.png")));
         m->panelGroup()->expand(0);
