@@ -138,6 +138,7 @@ private slots:
     void killTaskLeavesOutsideEngineAlone();
     void clearDownloaded();
     void unstartableEngine();
+    void programFolderEngineFirst();
     void dispatchTable_data();
     void dispatchTable();
     void errorReporterOneBoxAtATime();
@@ -1172,6 +1173,24 @@ void TestDriver::unstartableEngine()
     QCOMPARE(rec.single.first().downloading, 101);
     QCOMPARE(rec.single.first().estado, EngineWords::FailedWord);
     QCOMPARE(rec.single.first().title, errors.at(0).at(0).toString());
+}
+
+void TestDriver::programFolderEngineFirst()
+{
+    VYKYouTubeApi api;
+    QCOMPARE(api.myexe, QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+    QCOMPARE(api.enginePath(), m_bin + QLatin1Char('/') + ytexe); // none beside the program
+    QTemporaryDir programFolder;
+    const QString local = programFolder.filePath(ytexe);
+    QVERIFY(QFile::copy(QStringLiteral(CLIPVANE_FAKE_ENGINE), local));
+    api.myexe = programFolder.path() + QLatin1Char('/');
+    QCOMPARE(api.enginePath(), local);
+    api.updateversion(false);
+    waitIdle(api);
+    QCOMPARE(runs().size(), 1);
+    // A file there that cannot be run is passed over for the one on PATH.
+    QFile::setPermissions(local, QFile::ReadOwner | QFile::WriteOwner);
+    QCOMPARE(api.enginePath(), m_bin + QLatin1Char('/') + ytexe);
 }
 
 // One delivery handed to a driver whose flags are set by hand: which parser
