@@ -2,6 +2,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QHeaderView>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -257,6 +258,28 @@ private slots:
         QCOMPARE(panel.CancelDownload1->isEnabled(), cancel);
         QCOMPARE(panel.RemoveItem1->isEnabled(), remove);
         driver.running = false;
+    }
+
+    void rightClickOpensTheMenuForTheRowUnderThePointer()
+    {
+        VYKYouTubeApi driver;
+        DownloadsPanel panel(&driver);
+        panel.appendItem(queued("waiting"));
+        panel.appendItem(queued("started", 45));
+        panel.resize(1010, 300);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        const QRect row = panel.Dview->visualRect(panel.model()->index(0, 0));
+        QWidget *viewport = panel.Dview->viewport();
+        QTest::mouseClick(viewport, Qt::RightButton, {}, row.center());
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, row.center(),
+                                    viewport->mapToGlobal(row.center()));
+        QApplication::sendEvent(viewport, &menuEvent);
+        QTRY_VERIFY(panel.DescargasPopup->isVisible());
+        QCOMPARE(panel.Dview->currentIndex().row(), 0);
+        QVERIFY(!panel.CancelDownload1->isEnabled());
+        QVERIFY(panel.RemoveItem1->isEnabled());
+        panel.DescargasPopup->hide();
     }
 
     void queueEventRedrawsItsRow()

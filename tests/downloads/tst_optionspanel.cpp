@@ -89,6 +89,21 @@ private slots:
         emit panel.ComboBox1->activated(2); // the video lists keep the focus
         QCOMPARE(spy.count(), 1);
     }
+
+    // Both tabs as PNGs beside the test program, for a person to look at.
+    void screenshot()
+    {
+        OptionsPanel panel;
+        panel.resize(600, 80);
+        panel.setNormalize(true);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        for (int tab : {0, 1}) {
+            panel.AudioVideo->setCurrentIndex(tab);
+            QVERIFY(panel.grab().save(QCoreApplication::applicationDirPath()
+                                      + QStringLiteral("/options-panel-%1.png").arg(tab)));
+        }
+    }
 };
 
 QTEST_MAIN(tst_optionspanel)
