@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/TMain.h"
 #include "app/Tsplashform.h"
 #include "controls/NamedStyle.h"
 #include "engine/VYKYouTubeApi.h"
@@ -10,7 +11,6 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
-#include <QWidget>
 
 const char *const ApplicationTitle = "VYK Clipvane";
 
@@ -61,17 +61,15 @@ int runClipvane(int argc, char **argv)
     QGuiApplication::setApplicationDisplayName(title);
     instance.listen();
 
-    // 8. The main window.
-    QPointer<QWidget> Main = new QWidget;
-    Main->setWindowTitle(title);
-    Main->resize(1024, 821);
-    Main->show();
-    splashform.hide();
+    // 8. The main window: its creation loads the settings, waits with the
+    // splash on screen, shows itself, hides the splash and starts the engine.
+    QPointer<TMain> Main = new TMain(&Config, &splashform);
     Main->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(&instance, &SingleInstance::activateRequested, Main, [&] {
         instance.takePendingRequest();
         bringBack(Main);
     });
+    // A copy that asked while ours was still starting.
     if (instance.takePendingRequest())
         bringBack(Main);
 
