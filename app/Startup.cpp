@@ -3,6 +3,7 @@
 #include "app/TMain.h"
 #include "app/Tsplashform.h"
 #include "controls/NamedStyle.h"
+#include "engine/NormalizeHook.h"
 #include "engine/VYKYouTubeApi.h"
 #include "platform/SingleInstance.h"
 #include "platform/WindowFinder.h"
@@ -65,6 +66,8 @@ int runClipvane(int argc, char **argv)
     // splash on screen, shows itself, hides the splash and starts the engine.
     QPointer<TMain> Main = new TMain(&Config, &splashform);
     Main->setAttribute(Qt::WA_DeleteOnClose);
+    // Finished MP3 items marked for it are normalised before the next starts.
+    installNormalizer(Main->vykyt);
     QObject::connect(&instance, &SingleInstance::activateRequested, Main, [&] {
         instance.takePendingRequest();
         bringBack(Main);
