@@ -20,6 +20,11 @@
 #include <taglib/mpegfile.h>
 #include <taglib/tbytevectorstream.h>
 
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -31,15 +36,17 @@
 
 namespace {
 
-// Sizes of the blocks pulled from the decoder: the scan takes large ones, the
-// encoding pass small ones so that cancel and progress are checked often.
+// Sizes of the blocks pulled from the decoder. Each is decoded in about a
+// millisecond, so cancel and progress are still checked often; the encoding
+// pass hands the encoder 64 KB at a time.
 constexpr qint64 ScanBlockSamples = 50000;
-constexpr qint64 EncodeBlockSamples = 2500;
+constexpr qint64 EncodeBlockSamples = 16384;
 // Below this many sample frames a second scanning thread is not worth starting.
 constexpr qint64 MinFramesToSplit = 44100 * 20;
 // The encoder's input is fed with back-pressure: no more than this waits in
 // the pipe's buffer on our side.
 constexpr qint64 EncoderBacklog = 1 << 20;
+constexpr int EncoderPipeSize = 1 << 20;
 // User events are handled at least this often (well inside 100 ms).
 constexpr int YieldMs = 40;
 // How long one wait on the encoder may block before events run again.
@@ -405,6 +412,11 @@ NormalizeResult normalizeFile(const QString &innorma, const QString &outnorma,
 
     QProcess encoder;
     encoder.setProcessChannelMode(QProcess::MergedChannels);
+#ifdef Q_OS_LINUX
+    // A larger pipe keeps the encoder fed through the moments this thread
+    // is busy with the user interface or not scheduled at all.
+    encoder.setChildProcessModifier([] { ::fcntl(STDIN_FILENO, F_SETPIPE_SZ, EncoderPipeSize); });
+#endif
     encoder.start(options.encoder,
                   {QStringLiteral("-b"), QStringLiteral("320"), QStringLiteral("-"), tempnorma});
     if (!encoder.waitForStarted())
@@ -442,8 +454,8 @@ NormalizeResult normalizeFile(const QString &innorma, const QString &outnorma,
         // Progress on 64-bit sample counts, rounded to the nearest percent.
         const qint64 pos = channel.position();
         const qint64 percent = std::clamp<qint64>((pos * 200 + scan.frames) / (scan.frames * 2), 0, 100);
-        const int stage = 500 + int(percent);
-        if (stage % 10 == 0 && stage > lastStage) {
+        const int stage = 500 + int(percent / 10 * 10);
+        if (stage > lastStage) {
             lastStage = stage;
             if (options.progress)
                 options.progress(stage);

@@ -60,12 +60,18 @@ bool WavWriter::writeSamples(const float *data, qint64 count)
         return true;
     scratch.resize(count * 4);
     char *p = scratch.data();
+    qint64 over = 0;
     for (qint64 i = 0; i < count; ++i) {
-        const double x = data[i];
-        if (x > 1.0 || x < -1.0)
-            ++clamped;
-        qToLittleEndian<qint32>(toSample(x), p + i * 4);
+        double x = data[i];
+        // Written out rather than calling toSample() so the loop vectorises;
+        // the result is the same: clamp, then round half away from zero.
+        over += (x > 1.0) | (x < -1.0);
+        x = x > 1.0 ? 1.0 : (x < -1.0 ? -1.0 : x);
+        x = x == x ? x * 2147483647.0 : 0.0;
+        const qint32 v = qint32(x >= 0.0 ? x + 0.5 : x - 0.5);
+        qToLittleEndian<qint32>(v, p + i * 4);
     }
+    clamped += over;
     written += count;
     return out->write(scratch) == scratch.size();
 }
