@@ -454,11 +454,13 @@ NormalizeResult normalizeFile(const QString &innorma, const QString &outnorma,
         // Progress on 64-bit sample counts, rounded to the nearest percent.
         const qint64 pos = channel.position();
         const qint64 percent = std::clamp<qint64>((pos * 200 + scan.frames) / (scan.frames * 2), 0, 100);
+        // Every tenth passed is reported, also when one block of a short
+        // file passes several.
         const int stage = 500 + int(percent / 10 * 10);
-        if (stage > lastStage) {
-            lastStage = stage;
+        while (lastStage < stage) {
+            lastStage += 10;
             if (options.progress)
-                options.progress(stage);
+                options.progress(lastStage);
         }
         if (askCancelled(options.cancelled)) {
             stopEncoder();

@@ -165,9 +165,19 @@ private slots:
         QVERIFY(!raw.read(3).startsWith("ID3"));
     }
 
+    void progressStages_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<int>("channels");
+        QTest::newRow("four seconds") << 4.0 << 2;
+        QTest::newRow("shorter than a few blocks") << 0.4 << 1;
+    }
+
     void progressStages()
     {
-        const QString mp3 = makeMp3(downloads, QStringLiteral("Progress"), 4.0, 2, sine(0.5));
+        QFETCH(double, seconds);
+        QFETCH(int, channels);
+        const QString mp3 = makeMp3(downloads, QStringLiteral("Progress"), seconds, channels, sine(0.5));
         QVERIFY(!mp3.isEmpty());
         QList<int> stages;
         NormalizeOptions o = options();
