@@ -2,6 +2,7 @@
 
 #include "app/Tsplashform.h"
 #include "controls/TjoyButton.h"
+#include "engine/NormalizeHook.h"
 #include "engine/VYKYouTubeApi.h"
 #include "frontend/Accordion.h"
 #include "controls/HeaderCheckBox.h"
@@ -324,6 +325,7 @@ void TMain::buildTabs()
     TBSearch->addTab(TBDownloads, QStringLiteral("Downloads (Start and Cancel)"));
 
     vykyt = new VYKYouTubeApi(this);
+    installNormalizer(vykyt);
 
     Options = new OptionsPanel(Searchs);
     SearchP = new SearchPanel(vykyt, SearchList, SearchItemsCount);
