@@ -1,7 +1,9 @@
 #pragma once
-// The maker's hosts, the paths on them and the request time-out, in one
-// place. Hosts carry their scheme and no trailing "/". Tests point them at a
-// server of their own on 127.0.0.1 through networkSettings().
+// The maker's hosts, the paths on them, the request time-out and the
+// digests of the companion installers, in one place. Hosts carry their
+// scheme and no trailing "/". Tests point them at a server of their own on
+// 127.0.0.1 through networkSettings().
+#include <QByteArray>
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -16,6 +18,12 @@ struct NetworkSettings {
     // No byte for this long ends a request, so a network that never answers
     // cannot hold the start-up.
     int requestTimeoutMs = 5000;
+    // SHA-256 (hexadecimal) of the companion installers that are published
+    // on the download host; an installer is opened only when its digest is
+    // the one given here, and an empty value matches nothing. To be set to
+    // the published installers' digests with each release of them.
+    QByteArray gravotteInstallerSha256;
+    QByteArray tamselInstallerSha256;
 };
 
 NetworkSettings &networkSettings();

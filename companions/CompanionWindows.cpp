@@ -1,0 +1,203 @@
+#include "companions/CompanionWindows.h"
+
+#include "companions/WindowParts.h"
+#include "controls/ButtonFaces.h"
+#include "controls/GradientBar.h"
+#include "controls/TjoyButton.h"
+#include "platform/ScreenDpi.h"
+#include "updates/NetworkSettings.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QUrl>
+#include <cmath>
+#include <limits>
+
+TFgravotte *Fgravotte = nullptr;
+Tftamsel *ftamsel = nullptr;
+
+namespace {
+const CompanionInstance GravotteInstance{
+    QStringLiteral("VYKGravotte"),
+    QStringLiteral("VYK_Gravotte.exe"),
+    QString(),
+    QStringLiteral("Gravotte_3.0_Setup.exe"),
+    QStringLiteral("/descargas/VYK_GRAVOTTE/Gravotte_3.0_Setup.exe"),
+    QStringLiteral("Descargando Gravotte"),
+    QStringLiteral("Download "),
+    QStringLiteral(":/images/sc_gravotte.png"),
+    QRect(470, 262, 176, 23),
+    QStringLiteral("bp"),
+};
+
+const CompanionInstance TamselInstance{
+    QStringLiteral("VYKTamsel"),
+    QStringLiteral("VYK_TAMSEL.exe"),
+    QStringLiteral("VYKTAMSELINGRAVOTTE"),
+    QStringLiteral("VYK_Tamsel_Setup.exe"),
+    QStringLiteral("/descargas/VYK_TAMSEL/VYK_Tamsel_Setup.exe"),
+    QStringLiteral("Descargando VYK Tamsel"),
+    QStringLiteral("Downloading "),
+    QStringLiteral(":/images/sc_tamsel.png"),
+    QRect(472, 262, 174, 23),
+    QStringLiteral("BP"),
+};
+
+QString kilobytes(quint64 bytes, const QLocale &locale)
+{
+    // Rounded to the nearest whole kilobyte, halves away from zero.
+    const double kb = double(bytes) / 1024.0;
+    return locale.toString(qulonglong(std::floor(kb + 0.5)));
+}
+} // namespace
+
+const CompanionInstance &companionInstance(Companion which)
+{
+    return which == Companion::Gravotte ? GravotteInstance : TamselInstance;
+}
+
+QByteArray expectedInstallerSha256(Companion which)
+{
+    return which == Companion::Gravotte ? networkSettings().gravotteInstallerSha256
+                                        : networkSettings().tamselInstallerSha256;
+}
+
+QUrl installerUrl(Companion which)
+{
+    return QUrl(networkSettings().downloadHost + companionInstance(which).installerPath);
+}
+
+QString progressText(const QString &firstWord, quint64 received, quint64 total,
+                     const QLocale &locale)
+{
+    return firstWord + kilobytes(received, locale) + QStringLiteral(" kb from ")
+        + kilobytes(total, locale) + QStringLiteral(" kb");
+}
+
+TCompanionDownloadWindow::TCompanionDownloadWindow(Companion which, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , which(which)
+{
+    const CompanionInstance &inst = companionInstance(which);
+    setObjectName(which == Companion::Gravotte ? QStringLiteral("Fgravotte")
+                                               : QStringLiteral("ftamsel"));
+    setWindowTitle(which == Companion::Gravotte ? QStringLiteral("VYK Gravotte")
+                                                : QStringLiteral("VYK Tamsel"));
+    setFixedSize(WindowWidth, WindowHeight);
+
+    Image1 = new DragPicture(inst.artwork, this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(0, 0, 679, 321);
+
+    JvTransparentButton8 = new ClickArea(inst.downloadArea, this);
+    JvTransparentButton8->setObjectName(QStringLiteral("JvTransparentButton8"));
+
+    lInfoDescarga = new QLabel(this);
+    lInfoDescarga->setObjectName(QStringLiteral("lInfoDescarga"));
+    lInfoDescarga->setGeometry(306, 220, 340, 18);
+    lInfoDescarga->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    font.setBold(true);
+    lInfoDescarga->setFont(font);
+    lInfoDescarga->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+    lInfoDescarga->setAttribute(Qt::WA_TranslucentBackground);
+    lInfoDescarga->hide();
+
+    bar = new GradientBar(this, GradientBar::Look::Thin);
+    bar->setObjectName(inst.barName);
+    bar->setGeometry(542, 244, 104, 9);
+    bar->hide();
+
+    bclose = new TjoyButton(this);
+    bclose->setObjectName(QStringLiteral("bclose"));
+    bclose->SetGraphic(ButtonFaces::strip(QSize(19, 19), QString(), ButtonFaces::Kind::Close));
+    bclose->move(WindowWidth - 19 - 8, 8);
+    bclose->setCursor(Qt::PointingHandCursor);
+
+    connect(JvTransparentButton8, &QAbstractButton::clicked, this,
+            &TCompanionDownloadWindow::JvTransparentButton8Click);
+    connect(bclose, &TjoyButton::clicked, this, &TCompanionDownloadWindow::bcloseClick);
+    connect(&download, &InstallerDownload::progress, this,
+            &TCompanionDownloadWindow::URL_OnDownloadProgress);
+    connect(&download, &InstallerDownload::finished, this,
+            &TCompanionDownloadWindow::downloadFinished);
+
+    applyDpiRule(this);
+}
+
+int TCompanionDownloadWindow::showModalFor(QWidget *mainWindow)
+{
+    centreOnScreenOf(this, mainWindow);
+    return exec();
+}
+
+QString TCompanionDownloadWindow::statusText() const { return lInfoDescarga->text(); }
+
+void TCompanionDownloadWindow::JvTransparentButton8Click()
+{
+    // The window keeps running events while it downloads; a second click must
+    // not start the same download again.
+    if (download.running())
+        return;
+    const CompanionInstance &inst = companionInstance(which);
+    lInfoDescarga->show();
+    bar->show();
+    bar->setRange(0, 0);
+    lInfoDescarga->setText(inst.startStatus);
+    lInfoDescarga->setToolTip(inst.startStatus);
+    lInfoDescarga->repaint();
+    descargarURL(installerUrl(which).toString(), inst.installerFile);
+}
+
+bool TCompanionDownloadWindow::descargarURL(const QString &direccionURL, const QString &ficheroLocal)
+{
+    currentUrl = direccionURL;
+    if (download.start(QUrl(direccionURL), ficheroLocal, expectedInstallerSha256(which)))
+        return true;
+    downloadFinished(InstallerDownload::Outcome::Failed, QString());
+    return false;
+}
+
+void TCompanionDownloadWindow::URL_OnDownloadProgress(quint64 received, quint64 total)
+{
+    lInfoDescarga->setText(progressText(companionInstance(which).progressWord, received, total));
+    lInfoDescarga->repaint();
+    bar->setRange(0, qint64(qMin<quint64>(total, quint64(std::numeric_limits<qint64>::max()))));
+    bar->setPosition(qint64(qMin<quint64>(received, quint64(std::numeric_limits<qint64>::max()))));
+}
+
+void TCompanionDownloadWindow::bcloseClick() { done(QDialog::Rejected); }
+
+void TCompanionDownloadWindow::done(int result)
+{
+    // However the window closes, a running download stops and opens nothing.
+    download.abort();
+    QDialog::done(result);
+}
+
+void TCompanionDownloadWindow::downloadFinished(InstallerDownload::Outcome outcome,
+                                                const QString &filePath)
+{
+    using Outcome = InstallerDownload::Outcome;
+    if (outcome == Outcome::Aborted) {
+        emit downloadEnded(outcome);
+        return;
+    }
+    if (outcome == Outcome::Verified) {
+        shellOpen(QUrl::fromLocalFile(filePath));
+        QDialog::done(QDialog::Accepted);
+        emit downloadEnded(outcome);
+        return;
+    }
+    QDialog::done(QDialog::Rejected);
+    QString message = QStringLiteral("Error downloading URL: ") + currentUrl;
+    if (outcome == Outcome::DigestMismatch)
+        message += QStringLiteral("\nThe file is not the expected installer; it was removed.");
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message,
+                    QMessageBox::Ok, parentWidget());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    emit downloadEnded(outcome);
+}

@@ -1,0 +1,94 @@
+#include "companions/TForm3.h"
+
+#include "companions/WindowParts.h"
+#include "engine/SiteAddress.h"
+#include "platform/KnownFolders.h"
+#include "platform/ScreenDpi.h"
+#include "updates/NetworkSettings.h"
+
+#include <QFile>
+#include <QUrl>
+
+TForm3 *Form3 = nullptr;
+
+namespace {
+const QString Artwork = QStringLiteral(":/images/sc_help.png");
+const QString QuickStartFile = QStringLiteral("Clipvane_QuickStart.pdf");
+const QString ManualFile = QStringLiteral("Clipvane_Manual.pdf");
+const QString ChannelPath = QStringLiteral("/gravottevyk");
+
+void openDocument(const QString &path)
+{
+    // A missing document does nothing visible. fromLocalFile keeps "#" or "%"
+    // in the path part of the name.
+    if (QFile::exists(path))
+        shellOpen(QUrl::fromLocalFile(path));
+}
+} // namespace
+
+TForm3::TForm3(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("VYK Clipvane Help"));
+    setFixedSize(WindowWidth, WindowHeight);
+
+    Image1 = new DragPicture(Artwork, this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(0, 0, 679, 321);
+    Image2 = new DragPicture(Artwork, this);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setGeometry(1, 0, 679, 321);
+
+    JvTransparentButton1 = new ClickArea(QRect(282, 99, 82, 22), this);
+    JvTransparentButton1->setObjectName(QStringLiteral("JvTransparentButton1"));
+    JvTransparentButton3 = new ClickArea(QRect(282, 130, 82, 23), this);
+    JvTransparentButton3->setObjectName(QStringLiteral("JvTransparentButton3"));
+    JvTransparentButton5 = new ClickArea(QRect(283, 160, 82, 22), this);
+    JvTransparentButton5->setObjectName(QStringLiteral("JvTransparentButton5"));
+    JvTransparentButton8 = new ClickArea(QRect(531, 225, 83, 23), this);
+    JvTransparentButton8->setObjectName(QStringLiteral("JvTransparentButton8"));
+
+    connect(JvTransparentButton1, &QAbstractButton::clicked, this, &TForm3::JvTransparentButton1Click);
+    connect(JvTransparentButton3, &QAbstractButton::clicked, this, &TForm3::JvTransparentButton3Click);
+    connect(JvTransparentButton5, &QAbstractButton::clicked, this, &TForm3::JvTransparentButton5Click);
+    connect(JvTransparentButton8, &QAbstractButton::clicked, this, &TForm3::JvTransparentButton8Click);
+
+    applyDpiRule(this);
+}
+
+QString TForm3::quickStartPath() { return GetUserProfile() + QuickStartFile; }
+QString TForm3::manualPath() { return GetUserProfile() + ManualFile; }
+QUrl TForm3::channelUrl() { return QUrl(SiteAddress::site() + ChannelPath); }
+
+void TForm3::JvTransparentButton1Click() { openDocument(quickStartPath()); }
+void TForm3::JvTransparentButton3Click() { openDocument(manualPath()); }
+void TForm3::JvTransparentButton5Click() { shellOpen(channelUrl()); }
+void TForm3::JvTransparentButton8Click() { done(QDialog::Rejected); }
+
+bool TForm3::event(QEvent *e)
+{
+    if (e->type() == CM_CLOSE) {
+        done(QDialog::Accepted);
+        return true;
+    }
+    if (e->type() == CM_CLOSE2) {
+        done(QDialog::Rejected);
+        return true;
+    }
+    return QDialog::event(e);
+}
+
+int showHelp(QWidget *parent)
+{
+    if (Form3 && Form3->isVisible())
+        return -1;
+    auto *form = new TForm3(parent);
+    Form3 = form;
+    centreOnScreenOf(form, parent);
+    const int result = form->exec();
+    if (Form3 == form)
+        Form3 = nullptr;
+    delete form;
+    return result;
+}

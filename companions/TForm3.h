@@ -1,0 +1,53 @@
+#pragma once
+// The help window: a picture with links to the two PDF documents installed
+// beside the program and to the maker's channel on the video site.
+//
+// The main window's help button calls showHelp(this): a new window is made
+// for each opening and destroyed when it closes; while one is visible a
+// second opening does nothing. Any code may end the window with the custom
+// events CM_CLOSE (result Accepted) and CM_CLOSE2 (result Rejected).
+#include <QDialog>
+#include <QEvent>
+
+class ClickArea;
+class DragPicture;
+
+class TForm3 : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr QEvent::Type CM_CLOSE = QEvent::Type(QEvent::User + 1);
+    static constexpr QEvent::Type CM_CLOSE2 = QEvent::Type(QEvent::User + 2);
+    static constexpr int WindowWidth = 680;
+    static constexpr int WindowHeight = 320;
+
+    explicit TForm3(QWidget *parent = nullptr);
+
+    // The documents, looked for in the program's folder.
+    static QString quickStartPath();
+    static QString manualPath();
+    static QUrl channelUrl();
+
+public slots:
+    void JvTransparentButton1Click();
+    void JvTransparentButton3Click();
+    void JvTransparentButton5Click();
+    void JvTransparentButton8Click();
+
+protected:
+    bool event(QEvent *e) override;
+
+private:
+    DragPicture *Image1 = nullptr;
+    DragPicture *Image2 = nullptr;
+    ClickArea *JvTransparentButton1 = nullptr;
+    ClickArea *JvTransparentButton3 = nullptr;
+    ClickArea *JvTransparentButton5 = nullptr;
+    ClickArea *JvTransparentButton8 = nullptr;
+};
+
+// The help window while it is shown, else null.
+extern TForm3 *Form3;
+
+// Opens the help window modally unless one is visible; returns its result
+// (-1 when none was opened).
+int showHelp(QWidget *parent);

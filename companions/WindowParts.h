@@ -1,0 +1,37 @@
+#pragma once
+// Pieces shared by the borderless picture windows (companion downloads, help).
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPoint>
+
+// The window's artwork. Pressing any mouse button on it drags the window.
+class DragPicture : public QLabel {
+    Q_OBJECT
+public:
+    DragPicture(const QString &resource, QWidget *parent);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    // Where the press was, relative to the window, while the window is moved
+    // by hand (no window manager to do it).
+    QPoint grabOffset;
+    bool movingByHand = false;
+};
+
+// An invisible click area over a button drawn in the artwork.
+class ClickArea : public QAbstractButton {
+    Q_OBJECT
+public:
+    ClickArea(const QRect &geometry, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *) override {}
+};
+
+// Centres a window on the screen of another window's monitor (or on the
+// primary screen when there is none).
+void centreOnScreenOf(QWidget *window, QWidget *reference);
