@@ -14,8 +14,8 @@
 #include <cmath>
 #include <limits>
 
-TFgravotte *Fgravotte = nullptr;
-Tftamsel *ftamsel = nullptr;
+QPointer<TFgravotte> Fgravotte;
+QPointer<Tftamsel> ftamsel;
 
 namespace {
 const CompanionInstance GravotteInstance{
@@ -85,6 +85,11 @@ TCompanionDownloadWindow::TCompanionDownloadWindow(Companion which, QWidget *par
     setWindowTitle(which == Companion::Gravotte ? QStringLiteral("VYK Gravotte")
                                                 : QStringLiteral("VYK Tamsel"));
     setFixedSize(WindowWidth, WindowHeight);
+    // The picture is one pixel narrower than the window.
+    QPalette dark = palette();
+    dark.setColor(QPalette::Window, Qt::black);
+    setPalette(dark);
+    setAutoFillBackground(true);
 
     Image1 = new DragPicture(inst.artwork, this);
     Image1->setObjectName(QStringLiteral("Image1"));

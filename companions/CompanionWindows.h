@@ -12,6 +12,7 @@
 
 #include <QDialog>
 #include <QLocale>
+#include <QPointer>
 #include <QRect>
 
 class ClickArea;
@@ -57,6 +58,8 @@ public:
     int showModalFor(QWidget *mainWindow);
     bool downloading() const { return download.running(); }
     QString statusText() const;
+    // Where the last download was written (removed again unless it was opened).
+    QString downloadFilePath() const { return download.filePath(); }
 
     // Starts fetching direccionURL into the private folder under the name
     // ficheroLocal; the window opens the file and closes when it is done.
@@ -104,5 +107,6 @@ public:
     }
 };
 
-extern TFgravotte *Fgravotte;
-extern Tftamsel *ftamsel;
+// Cleared by themselves when the windows go (with their owner, the main window).
+extern QPointer<TFgravotte> Fgravotte;
+extern QPointer<Tftamsel> ftamsel;
