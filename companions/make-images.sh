@@ -25,7 +25,7 @@ companion() {
     -draw "roundrectangle $bx,$by $((bx + bw - 1)),$((by + bh - 1)) 4,4" \
     -stroke none -fill "#ffffff" -font "$bold" -pointsize 12 \
     -gravity NorthWest -annotate +$((bx + bw / 2 - 36))+$((by + 5)) "DOWNLOAD" \
-    "PNG24:$dir/$file"
+    -define png:exclude-chunk=date,time "PNG24:$dir/$file"
 }
 
 companion sc_gravotte.png "#3a1c5c" "#0d0614" "VYK Gravotte 3.0" "DJ mixing program" 470 176
@@ -45,6 +45,6 @@ convert -size 679x321 gradient:"#2a2a2a"-"#101010" \
   -draw "$(area 282 99 82 22)" -draw "$(area 282 130 82 23)" -draw "$(area 283 160 82 22)" \
   -fill "#5a5a5a" -stroke "#a0a0a0" -draw "$(area 531 225 83 23)" \
   -stroke none -fill "#ffffff" -font "$bold" -pointsize 11 \
-  -annotate +298+114 "OPEN PDF" -annotate +298+146 "OPEN PDF" -annotate +301+175 "CHANNEL" \
+  -annotate +291+114 "OPEN PDF" -annotate +291+146 "OPEN PDF" -annotate +293+175 "CHANNEL" \
   -annotate +554+241 "CLOSE" \
-  "PNG24:$dir/sc_help.png"
+  -define png:exclude-chunk=date,time "PNG24:$dir/sc_help.png"

@@ -1,0 +1,189 @@
+#include "companions/TForm3.h"
+#include "engine/SiteAddress.h"
+#include "platform/KnownFolders.h"
+#include "updates/NetworkSettings.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QScreen>
+#include <QtTest>
+#include <algorithm>
+
+namespace {
+// Runs f from inside the help window's modal loop, once it is visible.
+template <typename F>
+void whileShown(F f)
+{
+    auto *timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, f] {
+        if (!Form3 || !Form3->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        f(Form3);
+    });
+    timer->start(10);
+}
+
+QAbstractButton *area(TForm3 *w, const char *name) { return w->findChild<QAbstractButton *>(name); }
+} // namespace
+
+class TestHelpWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void windowLooks();
+    void closeEvents_data();
+    void closeEvents();
+    void closeArea();
+    void secondOpeningWhileVisibleDoesNothing();
+    void eachOpeningIsANewWindow();
+    void links();
+    void screenshot();
+
+private:
+    QList<QUrl> opened;
+};
+
+void TestHelpWindow::init()
+{
+    opened.clear();
+    setShellOpener([this](const QUrl &u) {
+        opened << u;
+        return true;
+    });
+}
+
+void TestHelpWindow::cleanup()
+{
+    setShellOpener({});
+    QFile::remove(TForm3::quickStartPath());
+    QFile::remove(TForm3::manualPath());
+}
+
+void TestHelpWindow::windowLooks()
+{
+    TForm3 w;
+    QCOMPARE(w.size(), QSize(680, 320));
+    QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(w.windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(w.findChild<QLabel *>("Image1")->geometry(), QRect(0, 0, 679, 321));
+    QCOMPARE(w.findChild<QLabel *>("Image2")->geometry(), QRect(1, 0, 679, 321));
+    QCOMPARE(area(&w, "JvTransparentButton1")->geometry(), QRect(282, 99, 82, 22));
+    QCOMPARE(area(&w, "JvTransparentButton3")->geometry(), QRect(282, 130, 82, 23));
+    QCOMPARE(area(&w, "JvTransparentButton5")->geometry(), QRect(283, 160, 82, 22));
+    QCOMPARE(area(&w, "JvTransparentButton8")->geometry(), QRect(531, 225, 83, 23));
+    QCOMPARE(area(&w, "JvTransparentButton5")->cursor().shape(), Qt::PointingHandCursor);
+}
+
+void TestHelpWindow::closeEvents_data()
+{
+    QTest::addColumn<int>("eventType");
+    QTest::addColumn<int>("result");
+    QTest::newRow("CM_CLOSE gives OK") << int(TForm3::CM_CLOSE) << int(QDialog::Accepted);
+    QTest::newRow("CM_CLOSE2 gives Cancel") << int(TForm3::CM_CLOSE2) << int(QDialog::Rejected);
+}
+
+void TestHelpWindow::closeEvents()
+{
+    QFETCH(int, eventType);
+    QFETCH(int, result);
+    QPointer<TForm3> seen;
+    whileShown([&](TForm3 *w) {
+        seen = w;
+        QCoreApplication::postEvent(w, new QEvent(QEvent::Type(eventType)));
+    });
+    QCOMPARE(showHelp(nullptr), result);
+    QVERIFY(Form3 == nullptr);
+    QVERIFY(seen.isNull()); // destroyed after it closed
+}
+
+void TestHelpWindow::closeArea()
+{
+    whileShown([](TForm3 *w) { QTest::mouseClick(area(w, "JvTransparentButton8"), Qt::LeftButton); });
+    QCOMPARE(showHelp(nullptr), int(QDialog::Rejected));
+}
+
+void TestHelpWindow::secondOpeningWhileVisibleDoesNothing()
+{
+    int nested = 0;
+    int windows = 0;
+    whileShown([&](TForm3 *w) {
+        const auto tops = QApplication::topLevelWidgets();
+        windows = int(std::count_if(tops.begin(), tops.end(),
+                                    [](QWidget *t) { return qobject_cast<TForm3 *>(t) && t->isVisible(); }));
+        nested = showHelp(nullptr);
+        QCoreApplication::postEvent(w, new QEvent(TForm3::CM_CLOSE2));
+    });
+    QCOMPARE(showHelp(nullptr), int(QDialog::Rejected));
+    QCOMPARE(nested, -1);
+    QCOMPARE(windows, 1);
+}
+
+void TestHelpWindow::eachOpeningIsANewWindow()
+{
+    QPointer<TForm3> first;
+    whileShown([&](TForm3 *w) {
+        first = w;
+        w->JvTransparentButton8Click();
+    });
+    showHelp(nullptr);
+    QVERIFY(first.isNull());
+    bool secondShown = false;
+    whileShown([&](TForm3 *w) {
+        secondShown = w->isVisible();
+        w->JvTransparentButton8Click();
+    });
+    showHelp(nullptr);
+    QVERIFY(secondShown);
+}
+
+void TestHelpWindow::links()
+{
+    QVERIFY(TForm3::quickStartPath().startsWith(GetUserProfile()));
+    QVERIFY(TForm3::manualPath().endsWith(QStringLiteral("Clipvane_Manual.pdf")));
+    QVERIFY(TForm3::quickStartPath().endsWith(QStringLiteral("Clipvane_QuickStart.pdf")));
+
+    TForm3 w;
+    w.show();
+    // Documents missing: nothing happens and the window stays.
+    area(&w, "JvTransparentButton1")->click();
+    area(&w, "JvTransparentButton3")->click();
+    QVERIFY(opened.isEmpty());
+    QVERIFY(w.isVisible());
+
+    for (const QString &p : {TForm3::quickStartPath(), TForm3::manualPath()}) {
+        QFile f(p);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4\n");
+    }
+    area(&w, "JvTransparentButton1")->click();
+    area(&w, "JvTransparentButton3")->click();
+    area(&w, "JvTransparentButton5")->click();
+    QCOMPARE(opened, (QList<QUrl>{QUrl::fromLocalFile(TForm3::quickStartPath()),
+                                  QUrl::fromLocalFile(TForm3::manualPath()),
+                                  QUrl(SiteAddress::site() + "/gravottevyk")}));
+    QVERIFY(w.isVisible());
+}
+
+void TestHelpWindow::screenshot()
+{
+    QWidget main;
+    main.resize(1024, 821);
+    main.show();
+    whileShown([&](TForm3 *w) {
+        QTest::qWait(150);
+        // Centred on the screen of the main window.
+        QVERIFY(qAbs(w->frameGeometry().center().x() - main.screen()->availableGeometry().center().x()) <= 1);
+        w->grab().save(QCoreApplication::applicationDirPath() + "/help-shot.png");
+        main.screen()->grabWindow(0).save(QCoreApplication::applicationDirPath() + "/screen-help-shot.png");
+        w->JvTransparentButton8Click();
+    });
+    showHelp(&main);
+}
+
+QTEST_MAIN(TestHelpWindow)
+#include "tst_helpwindow.moc"
