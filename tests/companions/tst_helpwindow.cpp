@@ -42,6 +42,8 @@ private slots:
     void secondOpeningWhileVisibleDoesNothing();
     void eachOpeningIsANewWindow();
     void links();
+    void dragByEitherPicture_data();
+    void dragByEitherPicture();
     void screenshot();
 
 private:
@@ -167,6 +169,36 @@ void TestHelpWindow::links()
                                   QUrl::fromLocalFile(TForm3::manualPath()),
                                   QUrl(SiteAddress::site() + "/gravottevyk")}));
     QVERIFY(w.isVisible());
+}
+
+void TestHelpWindow::dragByEitherPicture_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("Image1, left button") << "Image1" << Qt::LeftButton;
+    QTest::newRow("Image2, right button") << "Image2" << Qt::RightButton;
+}
+
+void TestHelpWindow::dragByEitherPicture()
+{
+    QFETCH(QString, picture);
+    QFETCH(Qt::MouseButton, button);
+    TForm3 w;
+    w.move(200, 150);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QPoint before = w.pos();
+    auto *pic = w.findChild<QLabel *>(picture);
+    // Image2 lies over Image1 but for its first column.
+    pic->raise();
+    QTest::mousePress(pic, button, {}, QPoint(40, 260));
+    QTest::mouseMove(pic, QPoint(100, 290));
+    QTest::mouseRelease(pic, button, {}, QPoint(100, 290));
+    // Without a window manager the window is moved by hand; with one, the
+    // manager moves it and nothing is left to check here.
+    if (w.pos() == before && w.windowHandle()->startSystemMove())
+        QSKIP("a window manager moves the window");
+    QCOMPARE(w.pos() - before, QPoint(60, 30));
 }
 
 void TestHelpWindow::screenshot()
