@@ -57,9 +57,7 @@ const QString kErrorCaption = kTitle;
 // Update states that the status label shows; any other line only refreshes
 // the version label.
 const QString kUpdatedNow = QStringLiteral("Video Engine has been UPDATED..");
-const QString kUpToDate = QStringLiteral("Video Engine is UPDATED..");
 const QString kChecking = QStringLiteral("Checking Version");
-const QString kErrorLine = QStringLiteral("ERROR:");
 constexpr int kVersionEvent = -1;
 constexpr int kUpdateEvent = -2;
 constexpr int kStatusIntervalMs = 1000;
@@ -375,7 +373,8 @@ void TMain::FormCreate()
 
     applySettings();
     Edit1->setText(pathdownload);
-    // The decoder needs no start-up call of its own here.
+    // The MP3 decoder needs no library-wide start-up call here; the
+    // normaliser is wired to the driver once the driver exists.
     Image5->setVisible(!autoupdate->Down());
 
     vykyt->MyYoutubeEvent = [this](int d, int p, const QString &e, const QString &t,
@@ -389,7 +388,12 @@ void TMain::FormCreate()
     };
     connect(vykyt, &VYKYouTubeApi::warning, Reporter, &MessageReporter::warning);
     connect(vykyt, &VYKYouTubeApi::errorRaised, this,
-            [this](const QString &text) { Reporter->critical(kErrorCaption, text); });
+            [this](const QString &text) { Reporter->engineError(kErrorCaption, text); });
+    // A failed query or update run says why in the status label; without
+    // this the list would just stay empty, or "Checking Version" would stay.
+    connect(vykyt, &VYKYouTubeApi::queryFailed, mstat, &QLabel::setText);
+    connect(vykyt, &VYKYouTubeApi::updateEnded, mstat, &QLabel::setText);
+    installNormalizer(vykyt);
 
     SearchP->installHeaderCheckBox();
 
@@ -605,9 +609,7 @@ void TMain::MMyYoutubeEvent(int downloading, int Percent, const QString &Estado,
             if (vykyt->busy())
                 vykyt->cancelar();
             mstat->setText(Estado);
-        } else if (Estado == kChecking || Estado == kUpToDate || Estado.startsWith(kErrorLine)) {
-            // Without these the label would keep "Checking Version" after an
-            // update run that found nothing to do or could not run.
+        } else if (Estado == kChecking) {
             mstat->setText(Estado);
         }
     }

@@ -22,6 +22,16 @@ void MessageReporter::critical(const QString &caption, const QString &text)
     report({QMessageBox::Critical, caption, text});
 }
 
+void MessageReporter::engineError(const QString &caption, const QString &text)
+{
+    if (engineErrorOnScreen)
+        return;
+    for (const Message &m : std::as_const(waiting))
+        if (m.engine)
+            return;
+    report({QMessageBox::Critical, caption, text, true});
+}
+
 void MessageReporter::report(const Message &m)
 {
     if ((box && onScreen == m) || waiting.contains(m))
@@ -36,11 +46,13 @@ void MessageReporter::showNext()
     if (box || waiting.isEmpty())
         return;
     onScreen = waiting.dequeue();
+    engineErrorOnScreen = onScreen.engine;
     box = new QMessageBox(onScreen.icon, onScreen.caption, onScreen.text, QMessageBox::Ok,
                           parentWindow);
     box->setAttribute(Qt::WA_DeleteOnClose);
     connect(box, &QMessageBox::finished, this, [this]() {
         box = nullptr;
+        engineErrorOnScreen = false;
         // The next box after the closing one has gone, never on top of it.
         QTimer::singleShot(0, this, &MessageReporter::showNext);
     });

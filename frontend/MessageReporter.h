@@ -19,6 +19,9 @@ public:
     void warning(const QString &caption, const QString &text);
     void information(const QString &caption, const QString &text);
     void critical(const QString &caption, const QString &text);
+    // An error of the engine: while one is on screen or waiting, further
+    // ones are dropped, so a run that goes wrong line after line gives one box.
+    void engineError(const QString &caption, const QString &text);
 
     // The box on screen, or null.
     QMessageBox *current() const { return box; }
@@ -33,6 +36,7 @@ private:
         QMessageBox::Icon icon;
         QString caption;
         QString text;
+        bool engine = false;
         bool operator==(const Message &o) const
         {
             return icon == o.icon && caption == o.caption && text == o.text;
@@ -45,4 +49,5 @@ private:
     QPointer<QMessageBox> box;
     Message onScreen;
     QQueue<Message> waiting;
+    bool engineErrorOnScreen = false;
 };

@@ -6,6 +6,7 @@
 #include "frontend/MessageReporter.h"
 #include "settings/CfgFile.h"
 #include "settings/TConfig.h"
+#include "support/FakeEngineDir.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,9 @@
 #include <memory>
 
 struct WindowFixture {
+    // Every engine the window starts is the fake one; it answers the
+    // version query of the start with a recorded version line.
+    FakeEngineDir engine;
     QTemporaryDir settingsDir;
     QTemporaryDir downloadDir;
     std::unique_ptr<TConfig> config;
@@ -24,8 +28,11 @@ struct WindowFixture {
     // replaced by the test's download folder unless keepFolder).
     bool open(ClipvaneSettings settings = {}, bool keepFolder = false)
     {
-        if (!settingsDir.isValid() || !downloadDir.isValid())
+        if (!engine.isValid() || !settingsDir.isValid() || !downloadDir.isValid())
             return false;
+        if (!rulesSet)
+            engine.setRules({FakeEngineDir::rule(QStringLiteral("--version"),
+                                                 QStringLiteral("version.out"))});
         setSettingsFolderOverride(settingsDir.path());
         if (!keepFolder)
             settings.pathdownload = downloadFolder();
@@ -45,6 +52,9 @@ struct WindowFixture {
     {
         return QDir::toNativeSeparators(downloadDir.path()) + QDir::separator();
     }
+
+    // Set before open() to give the engine other rules.
+    bool rulesSet = false;
 
     VYKYouTubeApi *driver() const { return main->vykyt; }
     MessageReporter *reporter() const { return main->reporter(); }

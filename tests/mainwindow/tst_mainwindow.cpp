@@ -27,6 +27,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeView>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QtTest>
 
 namespace {
@@ -150,6 +152,57 @@ private slots:
         QCOMPARE(m->optionsPanel()->combobox3->currentIndex(), 0);
         QCOMPARE(m->optionsPanel()->ComboBox1->currentIndex(), 0);
         QCOMPARE(m->optionsPanel()->ComboBox2->currentIndex(), 0);
+    }
+
+    // The start runs the engine update when the switch is on, else the
+    // version query; an update that could not run is followed by the query.
+    void startChoosesUpdateOrVersion_data()
+    {
+        QTest::addColumn<bool>("autoupdate");
+        QTest::addColumn<QString>("updateRule"); // "", "offer" or "offline"
+        QTest::addColumn<QStringList>("runs");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("switch off") << false << QString() << QStringList{"--version"}
+                                    << QStringLiteral("V. 2023.03.04") << QString();
+        QTest::newRow("switch on, newer engine")
+            << true << QStringLiteral("offer") << QStringList{"--update"}
+            << QStringLiteral("V. 2024.12.13") << QStringLiteral("Video Engine has been UPDATED..");
+        QTest::newRow("switch on, no network")
+            << true << QStringLiteral("offline") << QStringList{"--update", "--version"}
+            << QStringLiteral("V. 2023.03.04")
+            << QStringLiteral("ERROR: Unable to obtain version info; Please try again later or "
+                              "visit  https://github.com/yt-dlp/yt-dlp/releases/latest");
+    }
+    void startChoosesUpdateOrVersion()
+    {
+        QFETCH(bool, autoupdate);
+        QFETCH(QString, updateRule);
+        QFETCH(QStringList, runs);
+        QFETCH(QString, label);
+        QFETCH(QString, status);
+        delete w;
+        w = new WindowFixture;
+        QJsonArray rules{FakeEngineDir::rule(QStringLiteral("--version"),
+                                             QStringLiteral("version.out"))};
+        if (updateRule == QLatin1String("offer"))
+            rules.append(QJsonObject{{"match", "--update"}, {"update", "2024.12.13"}});
+        else if (updateRule == QLatin1String("offline"))
+            rules.append(FakeEngineDir::rule(QStringLiteral("--update"),
+                                             QStringLiteral("update-offline.out"), 1));
+        w->engine.setRules(rules);
+        w->rulesSet = true;
+        ClipvaneSettings s;
+        s.autoupdate = autoupdate;
+        QVERIFY(w->open(s));
+        QTRY_COMPARE(w->main->LversionDL->text(), label);
+        QTRY_VERIFY(!w->driver()->busy());
+        QStringList seen;
+        for (const QStringList &args : w->engine.recordedArguments())
+            seen << args.join(QLatin1Char(' '));
+        QCOMPARE(seen, runs);
+        if (!status.isEmpty())
+            QCOMPARE(w->main->mstat->text(), status);
     }
 
     void autoUpdateSwitchShowsImage5()
@@ -395,11 +448,9 @@ private slots:
                                      << QStringLiteral("Video Engine has been UPDATED..");
         QTest::newRow("up to date") << -2 << QStringLiteral("Video Engine is UPDATED..")
                                     << QStringLiteral("2024.12.13")
-                                    << QStringLiteral("V. 2024.12.13")
-                                    << QStringLiteral("Video Engine is UPDATED..");
-        QTest::newRow("error line")
-            << -2 << QStringLiteral("ERROR: Unable to check for updates") << QString()
-            << QStringLiteral("V. ") << QStringLiteral("ERROR: Unable to check for updates");
+                                    << QStringLiteral("V. 2024.12.13") << before;
+        QTest::newRow("error line") << -2 << QStringLiteral("ERROR: Unable to check for updates")
+                                    << QString() << QStringLiteral("V. ") << before;
         QTest::newRow("plain line") << -2 << QStringLiteral("Updating to stable@2024.12.13")
                                     << QStringLiteral("2023.03.04")
                                     << QStringLiteral("V. 2023.03.04") << before;

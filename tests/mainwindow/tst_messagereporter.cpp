@@ -38,6 +38,35 @@ private slots:
         QCOMPARE(shown.size(), 3);
         reporter.current()->accept();
     }
+
+    void engineErrorsDoNotPileUp()
+    {
+        QWidget window;
+        window.show();
+        MessageReporter reporter(&window);
+        QSignalSpy shown(&reporter, &MessageReporter::shown);
+        reporter.warning(QStringLiteral("WARNING"), QStringLiteral("Not a valid URL"));
+        reporter.engineError(QStringLiteral("VYK Clipvane"), QStringLiteral("line 1 failed"));
+        reporter.engineError(QStringLiteral("VYK Clipvane"), QStringLiteral("line 2 failed"));
+        QCOMPARE(reporter.pending(), 1); // the second engine error was dropped
+        reporter.current()->accept();
+        QTRY_COMPARE(shown.size(), 2);
+        QCOMPARE(reporter.current()->text(), QStringLiteral("line 1 failed"));
+        reporter.engineError(QStringLiteral("VYK Clipvane"), QStringLiteral("line 3 failed"));
+        QCOMPARE(reporter.pending(), 0);
+        // Other messages still wait their turn behind it.
+        reporter.warning(QStringLiteral("WARNING"), QStringLiteral("No file selected"));
+        QCOMPARE(reporter.pending(), 1);
+        reporter.current()->accept();
+        QTRY_COMPARE(shown.size(), 3);
+        QCOMPARE(reporter.current()->text(), QStringLiteral("No file selected"));
+        reporter.current()->accept();
+        QTRY_VERIFY(!reporter.current());
+        // Once the box has gone, a new engine error is shown again.
+        reporter.engineError(QStringLiteral("VYK Clipvane"), QStringLiteral("next run failed"));
+        QCOMPARE(shown.size(), 4);
+        reporter.current()->accept();
+    }
 };
 
 QTEST_MAIN(tst_messagereporter)
