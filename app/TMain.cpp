@@ -373,8 +373,8 @@ void TMain::FormCreate()
 
     applySettings();
     Edit1->setText(pathdownload);
-    // The MP3 decoder needs no library-wide start-up call here; the
-    // normaliser is wired to the driver once the driver exists.
+    // The MP3 decoder needs no library-wide start-up call; the normaliser
+    // was wired to the driver when the driver was made.
     Image5->setVisible(!autoupdate->Down());
 
     vykyt->MyYoutubeEvent = [this](int d, int p, const QString &e, const QString &t,
@@ -393,7 +393,6 @@ void TMain::FormCreate()
     // this the list would just stay empty, or "Checking Version" would stay.
     connect(vykyt, &VYKYouTubeApi::queryFailed, mstat, &QLabel::setText);
     connect(vykyt, &VYKYouTubeApi::updateEnded, mstat, &QLabel::setText);
-    installNormalizer(vykyt);
 
     SearchP->installHeaderCheckBox();
 
