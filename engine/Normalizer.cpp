@@ -406,8 +406,10 @@ NormalizeResult normalizeFile(const QString &innorma, const QString &outnorma,
         return fail(r, NormalizeOutcome::TemporaryFailed, tmp.errorString());
     const QString tempnorma = tmp.fileName();
 
-    Mp3Decoder channel(WaveStream);
-    if (!channel.open() || channel.channels() != scan.channels)
+    auto decoder = std::make_unique<Mp3Decoder>(WaveStream);
+    Mp3Decoder &channel = *decoder;
+    const long rate = scan.rate;
+    if (!channel.open() || channel.channels() != scan.channels || channel.rate() != rate)
         return fail(r, NormalizeOutcome::NoAudio);
 
     QProcess encoder;
@@ -509,6 +511,8 @@ NormalizeResult normalizeFile(const QString &innorma, const QString &outnorma,
             detail += QStringLiteral(": ") + last;
         return fail(r, NormalizeOutcome::EncoderFailed, detail);
     }
+    // The decoder shares the file's bytes: both go before the result is read.
+    decoder.reset();
     WaveStream.clear();
     WaveStream.squeeze();
 
@@ -519,8 +523,11 @@ NormalizeResult normalizeFile(const QString &innorma, const QString &outnorma,
     {
         Mp3Decoder check(result.readAll());
         result.close();
+        // Compared as durations: the encoder may choose another sample rate.
         const qint64 got = check.open() ? check.length() : -1;
-        if (got < 0 || std::llabs(got - r.frames) > 1152)
+        const double seconds = got < 0 ? -1.0 : double(got) / double(check.rate());
+        const double fed = double(r.frames) / double(rate);
+        if (got < 0 || std::fabs(seconds - fed) > 1152.0 / double(std::min(check.rate(), rate)))
             return fail(r, NormalizeOutcome::EncoderFailed, QStringLiteral("incomplete output"));
     }
 

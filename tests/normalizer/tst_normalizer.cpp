@@ -118,6 +118,22 @@ private slots:
         QVERIFY(!head.contains("Xing"));
     }
 
+    // A low-rate file (MPEG-2) is encoded at the highest rate lame allows for it.
+    void lowSampleRate()
+    {
+        const QString mp3 = makeMp3(downloads, QStringLiteral("Low"), 2.0, 2, sine(0.5, 300),
+                                    {"--resample", "22.05", "-b", "64"});
+        QVERIFY(!mp3.isEmpty());
+        const Measure before = measure(mp3);
+        const NormalizeResult r = normalizeFile(mp3, mp3, options());
+        QVERIFY2(r.ok(), qPrintable(r.message));
+        const Measure after = measure(mp3);
+        QCOMPARE(after.frames, before.frames);
+        // 160 kbps at this rate keeps the level less tightly than 320 at 44.1 kHz.
+        QVERIFY2(after.absPeak() > 0.9f && after.absPeak() < 1.05f,
+                 qPrintable(QString::number(after.absPeak())));
+    }
+
     void keepsTheTag()
     {
         const QString mp3 = makeMp3(downloads, QStringLiteral("Tagged"), 2.0, 2, sine(0.5));
