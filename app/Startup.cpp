@@ -2,12 +2,15 @@
 
 #include "app/TMain.h"
 #include "app/Tsplashform.h"
+#include "companions/Launchers.h"
 #include "controls/NamedStyle.h"
 #include "engine/NormalizeHook.h"
 #include "engine/VYKYouTubeApi.h"
 #include "platform/SingleInstance.h"
 #include "platform/WindowFinder.h"
 #include "settings/TConfig.h"
+#include "updates/NetworkSettings.h"
+#include "updates/ReleaseCheck.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -64,6 +67,9 @@ int runClipvane(int argc, char **argv)
 
     // 8. The main window: its creation loads the settings, waits with the
     // splash on screen, shows itself, hides the splash and starts the engine.
+    TMain::releaseCheck = [](TMain *window, bool &checkeada) {
+        return descargarAct(checkeada, releaseFileUrl().toString(), releaseFileLocalPath(), window);
+    };
     QPointer<TMain> Main = new TMain(&Config, &splashform);
     Main->setAttribute(Qt::WA_DeleteOnClose);
     // Finished MP3 items marked for it are normalised before the next starts.
@@ -75,6 +81,9 @@ int runClipvane(int argc, char **argv)
     // A copy that asked while ours was still starting.
     if (instance.takePendingRequest())
         bringBack(Main);
+
+    // 9. The two companion download windows, hidden.
+    createCompanionWindows(Main);
 
     // 10. Message loop; the engine's process group does not outlive us.
     const int rc = app.exec();

@@ -1,6 +1,7 @@
 #include "updates/NetworkSettings.h"
 
 #include <QDesktopServices>
+#include <QSettings>
 
 namespace {
 ShellOpener &openerSlot()
@@ -10,9 +11,29 @@ ShellOpener &openerSlot()
 }
 } // namespace
 
+// The built-in values can be changed in the user's settings store, group
+// "Network" (an organisation may mirror the hosts, a test points them at
+// 127.0.0.1). Read once, on first use.
+static NetworkSettings loadNetworkSettings()
+{
+    NetworkSettings n;
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("VYK"),
+                    QStringLiteral("VYK Clipvane"));
+    store.beginGroup(QStringLiteral("Network"));
+    n.webHost = store.value(QStringLiteral("webHost"), n.webHost).toString();
+    n.downloadHost = store.value(QStringLiteral("downloadHost"), n.downloadHost).toString();
+    n.connectivityHost = store.value(QStringLiteral("connectivityHost"), n.connectivityHost).toString();
+    n.requestTimeoutMs = store.value(QStringLiteral("requestTimeoutMs"), n.requestTimeoutMs).toInt();
+    n.gravotteInstallerSha256 =
+        store.value(QStringLiteral("gravotteInstallerSha256"), n.gravotteInstallerSha256).toByteArray();
+    n.tamselInstallerSha256 =
+        store.value(QStringLiteral("tamselInstallerSha256"), n.tamselInstallerSha256).toByteArray();
+    return n;
+}
+
 NetworkSettings &networkSettings()
 {
-    static NetworkSettings settings;
+    static NetworkSettings settings = loadNetworkSettings();
     return settings;
 }
 

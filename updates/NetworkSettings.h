@@ -1,8 +1,10 @@
 #pragma once
 // The maker's hosts, the paths on them, the request time-out and the
 // digests of the companion installers, in one place. Hosts carry their
-// scheme and no trailing "/". Tests point them at a server of their own on
-// 127.0.0.1 through networkSettings().
+// scheme and no trailing "/". Each value can be changed in the user's
+// settings store (organisation "VYK", group "Network", keys named as the
+// fields); tests point them at a server of their own on 127.0.0.1 there or
+// through networkSettings().
 #include <QByteArray>
 #include <QString>
 #include <QUrl>

@@ -35,6 +35,12 @@ struct ProgramCopy {
         env.insert(QStringLiteral("PATH"), dir.filePath(QStringLiteral("bin")) + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
         env.insert(QStringLiteral("HOME"), dir.path());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+        // The maker's hosts point at a closed local port: nothing leaves the machine.
+        QDir(dir.path()).mkpath(QStringLiteral("config/VYK"));
+        QFile conf(dir.filePath(QStringLiteral("config/VYK/VYK Clipvane.conf")));
+        conf.open(QIODevice::WriteOnly);
+        conf.write("[Network]\nwebHost=http://127.0.0.1:9\ndownloadHost=http://127.0.0.1:9\n"
+                   "connectivityHost=http://127.0.0.1:9\n");
     }
 
     void start(QProcess &p) const
