@@ -189,7 +189,7 @@ int main(int argc, char **argv)
     double bare = 1e30, ours = 1e30, soxNorm = 1e30, scanOnly = 1e30;
     double piped = 1e30, pipedCpu = 1e30;
     double bareCpu = 1e30, oursCpu = 1e30, soxCpu = 1e30, scanCpu = 1e30;
-    qint64 peakKb = 0, baseKb = 0;
+    qint64 usedKb = 0, baseKb = 0;
     for (int rep = 0; rep < repeats; ++rep) {
         QElapsedTimer t;
 
@@ -238,7 +238,7 @@ int main(int argc, char **argv)
         }
         ours = std::min(ours, elapsed);
         oursCpu = std::min(oursCpu, cpuAll() - c);
-        peakKb = std::max(peakKb, statusKb("VmHWM:"));
+        usedKb = std::max(usedKb, statusKb("VmHWM:") - baseKb);
 
         c = cpuAll();
         t.start();
@@ -249,7 +249,7 @@ int main(int argc, char **argv)
     }
 
     const double fileMb = fileSize / 1048576.0;
-    const double usedMb = (peakKb - baseKb) / 1024.0;
+    const double usedMb = usedKb / 1024.0;
     std::printf("\nfile: %.1f MB, %.0f s of stereo at 320 kbps; best of %d run(s)\n", fileMb, seconds, repeats);
     std::printf("%-30s %9s %9s\n", "", "wall", "CPU");
     std::printf("%-30s %8.2fs %8.2fs\n", "lame -b 320 from WAV (bare)", bare, bareCpu);
