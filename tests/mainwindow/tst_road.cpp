@@ -8,13 +8,19 @@
 #include "frontend/DownloadsPanel.h"
 #include "frontend/ResultsModel.h"
 #include "frontend/SearchPanel.h"
+#include "frontend/SinglePanel.h"
+#include "controls/GradientBar.h"
+#include "frontend/Accordion.h"
 #include "frontend/StatusDelegate.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QToolButton>
+#include <QTimer>
 #include <QTreeView>
 #include <QtTest>
 
@@ -230,6 +236,203 @@ private slots:
         w.main->Timer1Timer();
         QVERIFY(!w.main->downloadsPanel()->startDown());
         QVERIFY(w.main->Searchs->isEnabled());
+    }
+
+    // One address checked and fetched by the single panel, with the bar
+    // moving and the panel emptied at the end.
+    void singleCheckAndDownload()
+    {
+        WindowFixture w;
+        w.engine.setRules({
+            FakeEngineDir::rule(QStringLiteral("--version"), QStringLiteral("version.out")),
+            QJsonObject{{"match", "--get-filename"},
+                        {"text", QString::fromUtf8("213\xE2\x82\xAC@One title\xE2\x82\xAC@Uploader"
+                                                   "\xE2\x82\xAC@one\n")}},
+            paced(FakeEngineDir::rule(QStringLiteral("--extract-audio"),
+                                      QStringLiteral("download-mp3-128k.out")),
+                  64, 10),
+        });
+        w.rulesSet = true;
+        QVERIFY(w.open());
+        QTRY_VERIFY(!w.driver()->busy());
+        w.engine.clearRecords();
+        SinglePanel *p = w.main->singlePanel();
+        QTest::mouseClick(w.main->panelGroup()->header(1), Qt::LeftButton);
+        QTest::keyClicks(p->txtVideoURL, QStringLiteral("https://www.youtube.com/watch?v=one"));
+        QTest::keyClick(p->txtVideoURL, Qt::Key_Return);
+        QTRY_COMPARE(p->txtvideotitle->text(), QStringLiteral("One title"));
+        QTRY_VERIFY(!w.driver()->busy());
+        QVERIFY(p->bdownload->isEnabled());
+
+        QList<qint64> bar;
+        QTimer sampler;
+        QObject::connect(&sampler, &QTimer::timeout, [&]() {
+            if (bar.isEmpty() || bar.last() != p->mprogress->position())
+                bar << p->mprogress->position();
+        });
+        sampler.start(1);
+        QTest::mouseClick(p->bdownload, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(p->txtVideoURL->text().isEmpty(), 20000);
+        sampler.stop();
+        QVERIFY(p->txtvideotitle->text().isEmpty());
+        QVERIFY(!p->bdownload->isEnabled());
+        QCOMPARE(p->mprogress->position(), 0);
+        // The bar went up on the way.
+        QVERIFY2(std::count_if(bar.cbegin(), bar.cend(), [](qint64 v) { return v > 0 && v < 100; })
+                     >= 2,
+                 qPrintable(QString::number(bar.size())));
+        const QList<QStringList> runs = w.engine.recordedArguments();
+        QCOMPARE(runs.size(), 2);
+        QVERIFY(runs.at(1).join(QLatin1Char(' ')).contains(QStringLiteral("/watch?v=one")));
+        QVERIFY(runs.at(1).contains(QStringLiteral("128k")) == false);
+        QVERIFY(w.driver()->DownloadList.isEmpty());
+    }
+
+    void singleDownloadThatFails()
+    {
+        WindowFixture w;
+        const QString error = QStringLiteral("ERROR: [generic] one: Requested format is not available");
+        w.engine.setRules({
+            FakeEngineDir::rule(QStringLiteral("--version"), QStringLiteral("version.out")),
+            QJsonObject{{"match", "--get-filename"},
+                        {"text", QString::fromUtf8("213\xE2\x82\xAC@One title\xE2\x82\xAC@Uploader"
+                                                   "\xE2\x82\xAC@one\n")}},
+            QJsonObject{{"match", "--extract-audio"},
+                        {"text", QStringLiteral("[download]  10.0% of 1.00MiB\n") + error + "\n"},
+                        {"exit", 1}},
+        });
+        w.rulesSet = true;
+        QVERIFY(w.open());
+        QTRY_VERIFY(!w.driver()->busy());
+        SinglePanel *p = w.main->singlePanel();
+        w.main->panelGroup()->expand(1);
+        const QString address = QStringLiteral("https://www.youtube.com/watch?v=one");
+        QTest::keyClicks(p->txtVideoURL, address);
+        QTest::mouseClick(p->bffd1, Qt::LeftButton);
+        QTRY_VERIFY(p->bdownload->isEnabled());
+        QTRY_VERIFY(!w.driver()->busy());
+        QTest::mouseClick(p->bdownload, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(p->txtvideotitle->text(), error, 10000);
+        QTRY_VERIFY(!w.driver()->busy());
+        QCOMPARE(p->txtVideoURL->text(), address);
+        QCOMPARE(p->mprogress->position(), 0);
+        QVERIFY(p->bdownload->isEnabled());
+    }
+
+    // The check of an address the engine cannot read: its error line in the
+    // title box, and nothing to download.
+    void singleCheckThatFails()
+    {
+        WindowFixture w;
+        w.engine.setRules({
+            FakeEngineDir::rule(QStringLiteral("--version"), QStringLiteral("version.out")),
+            FakeEngineDir::rule(QStringLiteral("--get-filename"), QStringLiteral("listing-404.out"), 1),
+        });
+        w.rulesSet = true;
+        QVERIFY(w.open());
+        QTRY_VERIFY(!w.driver()->busy());
+        SinglePanel *p = w.main->singlePanel();
+        w.main->panelGroup()->expand(1);
+        QTest::keyClicks(p->txtVideoURL, QStringLiteral("https://www.youtube.com/watch?v=gone"));
+        QTest::mouseClick(p->bffd1, Qt::LeftButton);
+        QTRY_VERIFY(p->txtvideotitle->text().startsWith(QLatin1String("ERROR:")));
+        QTRY_VERIFY(!w.driver()->busy());
+        QVERIFY(p->txtvideotitle->text().startsWith(QLatin1String("ERROR:")));
+        QVERIFY(!p->bdownload->isEnabled());
+    }
+
+    void addressesThatAreNotAddresses_data()
+    {
+        QTest::addColumn<bool>("single");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("single, empty") << true << QString();
+        QTest::newRow("single, options") << true << QStringLiteral("--exec=touch #http://x");
+        QTest::newRow("single, playlist page")
+            << true << QStringLiteral("https://www.youtube.com/playlist?list=PL1");
+        QTest::newRow("listing, words") << false << QStringLiteral("just words");
+    }
+    void addressesThatAreNotAddresses()
+    {
+        QFETCH(bool, single);
+        QFETCH(QString, text);
+        WindowFixture w;
+        QVERIFY(w.open());
+        QTRY_VERIFY(!w.driver()->busy());
+        w.engine.clearRecords();
+        if (single) {
+            w.main->panelGroup()->expand(1);
+            w.main->singlePanel()->txtVideoURL->setText(text);
+            QTest::mouseClick(w.main->singlePanel()->bffd1, Qt::LeftButton);
+        } else {
+            w.main->searchPanel()->Edit2->setText(text);
+            QTest::mouseClick(w.main->searchPanel()->joyButton3, Qt::LeftButton);
+        }
+        QTRY_VERIFY(w.reporter()->current());
+        QCOMPARE(w.reporter()->current()->windowTitle(), QStringLiteral("WARNING"));
+        QCOMPARE(w.reporter()->current()->icon(), QMessageBox::Warning);
+        QCOMPARE(w.takeMessage(), QStringLiteral("Not a valid URL"));
+        QTest::qWait(100);
+        QVERIFY(w.engine.recordedArguments().isEmpty());
+    }
+
+    void emptySearchWarns()
+    {
+        WindowFixture w;
+        QVERIFY(w.open());
+        QTRY_VERIFY(!w.driver()->busy());
+        w.engine.clearRecords();
+        QTest::keyClick(w.main->searchPanel()->SearchEdit, Qt::Key_Return);
+        QTest::qWait(100);
+        QVERIFY(!w.reporter()->current());
+        QVERIFY(w.engine.recordedArguments().isEmpty());
+    }
+
+    // A search that fails says why in the status label instead of leaving
+    // an empty list without a word.
+    void failedSearchSaysSo()
+    {
+        WindowFixture w;
+        w.engine.setRules({
+            FakeEngineDir::rule(QStringLiteral("--version"), QStringLiteral("version.out")),
+            FakeEngineDir::rule(QStringLiteral("ytsearch"), QStringLiteral("search-offline.out"), 1),
+        });
+        w.rulesSet = true;
+        QVERIFY(w.open());
+        QTRY_VERIFY(!w.driver()->busy());
+        SearchPanel *search = w.main->searchPanel();
+        QTest::keyClicks(search->SearchEdit, QStringLiteral("lofi beats"));
+        QTest::keyClick(search->SearchEdit, Qt::Key_Return);
+        QTRY_VERIFY(w.main->mstat->text().startsWith(QLatin1String("ERROR: Unable to download API page")));
+        QTRY_VERIFY(!w.driver()->busy());
+        QTRY_VERIFY(!search->joyButton5->Down());
+        QCOMPARE(search->ListView->model()->rowCount(), 0);
+        QVERIFY(!w.reporter()->current());
+    }
+
+    // Listing an address adds its entries after those already shown.
+    void listingAddsToResults()
+    {
+        WindowFixture w;
+        w.engine.setRules({
+            FakeEngineDir::rule(QStringLiteral("--version"), QStringLiteral("version.out")),
+            QJsonObject{{"match", "--yes-playlist"}, {"listing", 3}},
+        });
+        w.rulesSet = true;
+        QVERIFY(w.open());
+        QTRY_VERIFY(!w.driver()->busy());
+        SearchPanel *search = w.main->searchPanel();
+        QTest::keyClicks(search->Edit2, QStringLiteral("https://www.youtube.com/playlist?list=PL1"));
+        QTest::keyClick(search->Edit2, Qt::Key_Return);
+        QTRY_COMPARE(search->ListView->model()->rowCount(), 3);
+        QTRY_VERIFY(!w.driver()->busy());
+        QTest::mouseClick(search->joyButton3, Qt::LeftButton);
+        QTRY_COMPARE(search->ListView->model()->rowCount(), 6);
+        QTRY_VERIFY(!w.driver()->busy());
+        QStringList ids;
+        for (const VYKYTitem &e : w.main->SearchList)
+            ids << e.videoId;
+        QCOMPARE(ids, (QStringList{"id1", "id2", "id3", "id1", "id2", "id3"}));
+        QCOMPARE(search->ListView->model()->index(4, 0).data().toString(), QStringLiteral("Title 2"));
     }
 };
 
