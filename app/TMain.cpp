@@ -1,6 +1,8 @@
 #include "app/TMain.h"
 
 #include "app/Tsplashform.h"
+#include "companions/Launchers.h"
+#include "companions/TForm3.h"
 #include "controls/TjoyButton.h"
 #include "engine/NormalizeHook.h"
 #include "engine/VYKYouTubeApi.h"
@@ -206,13 +208,19 @@ void TMain::buildTopBar()
     joyButton8->setObjectName(QStringLiteral("joyButton8"));
     bclose = PanelLook::button(PanelLook::Face::Close, Panel1, QPoint(999, 14));
     bclose->setObjectName(QStringLiteral("bclose"));
-    for (TjoyButton *b : {joyButton1, bconfig, joyButton8, bclose})
+    vykdj = PanelLook::button(PanelLook::Face::MixingProgram, Panel1, QPoint(651, 14));
+    vykdj->setObjectName(QStringLiteral("vykdj"));
+    tamsel = PanelLook::button(PanelLook::Face::TrainingProgram, Panel1, QPoint(744, 14));
+    tamsel->setObjectName(QStringLiteral("tamsel"));
+    for (TjoyButton *b : {joyButton1, bconfig, joyButton8, bclose, vykdj, tamsel})
         b->setCursor(Qt::ArrowCursor);
 
     connect(joyButton1, &TjoyButton::clicked, this, &TMain::joyButton1Click);
     connect(bconfig, &TjoyButton::clicked, this, &TMain::bconfigClick);
     connect(joyButton8, &TjoyButton::clicked, this, &TMain::joyButton8Click);
     connect(bclose, &TjoyButton::clicked, this, &TMain::bcloseClick);
+    connect(vykdj, &TjoyButton::clicked, this, &TMain::vykdjClick);
+    connect(tamsel, &TjoyButton::clicked, this, &TMain::tamselClick);
 }
 
 void TMain::buildFolderRow()
@@ -500,7 +508,17 @@ void TMain::bconfigClick()
 
 void TMain::joyButton8Click()
 {
-    // The help window comes with the documents.
+    showHelp(this);
+}
+
+void TMain::vykdjClick()
+{
+    ::vykdjClick(this);
+}
+
+void TMain::tamselClick()
+{
+    ::tamselClick(this);
 }
 
 void TMain::bcloseClick()

@@ -68,6 +68,8 @@ public:
     TjoyButton *bconfig = nullptr;
     TjoyButton *joyButton8 = nullptr;
     TjoyButton *bclose = nullptr;
+    TjoyButton *vykdj = nullptr;
+    TjoyButton *tamsel = nullptr;
     QWidget *Panel13 = nullptr;
     QLabel *Label14 = nullptr;
     QLineEdit *Edit1 = nullptr;
@@ -94,6 +96,8 @@ public slots:
     void joyButton1Click();
     void bconfigClick();
     void joyButton8Click();
+    void vykdjClick();
+    void tamselClick();
     void bcloseClick();
     void Button1Click();
     void Button2Click();

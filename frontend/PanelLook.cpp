@@ -37,6 +37,8 @@ FaceSpec specOf(Face face)
     case Face::Help: return {QString(), K::Help, small};
     case Face::Close: return {QString(), K::Close, small};
     case Face::AutoUpdate: return {QString(), K::Check, QSize(18, 18)};
+    case Face::MixingProgram: return {QStringLiteral("VYK Gravotte"), K::Text, wide};
+    case Face::TrainingProgram: return {QStringLiteral("VYK Tamsel"), K::Text, wide};
     }
     return {QString(), K::Text, wide};
 }
@@ -50,6 +52,8 @@ QString toolTipOf(Face face)
     case Face::Close: return QStringLiteral("Close");
     case Face::Update: return QStringLiteral("Update the video engine now");
     case Face::AutoUpdate: return QStringLiteral("Update the video engine at start");
+    case Face::MixingProgram: return QStringLiteral("VYK Gravotte, the DJ mixing program");
+    case Face::TrainingProgram: return QStringLiteral("VYK Tamsel, the DJ training program");
     default: return {};
     }
 }

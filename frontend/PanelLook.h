@@ -14,7 +14,7 @@ namespace PanelLook {
 
 enum class Face {
     Search, Stop, Paste, List, AddDownload, ClearSearch, Check, Download,
-    Minimise, Settings, Help, Close, Update, AutoUpdate
+    Minimise, Settings, Help, Close, Update, AutoUpdate, MixingProgram, TrainingProgram
 };
 
 // A caption at its designed place.

@@ -13,6 +13,7 @@
 #include "frontend/ResultsModel.h"
 #include "frontend/SearchPanel.h"
 #include "frontend/SinglePanel.h"
+#include "companions/Launchers.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -26,6 +27,8 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QTimer>
+#include <QTimer>
 #include <QTreeView>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -203,6 +206,80 @@ private slots:
         QCOMPARE(seen, runs);
         if (!status.isEmpty())
             QCOMPARE(w->main->mstat->text(), status);
+    }
+
+    // Title-bar buttons that open windows of their own, each modal.
+    void titleBarWindows_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("windowClass");
+        QTest::newRow("settings") << "bconfig" << "TConfig";
+        QTest::newRow("help") << "joyButton8" << "TForm3";
+        QTest::newRow("mixing program") << "vykdj" << "TCompanionDownloadWindow";
+        QTest::newRow("training program") << "tamsel" << "TCompanionDownloadWindow";
+    }
+    void titleBarWindows()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, windowClass);
+        // No companion program is installed under this organisation.
+        setCompanionSettingsOrganisation(QStringLiteral("VYK-clipvane-tests-none"));
+        auto *b = w->main->findChild<TjoyButton *>(button);
+        QVERIFY(b);
+        QString seen;
+        QTimer::singleShot(0, [&]() {
+            QTRY_VERIFY(QApplication::activeModalWidget());
+            QWidget *modal = QApplication::activeModalWidget();
+            seen = modal->inherits(qPrintable(windowClass))
+                       ? windowClass
+                       : QString::fromLatin1(modal->metaObject()->className());
+            modal->close();
+        });
+        QTest::mouseClick(b, Qt::LeftButton);
+        QCOMPARE(seen, windowClass);
+        setCompanionSettingsOrganisation(QString());
+    }
+
+    void changeFolderShowsAndSaves()
+    {
+        QTemporaryDir other;
+        const QString chosen = QDir::toNativeSeparators(other.path());
+        const TConfig::FolderPicker before = TConfig::folderPicker();
+        TConfig::setFolderPicker([&](QWidget *) { return chosen; });
+        QTest::mouseClick(w->main->Button1, Qt::LeftButton);
+        TConfig::setFolderPicker([](QWidget *) { return QString(); });
+        QCOMPARE(w->main->Edit1->text(), chosen + QDir::separator());
+        QCOMPARE(w->main->pathdownload, chosen + QDir::separator());
+        QCOMPARE(readCfgFile(cfgFilePath(), QString()).pathdownload, chosen + QDir::separator());
+        // Cancelled: nothing changes.
+        QTest::mouseClick(w->main->Button1, Qt::LeftButton);
+        QCOMPARE(w->main->pathdownload, chosen + QDir::separator());
+        TConfig::setFolderPicker(before);
+    }
+
+    void closingSavesTheSettings()
+    {
+        TMain *m = w->main.get();
+        QTest::mouseClick(m->autoupdate, Qt::LeftButton);
+        search()->results->setValue(75);
+        m->optionsPanel()->setNormalize(true);
+        QTest::mouseClick(m->bclose, Qt::LeftButton);
+        QVERIFY(!m->isVisible());
+        const ClipvaneSettings saved = readCfgFile(cfgFilePath(), QString());
+        QVERIFY(saved.autoupdate);
+        QVERIFY(saved.normalize);
+        QCOMPARE(saved.results, 75);
+        QCOMPARE(saved.pathdownload, w->downloadFolder());
+    }
+
+    void openFolderOpensTheDownloadFolder()
+    {
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+        QTest::mouseClick(w->main->Button2, Qt::LeftButton);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(catcher.opened.size(), 1);
+        QCOMPARE(QDir(catcher.opened.at(0).toLocalFile()), QDir(w->downloadFolder()));
     }
 
     void autoUpdateSwitchShowsImage5()
