@@ -1,0 +1,642 @@
+// The road of a download through the real main window with Debian's real
+// yt-dlp and ffmpeg, against a local HTTP server serving media made on the
+// spot: list an address, tick, queue, start, and watch the row and the file;
+// and the single download panel from check to file.
+//
+// Nothing here may leave the machine: the video site's address points at the
+// local server, and every other address goes to a proxy that is not there.
+#include "WindowFixture.h"
+
+#include "controls/GradientBar.h"
+#include "controls/TjoyButton.h"
+#include "engine/EngineWords.h"
+#include "engine/NormalizeHook.h"
+#include "engine/SiteAddress.h"
+#include "frontend/Accordion.h"
+#include "frontend/DownloadListModel.h"
+#include "frontend/DownloadsPanel.h"
+#include "frontend/OptionsPanel.h"
+#include "frontend/ResultsModel.h"
+#include "frontend/SearchPanel.h"
+#include "frontend/SinglePanel.h"
+#include "frontend/StatusDelegate.h"
+#include "support/LocalHttpServer.h"
+#include "support/TestMedia.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QToolTip>
+#include <QTreeView>
+#include <QtTest>
+
+#include <taglib/id3v2tag.h>
+#include <taglib/mpegfile.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Terror Tales ") + EngineWords::Separator + QStringLiteral(" part 2");
+const QString kMp3Name = kTitle + QStringLiteral(".mp3");
+constexpr int kRunTimeoutMs = 60000;
+// combobox3 entries.
+constexpr int kAudioHighest = 0;
+constexpr int kAudio128 = 3;
+// ComboBox2 entry "MP4"; ComboBox1 entry "MAX".
+constexpr int kFormatMp4 = 1;
+constexpr int kHeightMax = 0;
+
+// What a row of the download list shows: its code and the text its status
+// cell draws for that code.
+struct RowState {
+    int code = 0;
+    QString text;
+    bool operator==(const RowState &o) const { return code == o.code && text == o.text; }
+};
+
+RowState rowState(DownloadsPanel *panel, int row)
+{
+    const int code = panel->model()
+                         ->index(row, DownloadListModel::Status)
+                         .data(DownloadListModel::StatusCodeRole)
+                         .toInt();
+    const StatusLook look = statusLook(code);
+    return {code, look.percent ? statusText(look.fraction, look.text) : look.text};
+}
+
+QString describe(const QList<RowState> &states)
+{
+    QStringList parts;
+    for (const RowState &s : states)
+        parts << QStringLiteral("%1 \"%2\"").arg(s.code).arg(s.text);
+    return parts.join(QStringLiteral(", "));
+}
+
+QPoint tickBoxOf(QTreeView *view, int row)
+{
+    const QRect cell = view->visualRect(view->model()->index(row, 0));
+    return QPoint(cell.left() + 10, cell.center().y());
+}
+
+void chooseEntry(QComboBox *list, int entry)
+{
+    // As a keyboard user does: to the top, then down.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int i = 0; i < entry; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+}
+
+void clickTab(QTabWidget *tabs, int index)
+{
+    QTabBar *bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+QString runTool(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start(program, args);
+    if (!p.waitForStarted() || !p.waitForFinished(60000))
+        return {};
+    return QString::fromUtf8(p.readAll());
+}
+
+// The largest absolute sample of a file's audio as ffmpeg decodes it (to
+// floats, so an overshoot past full scale shows); -1 when it cannot be read.
+double measuredPeak(const QString &file)
+{
+    const QString out = runTool(QStringLiteral("ffmpeg"),
+                                {"-nostdin", "-hide_banner", "-i", file, "-af", "astats", "-f", "null", "-"});
+    const int overall = out.lastIndexOf(QStringLiteral("] Overall"));
+    if (overall < 0)
+        return -1;
+    static const QRegularExpression level(QStringLiteral("(Min|Max) level: (-?[0-9.]+)"));
+    double peak = -1;
+    auto it = level.globalMatch(out, overall);
+    int found = 0;
+    while (it.hasNext() && found < 2) {
+        peak = std::max(peak, std::fabs(it.next().captured(2).toDouble()));
+        ++found;
+    }
+    return found == 2 ? peak : -1;
+}
+
+// The bit rate of the first audio stream as its frame headers give it.
+int audioKbps(const QString &file)
+{
+    return runTool(QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", "a:0", "-show_entries",
+                                               "stream=bit_rate", "-of", "default=nw=1:nk=1", file})
+               .trimmed()
+               .toInt()
+           / 1000;
+}
+
+QString streamKinds(const QString &file)
+{
+    return runTool(QStringLiteral("ffprobe"), {"-v", "error", "-show_entries", "stream=codec_type", "-of",
+                                               "csv=p=0", file})
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+        .join(QLatin1Char(','));
+}
+
+struct Mp3Facts {
+    bool valid = false;
+    QString title;
+};
+
+Mp3Facts mp3Facts(const QString &file)
+{
+    Mp3Facts f;
+    TagLib::MPEG::File mp3(QFile::encodeName(file).constData());
+    if (!mp3.isValid())
+        return f;
+    f.valid = true;
+    if (mp3.hasID3v2Tag())
+        f.title = QString::fromStdWString(mp3.ID3v2Tag()->title().toWString());
+    return f;
+}
+
+QString shotsFolder()
+{
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/shots/");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+// A second server on 127.0.0.1 that hands its files out slowly, as a video
+// host far away does. From the first one a small clip arrives at once and
+// the engine's progress lines reach the driver in a single read, so only the
+// last of them is shown; from this one they come apart in time.
+class SlowMediaHost {
+public:
+    ~SlowMediaHost()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.terminate();
+            if (!m_process.waitForFinished(3000))
+                m_process.kill();
+            m_process.waitForFinished(3000);
+        }
+    }
+
+    bool start(const QString &root)
+    {
+        static const char script[] = R"(
+import functools, http.server, sys, time
+class Slow(http.server.SimpleHTTPRequestHandler):
+    def copyfile(self, source, target):
+        while True:
+            chunk = source.read(2048)
+            if not chunk:
+                break
+            target.write(chunk)
+            target.flush()
+            time.sleep(0.04)
+    def log_message(self, *args):
+        pass
+server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(Slow, directory=sys.argv[1]))
+print(server.server_address[1], flush=True)
+server.serve_forever()
+)";
+        m_process.setStandardInputFile(QProcess::nullDevice());
+        m_process.start(QStringLiteral("python3"), {"-u", "-c", QString::fromLatin1(script), root});
+        if (!m_process.waitForStarted() || !m_process.waitForReadyRead(15000))
+            return false;
+        m_port = quint16(QString::fromLatin1(m_process.readLine()).trimmed().toUInt());
+        return m_port != 0;
+    }
+
+    QUrl url(const QString &file) const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1/%2").arg(m_port).arg(file));
+    }
+
+private:
+    QProcess m_process;
+    quint16 m_port = 0;
+};
+
+} // namespace
+
+class tst_road_realengine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void listedAddressLandsAsTaggedMp3();
+    void directFileLandsAsVideo();
+    void failedRunShowsFailed();
+    void normalisedMp3ReachesFullScale();
+    void singlePanelDownloads();
+
+private:
+    // A window of its own with the program's normaliser, idle once its start-up
+    // version query has ended.
+    bool openWindow();
+    // The video site's watch page for the next queued item (the server
+    // ignores the query, so each page gets a folder of its own). Returns the
+    // start of the request line the engine's fetch of it gives.
+    QString serveWatchPage(const QString &html);
+    // The site's page of the video listed from /ld.html: the same title,
+    // uploader and duration, its clip coming from the slow host.
+    QString ldWatchPage() const;
+    // A page that sends the engine on to a file of the first server.
+    QString redirectPage(const QString &file) const;
+    // Pastes address into the playlist box, lists it and ticks the entry.
+    void listAndTick(const QString &address);
+    // Adds the ticked entry, starts the queue and waits for its end; the
+    // row's states as shown after each queue event go to states.
+    void queueAndRun(QList<RowState> &states);
+
+    SearchPanel *search() const { return w->main->searchPanel(); }
+    OptionsPanel *options() const { return w->main->optionsPanel(); }
+    DownloadsPanel *downloads() const { return w->main->downloadsPanel(); }
+    SinglePanel *single() const { return w->main->singlePanel(); }
+
+    QTemporaryDir m_site;
+    std::unique_ptr<LocalHttpServer> m_server;
+    std::unique_ptr<SlowMediaHost> m_slow;
+    QString m_engine;
+    int m_watchPages = 0;
+    std::unique_ptr<WindowFixture> w;
+};
+
+void tst_road_realengine::initTestCase()
+{
+    m_engine = QStandardPaths::findExecutable(QStringLiteral("yt-dlp"));
+    QVERIFY2(!m_engine.isEmpty(), "Debian's yt-dlp is needed");
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty(), "ffmpeg is needed");
+    QVERIFY(m_site.isValid());
+
+    // Any address but the local server's goes to a closed port.
+    for (const char *name : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+        qputenv(name, "http://127.0.0.1:9");
+    m_server = std::make_unique<LocalHttpServer>(m_site.path()); // adds 127.0.0.1 to no_proxy
+    QVERIFY2(m_server->start(), qPrintable(m_server->errorString()));
+    QString error;
+    QVERIFY2(TestMedia::makeTestMedia(m_site.path(), m_server->baseUrl(), &error), qPrintable(error));
+    m_slow = std::make_unique<SlowMediaHost>();
+    QVERIFY(m_slow->start(m_site.path()));
+    qputenv(SiteAddress::OverrideVariable, m_server->baseUrl().toString().toUtf8());
+}
+
+void tst_road_realengine::cleanupTestCase()
+{
+    m_slow.reset();
+    m_server.reset();
+}
+
+void tst_road_realengine::init()
+{
+    QVERIFY(openWindow());
+}
+
+void tst_road_realengine::cleanup()
+{
+    w.reset();
+}
+
+bool tst_road_realengine::openWindow()
+{
+    w = std::make_unique<WindowFixture>();
+    if (!w->open())
+        return false;
+    installNormalizer(w->driver());
+    // The window asks the engine for its version as it starts.
+    if (!QTest::qWaitFor([this] { return !w->driver()->busy(); }, kRunTimeoutMs))
+        return false;
+    // The engine beside the program would come first: it must be Debian's.
+    return w->driver()->enginePath() == m_engine;
+}
+
+QString tst_road_realengine::serveWatchPage(const QString &html)
+{
+    const QString folder = QStringLiteral("site%1").arg(++m_watchPages);
+    if (!QDir(m_site.path()).mkdir(folder)
+        || TestMedia::writePage(m_site.filePath(folder), QStringLiteral("watch"), html).isEmpty())
+        return {};
+    qputenv(SiteAddress::OverrideVariable, m_server->url(folder).toString().toUtf8());
+    return QStringLiteral("GET /%1/watch?v=").arg(folder);
+}
+
+QString tst_road_realengine::ldWatchPage() const
+{
+    TestMedia::VideoPage page;
+    page.title = kTitle;
+    page.author = QStringLiteral("Lab Uploader");
+    page.contentUrl = m_slow->url(QStringLiteral("clip.mp4"));
+    page.embedUrl = page.contentUrl;
+    page.thumbnailUrl = m_server->url(QStringLiteral("thumb.webp"));
+    return TestMedia::jsonLdPage(page);
+}
+
+QString tst_road_realengine::redirectPage(const QString &file) const
+{
+    return QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">\n"
+                          "<meta http-equiv=\"refresh\" content=\"0; url=%1\"></head><body></body></html>\n")
+        .arg(m_server->url(file).toString());
+}
+
+void tst_road_realengine::listAndTick(const QString &address)
+{
+    SearchPanel *p = search();
+    QApplication::clipboard()->setText(address);
+    QTest::mouseClick(p->joyButton4, Qt::LeftButton);
+    QCOMPARE(p->Edit2->text(), address);
+    QTest::mouseClick(p->joyButton3, Qt::LeftButton);
+    QVERIFY(w->driver()->busy());
+    QTRY_VERIFY_WITH_TIMEOUT(!w->driver()->busy(), kRunTimeoutMs);
+    QCOMPARE(p->resultsModel()->rowCount(), 1);
+    QVERIFY(!p->resultsModel()->isChecked(0));
+    QTest::mouseClick(p->ListView->viewport(), Qt::LeftButton, {}, tickBoxOf(p->ListView, 0));
+    QVERIFY(p->resultsModel()->isChecked(0));
+}
+
+void tst_road_realengine::queueAndRun(QList<RowState> &states)
+{
+    TMain *m = w->main.get();
+    QTest::mouseClick(search()->AddDownload, Qt::LeftButton);
+    QCOMPARE(m->TBSearch->currentWidget(), m->TBDownloads);
+    QCOMPARE(downloads()->model()->rowCount(), 1);
+    QCOMPARE(search()->resultsModel()->rowCount(), 0);
+    QCOMPARE(rowState(downloads(), 0), (RowState{0, QString()}));
+
+    // The window's own handler first; then what the row shows because of it.
+    VYKYouTubeApi *driver = w->driver();
+    const TYoutubeEvent windowHandler = driver->MyYoutubeEvent;
+    driver->MyYoutubeEvent = [this, &states, windowHandler](int d, int p, const QString &e,
+                                                            const QString &t, const QString &v) {
+        windowHandler(d, p, e, t, v);
+        if (d != 0)
+            return;
+        const RowState now = rowState(downloads(), 0);
+        if (states.isEmpty() || !(states.last() == now))
+            states << now;
+    };
+
+    QTest::mouseClick(downloads()->joyButton7, Qt::LeftButton);
+    QVERIFY(driver->getdownloadproccess);
+    QTRY_VERIFY_WITH_TIMEOUT(!driver->getdownloadproccess && !driver->busy(), kRunTimeoutMs);
+    driver->MyYoutubeEvent = windowHandler;
+    // The once-a-second pass lifts the start switch and frees the search tab.
+    QTRY_VERIFY(!downloads()->startDown());
+    QTRY_VERIFY(m->Searchs->isEnabled());
+    qInfo("row: %s", qPrintable(describe(states)));
+}
+
+void tst_road_realengine::listedAddressLandsAsTaggedMp3()
+{
+    TMain *m = w->main.get();
+    QCOMPARE(m->LversionDL->text(), QStringLiteral("V. 2023.03.04"));
+
+    listAndTick(m_server->url(QStringLiteral("ld.html")).toString());
+    const QModelIndex title = search()->resultsModel()->index(0, ResultsModel::TitleColumn);
+    QCOMPARE(title.data().toString(), kTitle);
+    QCOMPARE(title.siblingAtColumn(ResultsModel::DurationColumn).data().toString(),
+             QStringLiteral("0:01:30"));
+
+    chooseEntry(options()->combobox3, kAudio128);
+    QCOMPARE(options()->combobox3->currentText(), QStringLiteral("MP3  128 (Force Mid Quality)"));
+    const QString watchRequest = serveWatchPage(ldWatchPage());
+    QVERIFY(!watchRequest.isEmpty());
+
+    QList<RowState> states;
+    queueAndRun(states);
+
+    // Downloading with a growing number, then the stages of the MP3, then done.
+    QVERIFY2(std::any_of(states.begin(), states.end(),
+                         [](const RowState &s) {
+                             return s.code > 0 && s.code < 100
+                                    && s.text == QStringLiteral("Downloading %1%").arg(s.code);
+                         }),
+             qPrintable(describe(states)));
+    QVERIFY2(states.contains(RowState{200, QStringLiteral("Extracting Audio ...")}), qPrintable(describe(states)));
+    QVERIFY2(states.contains(RowState{300, QStringLiteral("Adding ID3V2 100%")}), qPrintable(describe(states)));
+    QCOMPARE(states.last(), (RowState{100, QStringLiteral("Finished 100%")}));
+    QCOMPARE(rowState(downloads(), 0), (RowState{100, QStringLiteral("Finished 100%")}));
+    QVERIFY(w->driver()->DownloadList.at(0).Downloaded);
+
+    // The queue fetched the site's watch address of the listed id.
+    QVERIFY(m_server->requests().contains(watchRequest + QStringLiteral("ld 200")));
+    QCOMPARE(filesIn(w->downloadDir.path()), QStringList{kMp3Name});
+    const Mp3Facts mp3 = mp3Facts(w->downloadDir.filePath(kMp3Name));
+    QVERIFY(mp3.valid);
+    QCOMPARE(mp3.title, kTitle);
+
+    QTest::qWait(50);
+    QVERIFY(m->grab().save(shotsFolder() + QStringLiteral("road-downloads-finished.png")));
+}
+
+void tst_road_realengine::directFileLandsAsVideo()
+{
+    TMain *m = w->main.get();
+    listAndTick(m_server->url(QStringLiteral("clip2.webm")).toString());
+    const QModelIndex title = search()->resultsModel()->index(0, ResultsModel::TitleColumn);
+    QCOMPARE(title.data().toString(), QStringLiteral("clip2"));
+    // A plain media file has no duration to tell.
+    QCOMPARE(title.siblingAtColumn(ResultsModel::DurationColumn).data().toString(), QString());
+
+    clickTab(options()->AudioVideo, 1);
+    QCOMPARE(options()->AudioVideo->currentWidget(), options()->VideoSheet);
+    chooseEntry(options()->ComboBox2, kFormatMp4);
+    chooseEntry(options()->ComboBox1, kHeightMax);
+    QCOMPARE(options()->ComboBox2->currentText(), QStringLiteral("MP4"));
+    QCOMPARE(options()->ComboBox1->currentText(), QStringLiteral("MAX"));
+    const QString watchRequest = serveWatchPage(redirectPage(QStringLiteral("clip2.webm")));
+    QVERIFY(!watchRequest.isEmpty());
+
+    QList<RowState> states;
+    queueAndRun(states);
+    QCOMPARE(w->driver()->DownloadList.at(0).AudioorVideo, QStringLiteral("VIDEO"));
+    QCOMPARE(w->driver()->DownloadList.at(0).FormatVideo, QStringLiteral("MP4 MAX"));
+    QCOMPARE(states.last(), (RowState{100, QStringLiteral("Finished 100%")}));
+    QCOMPARE(rowState(downloads(), 0), (RowState{100, QStringLiteral("Finished 100%")}));
+    QVERIFY(m_server->requests().contains(watchRequest + QStringLiteral("clip2 200")));
+
+    // MP4 is not on offer: the engine takes the one file there is.
+    QCOMPARE(filesIn(w->downloadDir.path()), QStringList{QStringLiteral("clip2.webm")});
+    QCOMPARE(streamKinds(w->downloadDir.filePath(QStringLiteral("clip2.webm"))), QStringLiteral("video,audio"));
+    Q_UNUSED(m);
+}
+
+void tst_road_realengine::failedRunShowsFailed()
+{
+    listAndTick(m_server->url(QStringLiteral("ld.html")).toString());
+    chooseEntry(options()->combobox3, kAudioHighest);
+    QCOMPARE(options()->combobox3->currentText(), QStringLiteral("MP3 Highest available (Recommended)"));
+    QVERIFY(!serveWatchPage(ldWatchPage()).isEmpty());
+
+    QList<RowState> states;
+    queueAndRun(states);
+
+    // The page's one format holds picture and sound: there is no audio alone.
+    QCOMPARE(rowState(downloads(), 0), (RowState{StageCode::Failed, QStringLiteral("Failed")}));
+    QVERIFY2(!std::any_of(states.begin(), states.end(), [](const RowState &s) { return s.code == 100; }),
+             qPrintable(describe(states)));
+    const VYKYTitem &item = w->driver()->DownloadList.at(0);
+    QVERIFY(!item.Downloaded);
+
+    // Hovering the row shows the engine's own words.
+    QTreeView *view = downloads()->Dview;
+    const QRect cell = view->visualRect(downloads()->model()->index(0, DownloadListModel::Status));
+    QVERIFY(cell.isValid());
+    QHelpEvent help(QEvent::ToolTip, cell.center(), view->viewport()->mapToGlobal(cell.center()));
+    QApplication::sendEvent(view->viewport(), &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    const QString tip = QToolTip::text();
+    QToolTip::hideText();
+    QVERIFY2(tip.startsWith(QStringLiteral("ERROR:")), qPrintable(tip));
+    QVERIFY2(tip.contains(QStringLiteral("Requested format is not available")), qPrintable(tip));
+    QCOMPARE(tip, item.errorText);
+
+    QCOMPARE(filesIn(w->downloadDir.path()), QStringList());
+}
+
+void tst_road_realengine::normalisedMp3ReachesFullScale()
+{
+    // The page's sound is a quiet tone: normalising has something to do.
+    const double sourcePeak = measuredPeak(m_site.filePath(QStringLiteral("clip.mp4")));
+    QVERIFY2(sourcePeak > 0.05 && sourcePeak < 0.5, qPrintable(QString::number(sourcePeak)));
+
+    listAndTick(m_server->url(QStringLiteral("ld.html")).toString());
+    chooseEntry(options()->combobox3, kAudio128);
+    QVERIFY(!options()->normalize());
+    QTest::mouseClick(options()->bnormalizar, Qt::LeftButton);
+    QVERIFY(options()->normalize());
+    QVERIFY(!serveWatchPage(ldWatchPage()).isEmpty());
+
+    QList<RowState> states;
+    queueAndRun(states);
+    QCOMPARE(w->driver()->DownloadList.at(0).Normalize, QStringLiteral("X"));
+
+    const auto normalizing = [](const RowState &s) {
+        return s.code > StageCode::Normalizing && s.code <= 600
+               && s.text == QStringLiteral("Normalizing %1%").arg(s.code - StageCode::Normalizing);
+    };
+    QVERIFY2(std::any_of(states.begin(), states.end(), normalizing), qPrintable(describe(states)));
+    // Normalising comes after the engine's own stages.
+    const auto firstNormalizing = std::find_if(states.begin(), states.end(), normalizing);
+    QVERIFY2(std::none_of(firstNormalizing, states.end(),
+                          [](const RowState &s) { return s.code >= 200 && s.code <= 400; }),
+             qPrintable(describe(states)));
+    QCOMPARE(states.last(), (RowState{100, QStringLiteral("Finished 100%")}));
+    QVERIFY(w->driver()->DownloadList.at(0).Downloaded);
+
+    QCOMPARE(filesIn(w->downloadDir.path()), QStringList{kMp3Name});
+    const QString file = w->downloadDir.filePath(kMp3Name);
+    const double peak = measuredPeak(file);
+    QVERIFY2(peak > 0.97 && peak < 1.03, qPrintable(QString::number(peak)));
+    const Mp3Facts mp3 = mp3Facts(file);
+    QVERIFY(mp3.valid);
+    QCOMPARE(mp3.title, kTitle);
+    QCOMPARE(audioKbps(file), 320);
+}
+
+void tst_road_realengine::singlePanelDownloads()
+{
+    TMain *m = w->main.get();
+    SinglePanel *p = single();
+    QTest::mouseClick(m->panelGroup()->header(1), Qt::LeftButton);
+    QTRY_VERIFY(p->isVisible());
+    QVERIFY(!search()->isVisible());
+    chooseEntry(options()->combobox3, kAudio128);
+
+    const QString address = m_server->url(QStringLiteral("ld.html")).toString();
+    QApplication::clipboard()->setText(address);
+    QTest::mouseClick(p->paste, Qt::LeftButton);
+    QCOMPARE(p->txtVideoURL->text(), address);
+    QVERIFY(!p->bdownload->isEnabled());
+
+    // Checked with the button...
+    QTest::mouseClick(p->bffd1, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->driver()->busy(), kRunTimeoutMs);
+    QCOMPARE(p->txtvideotitle->text(), kTitle);
+    QVERIFY(p->bdownload->isEnabled());
+    QCOMPARE(p->checkedId(), QStringLiteral("ld"));
+
+    // ...an edit forgets that check, and Enter checks again.
+    p->txtVideoURL->setFocus();
+    QTest::keyClick(p->txtVideoURL, Qt::Key_End);
+    QTest::keyClick(p->txtVideoURL, Qt::Key_X);
+    QTest::keyClick(p->txtVideoURL, Qt::Key_Backspace);
+    QCOMPARE(p->txtVideoURL->text(), address);
+    QVERIFY(!p->bdownload->isEnabled());
+    QCOMPARE(p->txtvideotitle->text(), QString());
+    QTest::keyClick(p->txtVideoURL, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->driver()->busy(), kRunTimeoutMs);
+    QCOMPARE(p->txtvideotitle->text(), kTitle);
+    QVERIFY(p->bdownload->isEnabled());
+
+    const QString watchRequest = serveWatchPage(ldWatchPage());
+    QVERIFY(!watchRequest.isEmpty());
+
+    // The bar as it stands after each single event; one picture mid-way.
+    QList<qint64> bar;
+    bool shotTaken = false;
+    VYKYouTubeApi *driver = w->driver();
+    const TYoutubeEvent windowHandler = driver->MyYoutubeSingleEvent;
+    driver->MyYoutubeSingleEvent = [&, windowHandler](int d, int pc, const QString &e, const QString &t,
+                                                      const QString &v) {
+        windowHandler(d, pc, e, t, v);
+        const qint64 now = p->mprogress->position();
+        if (bar.isEmpty() || bar.last() != now)
+            bar << now;
+        if (!shotTaken && now > 0 && now < 100) {
+            shotTaken = m->grab().save(shotsFolder() + QStringLiteral("road-single-progress.png"));
+        }
+    };
+    QTest::mouseClick(p->bdownload, Qt::LeftButton);
+    QVERIFY(driver->busy());
+    QTRY_VERIFY_WITH_TIMEOUT(!driver->busy(), kRunTimeoutMs);
+    driver->MyYoutubeSingleEvent = windowHandler;
+
+    QStringList shown;
+    for (qint64 v : bar)
+        shown << QString::number(v);
+    qInfo("bar: %s", qPrintable(shown.join(QLatin1Char(' '))));
+    QVERIFY2(std::any_of(bar.begin(), bar.end(), [](qint64 v) { return v > 0 && v < 100; }),
+             qPrintable(shown.join(QLatin1Char(' '))));
+    QVERIFY2(bar.contains(100), qPrintable(shown.join(QLatin1Char(' '))));
+    QCOMPARE(bar.last(), qint64(0));
+    QVERIFY(shotTaken);
+
+    // The panel is empty for the next address, and the file is there.
+    QCOMPARE(p->txtVideoURL->text(), QString());
+    QCOMPARE(p->txtvideotitle->text(), QString());
+    QCOMPARE(p->mprogress->position(), qint64(0));
+    QVERIFY(!p->bdownload->isEnabled());
+    QVERIFY(m_server->requests().contains(watchRequest + QStringLiteral("ld 200")));
+    QCOMPARE(filesIn(w->downloadDir.path()), QStringList{kMp3Name});
+    const Mp3Facts mp3 = mp3Facts(w->downloadDir.filePath(kMp3Name));
+    QVERIFY(mp3.valid);
+    QCOMPARE(mp3.title, kTitle);
+
+    QTest::qWait(50);
+    QVERIFY(m->grab().save(shotsFolder() + QStringLiteral("road-single-end.png")));
+}
+
+QTEST_MAIN(tst_road_realengine)
+#include "tst_road_realengine.moc"
