@@ -5,21 +5,23 @@
 //
 // Nothing here may leave the machine: the video site's address points at the
 // local server, and every other address goes to a proxy that is not there.
-#include "WindowFixture.h"
-
+#include "app/TMain.h"
 #include "controls/GradientBar.h"
 #include "controls/TjoyButton.h"
 #include "engine/EngineWords.h"
-#include "engine/NormalizeHook.h"
+#include "engine/VYKYouTubeApi.h"
 #include "engine/SiteAddress.h"
 #include "frontend/Accordion.h"
 #include "frontend/DownloadListModel.h"
 #include "frontend/DownloadsPanel.h"
+#include "frontend/MessageReporter.h"
 #include "frontend/OptionsPanel.h"
 #include "frontend/ResultsModel.h"
 #include "frontend/SearchPanel.h"
 #include "frontend/SinglePanel.h"
 #include "frontend/StatusDelegate.h"
+#include "settings/CfgFile.h"
+#include "settings/TConfig.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestMedia.h"
 
@@ -29,11 +31,13 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QToolTip>
 #include <QTreeView>
@@ -182,6 +186,49 @@ QString shotsFolder()
     return folder;
 }
 
+// The program's main window with its settings in a folder of the test's own
+// and downloads into another. Whatever engine it starts is found as the
+// program finds it: no stand-in is put on PATH.
+struct RealWindow {
+    QTemporaryDir settingsDir;
+    QTemporaryDir downloadDir;
+    std::unique_ptr<TConfig> config;
+    std::unique_ptr<TMain> main;
+
+    bool open()
+    {
+        if (!settingsDir.isValid() || !downloadDir.isValid())
+            return false;
+        setSettingsFolderOverride(settingsDir.path());
+        ClipvaneSettings settings; // no update at start: that would go out
+        settings.pathdownload = QDir::toNativeSeparators(downloadDir.path()) + QDir::separator();
+        QFile cfg(cfgFilePath());
+        if (!cfg.open(QIODevice::WriteOnly) || cfg.write(serializeCfg(settings)) < 0)
+            return false;
+        cfg.close();
+        firstload = false;
+        TMain::startupWaitMs = 0;
+        TMain::releaseCheck = nullptr;
+        config = std::make_unique<TConfig>();
+        main = std::make_unique<TMain>(config.get(), nullptr);
+        return QTest::qWaitForWindowExposed(main.get());
+    }
+
+    VYKYouTubeApi *driver() const { return main->vykyt; }
+
+    ~RealWindow()
+    {
+        // A box left open by a failing check would outlive its window.
+        while (main && main->reporter()->current()) {
+            main->reporter()->current()->accept();
+            QCoreApplication::processEvents();
+        }
+        main.reset();
+        config.reset();
+        setSettingsFolderOverride(QString());
+    }
+};
+
 // A second server on 127.0.0.1 that hands its files out slowly, as a video
 // host far away does. From the first one a small clip arrives at once and
 // the engine's progress lines reach the driver in a single read, so only the
@@ -253,8 +300,7 @@ private slots:
     void singlePanelDownloads();
 
 private:
-    // A window of its own with the program's normaliser, idle once its start-up
-    // version query has ended.
+    // A window of its own, idle once its start-up version query has ended.
     bool openWindow();
     // The video site's watch page for the next queued item (the server
     // ignores the query, so each page gets a folder of its own). Returns the
@@ -281,7 +327,7 @@ private:
     std::unique_ptr<SlowMediaHost> m_slow;
     QString m_engine;
     int m_watchPages = 0;
-    std::unique_ptr<WindowFixture> w;
+    std::unique_ptr<RealWindow> w;
 };
 
 void tst_road_realengine::initTestCase()
@@ -321,10 +367,9 @@ void tst_road_realengine::cleanup()
 
 bool tst_road_realengine::openWindow()
 {
-    w = std::make_unique<WindowFixture>();
+    w = std::make_unique<RealWindow>();
     if (!w->open())
         return false;
-    installNormalizer(w->driver());
     // The window asks the engine for its version as it starts.
     if (!QTest::qWaitFor([this] { return !w->driver()->busy(); }, kRunTimeoutMs))
         return false;
