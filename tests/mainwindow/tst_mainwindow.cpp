@@ -282,6 +282,12 @@ private slots:
         QCOMPARE(QDir(catcher.opened.at(0).toLocalFile()), QDir(w->downloadFolder()));
     }
 
+    void minimiseButtonMinimises()
+    {
+        QTest::mouseClick(w->main->joyButton1, Qt::LeftButton);
+        QTRY_VERIFY(w->main->windowState() & Qt::WindowMinimized);
+    }
+
     void autoUpdateSwitchShowsImage5()
     {
         TMain *m = w->main.get();

@@ -409,6 +409,48 @@ private slots:
         QVERIFY(!w.reporter()->current());
     }
 
+    // Stop during a search: the rows received so far stay, the switch goes
+    // up, and the downloads tab, locked while the search ran, is free again.
+    void stopDuringSearch_data()
+    {
+        QTest::addColumn<QString>("stop");
+        QTest::newRow("stop beside the search") << "joyButton9";
+        QTest::newRow("stop beside the address") << "joyButton10";
+    }
+    void stopDuringSearch()
+    {
+        QFETCH(QString, stop);
+        WindowFixture w;
+        const QString sep = QString::fromUtf8("\xE2\x82\xAC@");
+        QString lines;
+        for (int i = 1; i <= 3; ++i)
+            lines += QStringLiteral("60%1Title %2%1Uploader%1id%2\n").arg(sep).arg(i);
+        w.engine.setRules({
+            FakeEngineDir::rule(QStringLiteral("--version"), QStringLiteral("version.out")),
+            QJsonObject{{"match", "ytsearch"}, {"text", lines}, {"hang", true}},
+        });
+        w.rulesSet = true;
+        QVERIFY(w.open());
+        QTRY_VERIFY(!w.driver()->busy());
+        SearchPanel *search = w.main->searchPanel();
+        QTest::keyClicks(search->SearchEdit, QStringLiteral("two words"));
+        QTest::keyClick(search->SearchEdit, Qt::Key_Enter);
+        QTRY_COMPARE(search->ListView->model()->rowCount(), 3);
+        w.main->Timer1Timer();
+        QVERIFY(!w.main->TBDownloads->isEnabled());
+        QVERIFY(search->joyButton5->Down());
+        QVERIFY(w.main->Searchs->isEnabled());
+
+        QTest::mouseClick(search->findChild<TjoyButton *>(stop), Qt::LeftButton);
+        QTRY_VERIFY(!w.driver()->busy());
+        QVERIFY(!search->joyButton5->Down());
+        QCOMPARE(search->ListView->model()->rowCount(), 3);
+        QCOMPARE(w.main->SearchList.size(), 3);
+        w.main->Timer1Timer();
+        QVERIFY(w.main->TBDownloads->isEnabled());
+        QVERIFY(!search->joyButton5->Down());
+    }
+
     // Listing an address adds its entries after those already shown.
     void listingAddsToResults()
     {
