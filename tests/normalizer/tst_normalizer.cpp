@@ -71,6 +71,8 @@ private slots:
                                            << QStringList{"-b", "96"};
         QTest::newRow("variable bit rate input") << sine(0.4, 300) << 2 << false
                                                  << QStringList{"-V", "2"};
+        QTest::newRow("input without length header") << sine(0.5, 500) << 2 << false
+                                                     << QStringList{"-b", "192", "-t"};
     }
 
     void normalizesToFullScale()
@@ -350,15 +352,20 @@ private slots:
     void peakScanAnywhere_data()
     {
         QTest::addColumn<double>("at"); // where the loud part lies, 0..1
-        QTest::newRow("start") << 0.02;
-        QTest::newRow("just before the middle") << 0.49;
-        QTest::newRow("just after the middle") << 0.505;
-        QTest::newRow("end") << 0.98;
+        QTest::addColumn<QStringList>("lameOptions");
+        const QStringList cbr{"-b", "128"};
+        QTest::newRow("start") << 0.02 << cbr;
+        QTest::newRow("just before the middle") << 0.49 << cbr;
+        QTest::newRow("just after the middle") << 0.505 << cbr;
+        QTest::newRow("end") << 0.98 << cbr;
+        QTest::newRow("variable bit rate, second half") << 0.7 << QStringList{"-V", "4"};
+        QTest::newRow("no length header") << 0.3 << QStringList{"-b", "128", "-t"};
     }
 
     void peakScanAnywhere()
     {
         QFETCH(double, at);
+        QFETCH(QStringList, lameOptions);
         const double seconds = 30.0;
         const qint64 frames = qint64(seconds * Rate);
         const qint64 loudFrom = qint64(at * double(frames));
@@ -367,7 +374,7 @@ private slots:
             const double a = (i >= loudFrom && i < loudTo) ? 0.8 : 0.2;
             return a * std::sin(2 * Pi * 440.0 * double(i) / Rate);
         };
-        const QString mp3 = makeMp3(downloads, QStringLiteral("Long"), seconds, 2, wave);
+        const QString mp3 = makeMp3(downloads, QStringLiteral("Long"), seconds, 2, wave, lameOptions);
         QVERIFY(!mp3.isEmpty());
         const Measure m = measure(mp3);
         QFile f(mp3);
@@ -376,7 +383,9 @@ private slots:
         const PeakScan scan = GetPeak(f.readAll(), {}, [&] { ++yields; });
         QVERIFY(scan.error.isEmpty());
         QCOMPARE(scan.frames, m.frames);
-        QCOMPARE(scan.frames, frames);
+        // Without lame's header the decoder cannot drop the encoder's padding.
+        if (!lameOptions.contains(QStringLiteral("-t")))
+            QCOMPARE(scan.frames, frames);
         QVERIFY2(qAbs(scan.peak - m.absPeak()) < 1e-3,
                  qPrintable(QStringLiteral("%1 vs %2").arg(scan.peak).arg(m.absPeak())));
         QVERIFY(scan.peak > 0.75f);
