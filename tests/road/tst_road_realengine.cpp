@@ -47,6 +47,7 @@
 #include <taglib/mpegfile.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -297,6 +298,8 @@ private slots:
     void directFileLandsAsVideo();
     void failedRunShowsFailed();
     void normalisedMp3ReachesFullScale();
+    void fileAlreadyThereIsNotNormalisedAgain();
+    void cancelWhileExtractingLeavesNoMp3();
     void singlePanelDownloads();
 
 private:
@@ -316,6 +319,11 @@ private:
     // Adds the ticked entry, starts the queue and waits for its end; the
     // row's states as shown after each queue event go to states.
     void queueAndRun(QList<RowState> &states);
+    // The parts of queueAndRun: add the ticked entry as a new row; start and
+    // wait, with each row's states (and onState called on each new one).
+    using StateHook = std::function<void(int row, const RowState &state)>;
+    void addTicked();
+    void startAndWait(QList<QList<RowState>> &rows, const StateHook &onState = {});
 
     SearchPanel *search() const { return w->main->searchPanel(); }
     OptionsPanel *options() const { return w->main->optionsPanel(); }
@@ -420,26 +428,36 @@ void tst_road_realengine::listAndTick(const QString &address)
     QVERIFY(p->resultsModel()->isChecked(0));
 }
 
-void tst_road_realengine::queueAndRun(QList<RowState> &states)
+void tst_road_realengine::addTicked()
 {
     TMain *m = w->main.get();
+    const int before = downloads()->model()->rowCount();
     QTest::mouseClick(search()->AddDownload, Qt::LeftButton);
     QCOMPARE(m->TBSearch->currentWidget(), m->TBDownloads);
-    QCOMPARE(downloads()->model()->rowCount(), 1);
+    QCOMPARE(downloads()->model()->rowCount(), before + 1);
     QCOMPARE(search()->resultsModel()->rowCount(), 0);
-    QCOMPARE(rowState(downloads(), 0), (RowState{0, QString()}));
+    QCOMPARE(rowState(downloads(), before), (RowState{0, QString()}));
+}
+
+void tst_road_realengine::startAndWait(QList<QList<RowState>> &rows, const StateHook &onState)
+{
+    TMain *m = w->main.get();
+    rows = QList<QList<RowState>>(downloads()->model()->rowCount());
 
     // The window's own handler first; then what the row shows because of it.
     VYKYouTubeApi *driver = w->driver();
     const TYoutubeEvent windowHandler = driver->MyYoutubeEvent;
-    driver->MyYoutubeEvent = [this, &states, windowHandler](int d, int p, const QString &e,
-                                                            const QString &t, const QString &v) {
+    driver->MyYoutubeEvent = [this, &rows, onState, windowHandler](int d, int p, const QString &e,
+                                                                   const QString &t, const QString &v) {
         windowHandler(d, p, e, t, v);
-        if (d != 0)
+        if (d < 0 || d >= rows.size())
             return;
-        const RowState now = rowState(downloads(), 0);
-        if (states.isEmpty() || !(states.last() == now))
-            states << now;
+        const RowState now = rowState(downloads(), d);
+        if (rows[d].isEmpty() || !(rows[d].last() == now)) {
+            rows[d] << now;
+            if (onState)
+                onState(d, now);
+        }
     };
 
     QTest::mouseClick(downloads()->joyButton7, Qt::LeftButton);
@@ -449,7 +467,16 @@ void tst_road_realengine::queueAndRun(QList<RowState> &states)
     // The once-a-second pass lifts the start switch and frees the search tab.
     QTRY_VERIFY(!downloads()->startDown());
     QTRY_VERIFY(m->Searchs->isEnabled());
-    qInfo("row: %s", qPrintable(describe(states)));
+    for (int i = 0; i < rows.size(); ++i)
+        qInfo("row %d: %s", i, qPrintable(describe(rows[i])));
+}
+
+void tst_road_realengine::queueAndRun(QList<RowState> &states)
+{
+    addTicked();
+    QList<QList<RowState>> rows;
+    startAndWait(rows);
+    states = rows.value(0);
 }
 
 void tst_road_realengine::listedAddressLandsAsTaggedMp3()
@@ -598,6 +625,69 @@ void tst_road_realengine::normalisedMp3ReachesFullScale()
     QVERIFY(mp3.valid);
     QCOMPARE(mp3.title, kTitle);
     QCOMPARE(audioKbps(file), 320);
+}
+
+void tst_road_realengine::fileAlreadyThereIsNotNormalisedAgain()
+{
+    chooseEntry(options()->combobox3, kAudio128);
+    QTest::mouseClick(options()->bnormalizar, Qt::LeftButton);
+    QVERIFY(options()->normalize());
+    QVERIFY(!serveWatchPage(ldWatchPage()).isEmpty());
+    // The same video queued twice into the same folder.
+    for (int i = 0; i < 2; ++i) {
+        clickTab(w->main->TBSearch, 0);
+        listAndTick(m_server->url(QStringLiteral("ld.html")).toString());
+        addTicked();
+    }
+
+    QList<QList<RowState>> rows;
+    startAndWait(rows);
+    QCOMPARE(rows.size(), 2);
+    const auto normalizing = [](const RowState &s) { return s.code > StageCode::Normalizing && s.code <= 600; };
+    QVERIFY2(std::any_of(rows[0].begin(), rows[0].end(), normalizing), qPrintable(describe(rows[0])));
+    // The engine found the MP3 there and left it: it is not raised again.
+    QVERIFY2(std::none_of(rows[1].begin(), rows[1].end(), normalizing), qPrintable(describe(rows[1])));
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(rowState(downloads(), i), (RowState{100, QStringLiteral("Finished 100%")}));
+        QVERIFY(w->driver()->DownloadList.at(i).Downloaded);
+    }
+
+    QCOMPARE(filesIn(w->downloadDir.path()), QStringList{kMp3Name});
+    const QString file = w->downloadDir.filePath(kMp3Name);
+    const double peak = measuredPeak(file);
+    QVERIFY2(peak > 0.97 && peak < 1.03, qPrintable(QString::number(peak)));
+    QCOMPARE(audioKbps(file), 320);
+    QCOMPARE(mp3Facts(file).title, kTitle);
+}
+
+void tst_road_realengine::cancelWhileExtractingLeavesNoMp3()
+{
+    listAndTick(m_server->url(QStringLiteral("ld.html")).toString());
+    chooseEntry(options()->combobox3, kAudio128);
+    QVERIFY(!serveWatchPage(ldWatchPage()).isEmpty());
+    addTicked();
+
+    // Cancel pressed as the engine starts writing the MP3.
+    bool cancelled = false;
+    QList<QList<RowState>> rows;
+    startAndWait(rows, [&](int row, const RowState &state) {
+        if (row != 0 || state.code != StageCode::ExtractingAudio || cancelled)
+            return;
+        cancelled = true;
+        QTest::mouseClick(downloads()->bcancel, Qt::LeftButton);
+    });
+    QVERIFY(cancelled);
+    QCOMPARE(rowState(downloads(), 0), (RowState{0, QString()}));
+    QVERIFY(!w->driver()->DownloadList.at(0).Downloaded);
+    const QStringList left = filesIn(w->downloadDir.path());
+    qInfo("left after the cancel: %s", qPrintable(left.join(QStringLiteral(", "))));
+    QVERIFY2(!left.contains(kMp3Name), qPrintable(left.join(QStringLiteral(", "))));
+
+    // Started again, the row runs to the end and the whole file lands.
+    startAndWait(rows);
+    QCOMPARE(rowState(downloads(), 0), (RowState{100, QStringLiteral("Finished 100%")}));
+    QCOMPARE(filesIn(w->downloadDir.path()), QStringList{kMp3Name});
+    QCOMPARE(mp3Facts(w->downloadDir.filePath(kMp3Name)).title, kTitle);
 }
 
 void tst_road_realengine::singlePanelDownloads()
