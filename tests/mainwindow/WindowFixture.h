@@ -14,11 +14,19 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 struct WindowFixture {
+    // realEngine: the engine on PATH (Debian's yt-dlp) instead of the fake.
+    explicit WindowFixture(bool realEngine = false)
+    {
+        if (!realEngine)
+            engine.emplace();
+    }
+
     // Every engine the window starts is the fake one; it answers the
     // version query of the start with a recorded version line.
-    FakeEngineDir engine;
+    std::optional<FakeEngineDir> engine;
     QTemporaryDir settingsDir;
     QTemporaryDir downloadDir;
     std::unique_ptr<TConfig> config;
@@ -28,10 +36,10 @@ struct WindowFixture {
     // replaced by the test's download folder unless keepFolder).
     bool open(ClipvaneSettings settings = {}, bool keepFolder = false)
     {
-        if (!engine.isValid() || !settingsDir.isValid() || !downloadDir.isValid())
+        if ((engine && !engine->isValid()) || !settingsDir.isValid() || !downloadDir.isValid())
             return false;
-        if (!rulesSet)
-            engine.setRules({FakeEngineDir::rule(QStringLiteral("--version"),
+        if (engine && !rulesSet)
+            engine->setRules({FakeEngineDir::rule(QStringLiteral("--version"),
                                                  QStringLiteral("version.out"))});
         setSettingsFolderOverride(settingsDir.path());
         if (!keepFolder)

@@ -193,7 +193,7 @@ private slots:
         else if (updateRule == QLatin1String("offline"))
             rules.append(FakeEngineDir::rule(QStringLiteral("--update"),
                                              QStringLiteral("update-offline.out"), 1));
-        w->engine.setRules(rules);
+        w->engine->setRules(rules);
         w->rulesSet = true;
         ClipvaneSettings s;
         s.autoupdate = autoupdate;
@@ -201,7 +201,7 @@ private slots:
         QTRY_COMPARE(w->main->LversionDL->text(), label);
         QTRY_VERIFY(!w->driver()->busy());
         QStringList seen;
-        for (const QStringList &args : w->engine.recordedArguments())
+        for (const QStringList &args : w->engine->recordedArguments())
             seen << args.join(QLatin1Char(' '));
         QCOMPARE(seen, runs);
         if (!status.isEmpty())

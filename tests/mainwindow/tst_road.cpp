@@ -106,7 +106,7 @@ private slots:
     void searchTickAddStart()
     {
         WindowFixture w;
-        w.engine.setRules({
+        w.engine->setRules({
             FakeEngineDir::rule(QStringLiteral("--version"), QStringLiteral("version.out")),
             QJsonObject{{"match", "ytsearch"}, {"listing", 25}},
             paced(FakeEngineDir::rule(QStringLiteral("--extract-audio"),
@@ -116,14 +116,14 @@ private slots:
         w.rulesSet = true;
         QVERIFY(w.open());
         QTRY_VERIFY(!w.driver()->busy());
-        w.engine.clearRecords();
+        w.engine->clearRecords();
 
         searchAndQueue(w);
 
         // The engine got exactly the search of the listing query. Its string
         // begins with "-i", which takes the program-name place of the command
         // line, so the engine never sees it.
-        const QList<QStringList> runs = w.engine.recordedArguments();
+        const QList<QStringList> runs = w.engine->recordedArguments();
         QCOMPARE(runs.size(), 1);
         const QStringList expected{QStringLiteral("-o"),
                                    EngineWords::OutputTemplate,
@@ -152,13 +152,13 @@ private slots:
                                   && w.main->downloadsPanel()->startDown();
             }
         });
-        w.engine.clearRecords();
+        w.engine->clearRecords();
         QTest::mouseClick(w.main->downloadsPanel()->joyButton7, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!w.driver()->busy() && !w.driver()->getdownloadproccess
                                      && w.driver()->DownloadList.at(2).percentaje == 100,
                                  30000);
         QVERIFY(searchTabLocked);
-        QCOMPARE(downloadRuns(w.engine), (QStringList{"id3", "id6", "id8"}));
+        QCOMPARE(downloadRuns(*w.engine), (QStringList{"id3", "id6", "id8"}));
 
         for (int r = 0; r < 3; ++r) {
             // A first "0.9%" is code 0, which shows nothing.
@@ -198,7 +198,7 @@ private slots:
     void cancelInTheMiddle()
     {
         WindowFixture w;
-        w.engine.setRules({
+        w.engine->setRules({
             FakeEngineDir::rule(QStringLiteral("--version"), QStringLiteral("version.out")),
             QJsonObject{{"match", "ytsearch"}, {"listing", 25}},
             // The second item stops in the middle of its download.
@@ -214,7 +214,7 @@ private slots:
         QVERIFY(w.open());
         QTRY_VERIFY(!w.driver()->busy());
         searchAndQueue(w);
-        w.engine.clearRecords();
+        w.engine->clearRecords();
 
         QTest::mouseClick(w.main->downloadsPanel()->joyButton7, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(w.driver()->DownloadList.at(1).percentaje, 42, 20000);
@@ -229,7 +229,7 @@ private slots:
         QCOMPARE(w.driver()->DownloadList.at(0).percentaje, 100);
         QTest::qWait(300);
         QCOMPARE(w.driver()->DownloadList.at(2).percentaje, 0);
-        QCOMPARE(downloadRuns(w.engine), (QStringList{"id3", "id6"}));
+        QCOMPARE(downloadRuns(*w.engine), (QStringList{"id3", "id6"}));
         const QModelIndex status =
             w.main->downloadsPanel()->model()->index(1, DownloadListModel::Status);
         QCOMPARE(status.data(DownloadListModel::StatusCodeRole).toInt(), 0);
@@ -243,7 +243,7 @@ private slots:
     void singleCheckAndDownload()
     {
         WindowFixture w;
-        w.engine.setRules({
+        w.engine->setRules({
             FakeEngineDir::rule(QStringLiteral("--version"), QStringLiteral("version.out")),
             QJsonObject{{"match", "--get-filename"},
                         {"text", QString::fromUtf8("213\xE2\x82\xAC@One title\xE2\x82\xAC@Uploader"
@@ -255,7 +255,7 @@ private slots:
         w.rulesSet = true;
         QVERIFY(w.open());
         QTRY_VERIFY(!w.driver()->busy());
-        w.engine.clearRecords();
+        w.engine->clearRecords();
         SinglePanel *p = w.main->singlePanel();
         QTest::mouseClick(w.main->panelGroup()->header(1), Qt::LeftButton);
         QTest::keyClicks(p->txtVideoURL, QStringLiteral("https://www.youtube.com/watch?v=one"));
@@ -281,7 +281,7 @@ private slots:
         QVERIFY2(std::count_if(bar.cbegin(), bar.cend(), [](qint64 v) { return v > 0 && v < 100; })
                      >= 2,
                  qPrintable(QString::number(bar.size())));
-        const QList<QStringList> runs = w.engine.recordedArguments();
+        const QList<QStringList> runs = w.engine->recordedArguments();
         QCOMPARE(runs.size(), 2);
         QVERIFY(runs.at(1).join(QLatin1Char(' ')).contains(QStringLiteral("/watch?v=one")));
         QVERIFY(runs.at(1).contains(QStringLiteral("128k")) == false);
@@ -292,7 +292,7 @@ private slots:
     {
         WindowFixture w;
         const QString error = QStringLiteral("ERROR: [generic] one: Requested format is not available");
-        w.engine.setRules({
+        w.engine->setRules({
             FakeEngineDir::rule(QStringLiteral("--version"), QStringLiteral("version.out")),
             QJsonObject{{"match", "--get-filename"},
                         {"text", QString::fromUtf8("213\xE2\x82\xAC@One title\xE2\x82\xAC@Uploader"
@@ -324,7 +324,7 @@ private slots:
     void singleCheckThatFails()
     {
         WindowFixture w;
-        w.engine.setRules({
+        w.engine->setRules({
             FakeEngineDir::rule(QStringLiteral("--version"), QStringLiteral("version.out")),
             FakeEngineDir::rule(QStringLiteral("--get-filename"), QStringLiteral("listing-404.out"), 1),
         });
@@ -358,7 +358,7 @@ private slots:
         WindowFixture w;
         QVERIFY(w.open());
         QTRY_VERIFY(!w.driver()->busy());
-        w.engine.clearRecords();
+        w.engine->clearRecords();
         if (single) {
             w.main->panelGroup()->expand(1);
             w.main->singlePanel()->txtVideoURL->setText(text);
@@ -372,7 +372,7 @@ private slots:
         QCOMPARE(w.reporter()->current()->icon(), QMessageBox::Warning);
         QCOMPARE(w.takeMessage(), QStringLiteral("Not a valid URL"));
         QTest::qWait(100);
-        QVERIFY(w.engine.recordedArguments().isEmpty());
+        QVERIFY(w.engine->recordedArguments().isEmpty());
     }
 
     void emptySearchWarns()
@@ -380,11 +380,11 @@ private slots:
         WindowFixture w;
         QVERIFY(w.open());
         QTRY_VERIFY(!w.driver()->busy());
-        w.engine.clearRecords();
+        w.engine->clearRecords();
         QTest::keyClick(w.main->searchPanel()->SearchEdit, Qt::Key_Return);
         QTest::qWait(100);
         QVERIFY(!w.reporter()->current());
-        QVERIFY(w.engine.recordedArguments().isEmpty());
+        QVERIFY(w.engine->recordedArguments().isEmpty());
     }
 
     // A search that fails says why in the status label instead of leaving
@@ -392,7 +392,7 @@ private slots:
     void failedSearchSaysSo()
     {
         WindowFixture w;
-        w.engine.setRules({
+        w.engine->setRules({
             FakeEngineDir::rule(QStringLiteral("--version"), QStringLiteral("version.out")),
             FakeEngineDir::rule(QStringLiteral("ytsearch"), QStringLiteral("search-offline.out"), 1),
         });
@@ -425,7 +425,7 @@ private slots:
         QString lines;
         for (int i = 1; i <= 3; ++i)
             lines += QStringLiteral("60%1Title %2%1Uploader%1id%2\n").arg(sep).arg(i);
-        w.engine.setRules({
+        w.engine->setRules({
             FakeEngineDir::rule(QStringLiteral("--version"), QStringLiteral("version.out")),
             QJsonObject{{"match", "ytsearch"}, {"text", lines}, {"hang", true}},
         });
@@ -455,7 +455,7 @@ private slots:
     void listingAddsToResults()
     {
         WindowFixture w;
-        w.engine.setRules({
+        w.engine->setRules({
             FakeEngineDir::rule(QStringLiteral("--version"), QStringLiteral("version.out")),
             QJsonObject{{"match", "--yes-playlist"}, {"listing", 3}},
         });
