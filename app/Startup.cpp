@@ -4,7 +4,6 @@
 #include "app/Tsplashform.h"
 #include "companions/Launchers.h"
 #include "controls/NamedStyle.h"
-#include "engine/NormalizeHook.h"
 #include "engine/VYKYouTubeApi.h"
 #include "platform/SingleInstance.h"
 #include "platform/WindowFinder.h"
@@ -72,8 +71,6 @@ int runClipvane(int argc, char **argv)
     };
     QPointer<TMain> Main = new TMain(&Config, &splashform);
     Main->setAttribute(Qt::WA_DeleteOnClose);
-    // Finished MP3 items marked for it are normalised before the next starts.
-    installNormalizer(Main->vykyt);
     QObject::connect(&instance, &SingleInstance::activateRequested, Main, [&] {
         instance.takePendingRequest();
         bringBack(Main);
