@@ -374,7 +374,8 @@ void TMain::FormCreate()
         splashform->setRelease(kRelease);
         splashform->repaintNow();
     }
-    // Built out of sight; shown once the start-up work is done.
+    // Built out of sight (the window is not shown until the start-up work
+    // is done) and fully opaque.
     setWindowOpacity(1.0);
     buildFrame();
     applyLooks();
@@ -411,7 +412,6 @@ void TMain::FormCreate()
     Timer1 = new QTimer(this);
     Timer1->setInterval(kStatusIntervalMs);
     connect(Timer1, &QTimer::timeout, this, &TMain::Timer1Timer);
-    Timer1->start();
 
     if (!firstload) {
         if (startupWaitMs > 0) {
@@ -432,6 +432,9 @@ void TMain::FormCreate()
         repaint();
     }
     TBSearch->setCurrentWidget(Searchs);
+    // Ticking from here on: the wait above lets timers run, and the first
+    // status pass (with the release check) must be the one made above.
+    Timer1->start();
 }
 
 void TMain::applyLooks()

@@ -49,10 +49,10 @@ struct WindowFixture {
             return false;
         cfg.close();
         firstload = false;
-        TMain::startupWaitMs = 0;
-        TMain::releaseCheck = nullptr;
+        TMain::startupWaitMs = waitMs;
+        TMain::releaseCheck = releaseCheck;
         config = std::make_unique<TConfig>();
-        main = std::make_unique<TMain>(config.get(), nullptr);
+        main = std::make_unique<TMain>(config.get(), splash);
         return QTest::qWaitForWindowExposed(main.get());
     }
 
@@ -63,6 +63,10 @@ struct WindowFixture {
 
     // Set before open() to give the engine other rules.
     bool rulesSet = false;
+    // Set before open(): the start-up wait, the release check and a splash.
+    int waitMs = 0;
+    TMain::ReleaseCheck releaseCheck;
+    Tsplashform *splash = nullptr;
 
     VYKYouTubeApi *driver() const { return main->vykyt; }
     MessageReporter *reporter() const { return main->reporter(); }
@@ -85,6 +89,7 @@ struct WindowFixture {
             takeMessage();
         main.reset();
         config.reset();
+        TMain::releaseCheck = nullptr;
         setSettingsFolderOverride(QString());
     }
 };

@@ -13,12 +13,14 @@
 #include "frontend/ResultsModel.h"
 #include "frontend/SearchPanel.h"
 #include "frontend/SinglePanel.h"
+#include "app/Tsplashform.h"
 #include "companions/Launchers.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -155,6 +157,63 @@ private slots:
         QCOMPARE(m->optionsPanel()->combobox3->currentIndex(), 0);
         QCOMPARE(m->optionsPanel()->ComboBox1->currentIndex(), 0);
         QCOMPARE(m->optionsPanel()->ComboBox2->currentIndex(), 0);
+    }
+
+    // The start-up work in its order: the wait with the splash on screen,
+    // one status pass with the release check while the window is still
+    // hidden, then the window, then the engine.
+    void startUpOrder_data()
+    {
+        QTest::addColumn<bool>("newerRelease");
+        QTest::newRow("no newer release") << false;
+        QTest::newRow("newer release accepted") << true;
+    }
+    void startUpOrder()
+    {
+        QFETCH(bool, newerRelease);
+        delete w;
+        w = new WindowFixture;
+        Tsplashform splash;
+        splash.showAndPaint();
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+        int checks = 0;
+        bool visibleAtCheck = true;
+        bool splashAtCheck = false;
+        int enginesAtCheck = -1;
+        QElapsedTimer clock;
+        qint64 checkedAfterMs = 0;
+        w->splash = &splash;
+        w->waitMs = 1100; // longer than one tick of the status timer
+        w->releaseCheck = [&](TMain *window, bool &checkeada) {
+            checkeada = true;
+            ++checks;
+            checkedAfterMs = clock.elapsed();
+            visibleAtCheck = window->isVisible();
+            splashAtCheck = splash.isVisible();
+            enginesAtCheck = w->engine->recordedArguments().size();
+            return newerRelease;
+        };
+        clock.start();
+        QVERIFY(w->open());
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QCOMPARE(checks, 1);
+        QVERIFY(checkedAfterMs >= 1100);
+        QVERIFY(!visibleAtCheck);
+        QVERIFY(splashAtCheck);
+        QCOMPARE(enginesAtCheck, 0);
+        QVERIFY(w->main->checkeada);
+        QCOMPARE(splash.release(), QStringLiteral("Release 1.0.0"));
+        QVERIFY(!splash.isVisible());
+        QVERIFY(w->main->isVisible());
+        QTRY_COMPARE(w->engine->recordedArguments().size(), 1);
+        QCOMPARE(catcher.opened.size(), newerRelease ? 1 : 0);
+        if (newerRelease)
+            QCOMPARE(catcher.opened.at(0), QUrl(TMain::downloadPageAddress()));
+        // Later passes do not check again.
+        w->main->Timer1Timer();
+        QCOMPARE(checks, 1);
+        w->splash = nullptr;
     }
 
     // The start runs the engine update when the switch is on, else the
