@@ -37,8 +37,8 @@ FaceSpec specOf(Face face)
     case Face::Help: return {QString(), K::Help, small};
     case Face::Close: return {QString(), K::Close, small};
     case Face::AutoUpdate: return {QString(), K::Check, QSize(18, 18)};
-    case Face::MixingProgram: return {QStringLiteral("VYK Gravotte"), K::Text, wide};
-    case Face::TrainingProgram: return {QStringLiteral("VYK Tamsel"), K::Text, wide};
+    case Face::MixingProgram: return {QStringLiteral("Gravotte"), K::Text, wide};
+    case Face::TrainingProgram: return {QStringLiteral("Tamsel"), K::Text, wide};
     }
     return {QString(), K::Text, wide};
 }
