@@ -238,7 +238,14 @@ int main(int argc, char **argv)
     std::printf("longest event-loop stall:    %.1f ms (aim < 50 ms) %s\n", s,
                 s < 50 ? "ok" : "MISSED");
     std::printf("reference, bare driver:      %.3f s, stall %.1f ms\n", b, bst);
-    std::printf("ratio window / bare driver:  latency %.2f, stall %.2f\n",
-                b > 0 ? w / b : 0.0, bst > 0 ? s / bst : 0.0);
+    // The stamp is taken by a shell after the engine exited, so a reader that
+    // keeps up can be ahead of it: a latency ratio means nothing below 1 ms.
+    if (b > 0.001)
+        std::printf("ratio window / bare driver:  latency %.2f, stall %.2f\n", w / b,
+                    bst > 0 ? s / bst : 0.0);
+    else
+        std::printf("ratio window / bare driver:  latency n/a (reference under 1 ms), "
+                    "stall %.2f\n",
+                    bst > 0 ? s / bst : 0.0);
     return 0;
 }
