@@ -6,7 +6,8 @@
 // it can. Measured for each run:
 //   - latency: from the engine's last line (stamped by a wrapper the moment
 //     the engine has written everything and exited) to the first paint of the
-//     results list that shows every row;
+//     results list that shows every row; the stamp comes a few milliseconds
+//     late (the shell starts `date`), so figures near zero can be negative;
 //   - stall: the longest time the event loop did not turn, from the click on
 //     the search switch to that paint.
 // The reference is the same listing read by a bare driver with no window
