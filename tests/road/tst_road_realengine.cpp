@@ -94,6 +94,21 @@ QPoint tickBoxOf(QTreeView *view, int row)
     return QPoint(cell.left() + 10, cell.center().y());
 }
 
+// Copies address and presses the paste button beside edit. Window tests
+// running beside this one on the same X server may take the clipboard in
+// between; then it is tried again.
+bool pasteInto(TjoyButton *paste, QLineEdit *edit, const QString &address)
+{
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        QApplication::clipboard()->setText(address);
+        QTest::mouseClick(paste, Qt::LeftButton);
+        if (edit->text() == address)
+            return true;
+        QTest::qWait(100);
+    }
+    return false;
+}
+
 void chooseEntry(QComboBox *list, int entry)
 {
     // As a keyboard user does: to the top, then down.
@@ -416,9 +431,7 @@ QString tst_road_realengine::redirectPage(const QString &file) const
 void tst_road_realengine::listAndTick(const QString &address)
 {
     SearchPanel *p = search();
-    QApplication::clipboard()->setText(address);
-    QTest::mouseClick(p->joyButton4, Qt::LeftButton);
-    QCOMPARE(p->Edit2->text(), address);
+    QVERIFY(pasteInto(p->joyButton4, p->Edit2, address));
     QTest::mouseClick(p->joyButton3, Qt::LeftButton);
     QVERIFY(w->driver()->busy());
     QTRY_VERIFY_WITH_TIMEOUT(!w->driver()->busy(), kRunTimeoutMs);
@@ -524,7 +537,6 @@ void tst_road_realengine::listedAddressLandsAsTaggedMp3()
 
 void tst_road_realengine::directFileLandsAsVideo()
 {
-    TMain *m = w->main.get();
     listAndTick(m_server->url(QStringLiteral("clip2.webm")).toString());
     const QModelIndex title = search()->resultsModel()->index(0, ResultsModel::TitleColumn);
     QCOMPARE(title.data().toString(), QStringLiteral("clip2"));
@@ -551,7 +563,6 @@ void tst_road_realengine::directFileLandsAsVideo()
     // MP4 is not on offer: the engine takes the one file there is.
     QCOMPARE(filesIn(w->downloadDir.path()), QStringList{QStringLiteral("clip2.webm")});
     QCOMPARE(streamKinds(w->downloadDir.filePath(QStringLiteral("clip2.webm"))), QStringLiteral("video,audio"));
-    Q_UNUSED(m);
 }
 
 void tst_road_realengine::failedRunShowsFailed()
@@ -700,9 +711,7 @@ void tst_road_realengine::singlePanelDownloads()
     chooseEntry(options()->combobox3, kAudio128);
 
     const QString address = m_server->url(QStringLiteral("ld.html")).toString();
-    QApplication::clipboard()->setText(address);
-    QTest::mouseClick(p->paste, Qt::LeftButton);
-    QCOMPARE(p->txtVideoURL->text(), address);
+    QVERIFY(pasteInto(p->paste, p->txtVideoURL, address));
     QVERIFY(!p->bdownload->isEnabled());
 
     // Checked with the button...
