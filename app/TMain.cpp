@@ -18,6 +18,7 @@
 #include "frontend/SearchPanel.h"
 #include "frontend/SinglePanel.h"
 #include "settings/TConfig.h"
+#include "updates/NetworkSettings.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -156,7 +157,7 @@ TMain::~TMain()
 
 QString TMain::downloadPageAddress()
 {
-    return QStringLiteral("https://www.vykstudio.com/clipvane");
+    return downloadPageUrl().toString();
 }
 
 void TMain::buildFrame()
@@ -582,7 +583,7 @@ void TMain::Timer1Timer()
 
     if (!checkeada && releaseCheck) {
         if (releaseCheck(this, checkeada))
-            QDesktopServices::openUrl(QUrl(downloadPageAddress()));
+            shellOpen(downloadPageUrl());
     }
 }
 
