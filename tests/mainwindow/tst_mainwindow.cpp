@@ -80,6 +80,15 @@ private:
     SearchPanel *search() const { return w->main->searchPanel(); }
     SinglePanel *single() const { return w->main->singlePanel(); }
     ResultsModel *results() const { return search()->resultsModel(); }
+    // The clipboard is shared with every window test on this X server:
+    // another test may take it between our copy and the paste, so the
+    // caller tries again until the paste brought our text.
+    static bool pasteWith(TjoyButton *paste, const QString &text, QLineEdit *box)
+    {
+        QApplication::clipboard()->setText(text);
+        QTest::mouseClick(paste, Qt::LeftButton);
+        return box->text() == text;
+    }
     void list(int count)
     {
         for (int i = 0; i < count; ++i)
@@ -616,15 +625,13 @@ private slots:
 
     void pasteButtonsSayReady()
     {
-        QApplication::clipboard()->setText(QStringLiteral("https://example.org/list"));
-        QTest::mouseClick(search()->joyButton4, Qt::LeftButton);
-        QCOMPARE(search()->Edit2->text(), QStringLiteral("https://example.org/list"));
+        const QString list = QStringLiteral("https://example.org/list");
+        QTRY_VERIFY(pasteWith(search()->joyButton4, list, search()->Edit2));
         QCOMPARE(w->main->mstat->text(), QStringLiteral("READY"));
         w->main->mstat->clear();
         w->main->panelGroup()->expand(1);
-        QApplication::clipboard()->setText(QStringLiteral("https://example.org/one"));
-        QTest::mouseClick(single()->paste, Qt::LeftButton);
-        QCOMPARE(single()->txtVideoURL->text(), QStringLiteral("https://example.org/one"));
+        const QString one = QStringLiteral("https://example.org/one");
+        QTRY_VERIFY(pasteWith(single()->paste, one, single()->txtVideoURL));
         QCOMPARE(w->main->mstat->text(), QStringLiteral("READY"));
     }
 
@@ -712,8 +719,8 @@ private slots:
         d->DoMyYoutubeSingleEvent(0, 30, QStringLiteral("30%"), QString(), QString());
         QVERIFY(p->bdownload->isEnabled());
         if (byPaste) {
-            QApplication::clipboard()->setText(QStringLiteral("https://example.org/watch?v=other"));
-            QTest::mouseClick(p->paste, Qt::LeftButton);
+            QTRY_VERIFY(pasteWith(p->paste, QStringLiteral("https://example.org/watch?v=other"),
+                                  p->txtVideoURL));
         } else {
             QTest::keyClick(p->txtVideoURL, Qt::Key_X);
         }
