@@ -80,11 +80,11 @@ QLineEdit *darkEdit(QWidget *parent, const QRect &geometry)
 
 TjoyButton *button(Face face, QWidget *parent, const QPoint &at)
 {
-    const FaceSpec spec = specOf(face);
+    const FaceSpec shape = specOf(face);
     auto *b = new TjoyButton(parent);
     const qreal ratio = parent ? parent->devicePixelRatioF() : 1.0;
-    b->SetGraphic(face == Face::AutoUpdate ? ButtonFaces::switchStrip(spec.size, ratio)
-                                           : ButtonFaces::strip(spec.size, spec.label, spec.kind,
+    b->SetGraphic(face == Face::AutoUpdate ? ButtonFaces::switchStrip(shape.size, ratio)
+                                           : ButtonFaces::strip(shape.size, shape.label, shape.kind,
                                                                 ratio));
     b->setToolTip(toolTipOf(face));
     b->move(at);
