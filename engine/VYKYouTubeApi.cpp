@@ -110,18 +110,26 @@ ListVYKYTitem VYKYouTubeApi::search(const QString &txtbuscar, int results)
     return {};
 }
 
-int VYKYouTubeApi::searchSingle(const QString &url, bool asListing)
+// The common start of the two address queries: clears what the last one
+// found and sets the flags of the single-address or listing-address mode.
+QString VYKYouTubeApi::beginAddressQuery(const QString &url, bool asListing)
 {
     idyt.clear();
     titleyt.clear();
     cancelado = false;
     const QString address = url.trimmed();
     txtlinktext = address;
-    QString work = address;
     getversionProccess = getfilenameproccess = getdownloadproccess = false;
     getUpdateProccess = getdownloadsingleproccess = false;
     getfilenamesingleprogress = !asListing;
     getfilenamesingleprogressF = asListing;
+    return address;
+}
+
+int VYKYouTubeApi::searchSingle(const QString &url, bool asListing)
+{
+    const QString address = beginAddressQuery(url, asListing);
+    QString work = address;
 
     const int pl = XPos2(QStringLiteral("/playlist?"), work);
     const int lm = XPos2(QStringLiteral("?list"), work);
@@ -146,16 +154,8 @@ int VYKYouTubeApi::searchSingle(const QString &url, bool asListing)
 
 int VYKYouTubeApi::searchSinglePL(const QString &url, bool asListing, bool Playlist)
 {
-    idyt.clear();
-    titleyt.clear();
-    cancelado = false;
-    const QString address = url.trimmed();
-    txtlinktext = address;
+    const QString address = beginAddressQuery(url, asListing);
     QString work = address;
-    getversionProccess = getfilenameproccess = getdownloadproccess = false;
-    getUpdateProccess = getdownloadsingleproccess = false;
-    getfilenamesingleprogress = !asListing;
-    getfilenamesingleprogressF = asListing;
 
     if (work.isEmpty() || httpPositions(work) == 0 || !looksLikeAddress(address)) {
         emit warning(EngineWords::WarningCaption, EngineWords::NotValidUrl);

@@ -151,6 +151,7 @@ signals:
     void updateEnded(const QString &status);
 
 private:
+    QString beginAddressQuery(const QString &url, bool asListing);
     struct RunState {
         QString lastError;       // last complete line beginning "ERROR:"
         QString extractPath;     // "[ExtractAudio] Destination: " of this run
