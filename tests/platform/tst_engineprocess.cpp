@@ -1,3 +1,4 @@
+#include "tests/support/ProcessProbe.h"
 #include <QtTest>
 
 #include "platform/EngineProcess.h"
@@ -7,6 +8,8 @@
 #include <unistd.h>
 
 namespace {
+
+using namespace ProcessProbe;
 
 // One delivery written as "^" (begins a new line) + text + "$" (complete).
 struct Recorder {
@@ -34,29 +37,7 @@ struct Recorder {
     }
 };
 
-bool isAlive(qint64 pid)
-{
-    if (pid <= 0 || ::kill(pid_t(pid), 0) != 0)
-        return false;
-    // A zombie has ended; only its parent has not collected it yet.
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray s = stat.readAll();
-    const int close = s.lastIndexOf(')');
-    return close < 0 || s.mid(close + 2, 1) != "Z";
-}
 
-QList<qint64> readPidFile(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QList<qint64> pids;
-    for (const QByteArray &part : f.readAll().simplified().split(' '))
-        pids << part.toLongLong();
-    return pids;
-}
 
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "tests/support/ProcessProbe.h"
 #include <QtTest>
 
 #include "platform/EngineProcess.h"
@@ -9,31 +10,9 @@
 
 namespace {
 
-bool isAlive(qint64 pid)
-{
-    if (pid <= 0 || ::kill(pid_t(pid), 0) != 0)
-        return false;
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray s = stat.readAll();
-    const int close = s.lastIndexOf(')');
-    return close < 0 || s.mid(close + 2, 1) != "Z";
-}
+using namespace ProcessProbe;
 
-QList<qint64> waitForPidFile(const QString &path)
-{
-    QDeadlineTimer deadline(10000);
-    while (!QFile::exists(path) && !deadline.hasExpired())
-        QTest::qWait(10);
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QList<qint64> pids;
-    for (const QByteArray &part : f.readAll().simplified().split(' '))
-        pids << part.toLongLong();
-    return pids;
-}
+
 
 // A pid that surely ran once and no longer does.
 qint64 deadPid()
