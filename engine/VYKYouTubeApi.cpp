@@ -470,20 +470,30 @@ void VYKYouTubeApi::dispatch(const QString &S, bool complete)
     }
 }
 
-void VYKYouTubeApi::listingLine(const QString &S)
+// What the two listing modes share: an error line gives the "not found"
+// notice, a duration that is not a number a queued error; true when the line
+// is an entry to go on with.
+bool VYKYouTubeApi::checkListingLine(const ListingLine &l, bool errorLine)
 {
-    const ListingLine l = parseListingLine(S);
     if (!l.isEntry) {
-        if (isListingErrorLine(S)) {
+        if (errorLine) {
             titulo = EngineWords::VideoNotFound;
             DoMyYoutubeEvent(-1, Porcentaje, estado, titulo, versiondl);
         }
-        return;
+        return false;
     }
     if (!l.durationValid) {
         reportError(EngineWords::BadDuration.arg(l.durationText));
-        return;
+        return false;
     }
+    return true;
+}
+
+void VYKYouTubeApi::listingLine(const QString &S)
+{
+    const ListingLine l = parseListingLine(S);
+    if (!checkListingLine(l, !l.isEntry && isListingErrorLine(S)))
+        return;
     if (l.item.videoId.isEmpty() || l.item.title.isEmpty() || l.durationText.isEmpty())
         return;
     acceptEntry(l.item);
@@ -493,17 +503,10 @@ void VYKYouTubeApi::addressLine(const QString &S)
 {
     const ListingLine l = parseListingLine(S);
     if (getfilenamesingleprogressF) {
-        if (!l.isEntry) {
-            if (XPos(QStringLiteral("error"), S) > 0 || XPos(QStringLiteral("WARNING"), S) > 0) {
-                titulo = EngineWords::VideoNotFound;
-                DoMyYoutubeEvent(-1, Porcentaje, estado, titulo, versiondl);
-            }
+        const bool errorLine = !l.isEntry
+            && (XPos(QStringLiteral("error"), S) > 0 || XPos(QStringLiteral("WARNING"), S) > 0);
+        if (!checkListingLine(l, errorLine))
             return;
-        }
-        if (!l.durationValid) {
-            reportError(EngineWords::BadDuration.arg(l.durationText));
-            return;
-        }
         if (l.item.title.isEmpty() || l.durationText.isEmpty())
             return;
         acceptEntry(l.item);

@@ -30,6 +30,7 @@
 #include <memory>
 
 class EngineProcess;
+struct ListingLine;
 class QTemporaryDir;
 
 // What the queue hands to the normaliser after an MP3 item's run ended well.
@@ -172,6 +173,7 @@ private:
     void listingLine(const QString &S);
     void addressLine(const QString &S);
     void acceptEntry(const VYKYTitem &item);
+    bool checkListingLine(const ListingLine &l, bool errorLine);
     void progressLine(const QString &Text, bool complete, bool queue);
     bool yieldOnce();
     void launch(const QString &arguments);
