@@ -2,6 +2,7 @@
 // A main window of its own for each test: settings in a temporary folder,
 // downloads into another, no start-up wait and no release check.
 #include "app/TMain.h"
+#include "controls/GradientBar.h"
 #include "engine/VYKYouTubeApi.h"
 #include "frontend/MessageReporter.h"
 #include "settings/CfgFile.h"
@@ -92,4 +93,27 @@ struct WindowFixture {
         TMain::releaseCheck = nullptr;
         setSettingsFolderOverride(QString());
     }
+};
+
+// Every distinct position a progress bar shows while a download runs,
+// sampled as often as the event loop allows.
+class BarRecorder {
+public:
+    explicit BarRecorder(const GradientBar *bar)
+    {
+        QObject::connect(&m_sampler, &QTimer::timeout, [this, bar] {
+            if (m_positions.isEmpty() || m_positions.last() != bar->position())
+                m_positions << bar->position();
+        });
+        m_sampler.start(1);
+    }
+    QList<qint64> stop()
+    {
+        m_sampler.stop();
+        return m_positions;
+    }
+
+private:
+    QTimer m_sampler;
+    QList<qint64> m_positions;
 };

@@ -264,16 +264,10 @@ private slots:
         QTRY_VERIFY(!w.driver()->busy());
         QVERIFY(p->bdownload->isEnabled());
 
-        QList<qint64> bar;
-        QTimer sampler;
-        QObject::connect(&sampler, &QTimer::timeout, [&]() {
-            if (bar.isEmpty() || bar.last() != p->mprogress->position())
-                bar << p->mprogress->position();
-        });
-        sampler.start(1);
+        BarRecorder recorder(p->mprogress);
         QTest::mouseClick(p->bdownload, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(p->txtVideoURL->text().isEmpty(), 20000);
-        sampler.stop();
+        const QList<qint64> bar = recorder.stop();
         QVERIFY(p->txtvideotitle->text().isEmpty());
         QVERIFY(!p->bdownload->isEnabled());
         QCOMPARE(p->mprogress->position(), 0);
