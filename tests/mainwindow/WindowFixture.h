@@ -64,6 +64,13 @@ struct WindowFixture {
 
     // Set before open() to give the engine other rules.
     bool rulesSet = false;
+    // Before open(): the engine answers the version query and these rules.
+    void useRules(QJsonArray rules)
+    {
+        rules.prepend(FakeEngineDir::rule(QStringLiteral("--version"), QStringLiteral("version.out")));
+        engine->setRules(rules);
+        rulesSet = true;
+    }
     // Set before open(): the start-up wait, the release check and a splash.
     int waitMs = 0;
     TMain::ReleaseCheck releaseCheck;

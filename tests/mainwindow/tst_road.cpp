@@ -106,14 +106,12 @@ private slots:
     void searchTickAddStart()
     {
         WindowFixture w;
-        w.engine->setRules({
-            FakeEngineDir::rule(QStringLiteral("--version"), QStringLiteral("version.out")),
+        w.useRules({
             QJsonObject{{"match", "ytsearch"}, {"listing", 25}},
             paced(FakeEngineDir::rule(QStringLiteral("--extract-audio"),
                                       QStringLiteral("download-mp3-128k.out")),
                   64, 10),
-        });
-        w.rulesSet = true;
+                });
         QVERIFY(w.open());
         QTRY_VERIFY(!w.driver()->busy());
         w.engine->clearRecords();
@@ -198,8 +196,7 @@ private slots:
     void cancelInTheMiddle()
     {
         WindowFixture w;
-        w.engine->setRules({
-            FakeEngineDir::rule(QStringLiteral("--version"), QStringLiteral("version.out")),
+        w.useRules({
             QJsonObject{{"match", "ytsearch"}, {"listing", 25}},
             // The second item stops in the middle of its download.
             QJsonObject{{"match", "watch?v=id6"},
@@ -209,8 +206,7 @@ private slots:
             paced(FakeEngineDir::rule(QStringLiteral("--extract-audio"),
                                       QStringLiteral("download-mp3-128k.out")),
                   256, 5),
-        });
-        w.rulesSet = true;
+                });
         QVERIFY(w.open());
         QTRY_VERIFY(!w.driver()->busy());
         searchAndQueue(w);
@@ -243,16 +239,14 @@ private slots:
     void singleCheckAndDownload()
     {
         WindowFixture w;
-        w.engine->setRules({
-            FakeEngineDir::rule(QStringLiteral("--version"), QStringLiteral("version.out")),
+        w.useRules({
             QJsonObject{{"match", "--get-filename"},
                         {"text", QString::fromUtf8("213\xE2\x82\xAC@One title\xE2\x82\xAC@Uploader"
                                                    "\xE2\x82\xAC@one\n")}},
             paced(FakeEngineDir::rule(QStringLiteral("--extract-audio"),
                                       QStringLiteral("download-mp3-128k.out")),
                   64, 10),
-        });
-        w.rulesSet = true;
+                });
         QVERIFY(w.open());
         QTRY_VERIFY(!w.driver()->busy());
         w.engine->clearRecords();
@@ -286,16 +280,14 @@ private slots:
     {
         WindowFixture w;
         const QString error = QStringLiteral("ERROR: [generic] one: Requested format is not available");
-        w.engine->setRules({
-            FakeEngineDir::rule(QStringLiteral("--version"), QStringLiteral("version.out")),
+        w.useRules({
             QJsonObject{{"match", "--get-filename"},
                         {"text", QString::fromUtf8("213\xE2\x82\xAC@One title\xE2\x82\xAC@Uploader"
                                                    "\xE2\x82\xAC@one\n")}},
             QJsonObject{{"match", "--extract-audio"},
                         {"text", QStringLiteral("[download]  10.0% of 1.00MiB\n") + error + "\n"},
                         {"exit", 1}},
-        });
-        w.rulesSet = true;
+                });
         QVERIFY(w.open());
         QTRY_VERIFY(!w.driver()->busy());
         SinglePanel *p = w.main->singlePanel();
@@ -318,11 +310,9 @@ private slots:
     void singleCheckThatFails()
     {
         WindowFixture w;
-        w.engine->setRules({
-            FakeEngineDir::rule(QStringLiteral("--version"), QStringLiteral("version.out")),
+        w.useRules({
             FakeEngineDir::rule(QStringLiteral("--get-filename"), QStringLiteral("listing-404.out"), 1),
-        });
-        w.rulesSet = true;
+                });
         QVERIFY(w.open());
         QTRY_VERIFY(!w.driver()->busy());
         SinglePanel *p = w.main->singlePanel();
@@ -386,11 +376,9 @@ private slots:
     void failedSearchSaysSo()
     {
         WindowFixture w;
-        w.engine->setRules({
-            FakeEngineDir::rule(QStringLiteral("--version"), QStringLiteral("version.out")),
+        w.useRules({
             FakeEngineDir::rule(QStringLiteral("ytsearch"), QStringLiteral("search-offline.out"), 1),
-        });
-        w.rulesSet = true;
+                });
         QVERIFY(w.open());
         QTRY_VERIFY(!w.driver()->busy());
         SearchPanel *search = w.main->searchPanel();
@@ -419,11 +407,9 @@ private slots:
         QString lines;
         for (int i = 1; i <= 3; ++i)
             lines += QStringLiteral("60%1Title %2%1Uploader%1id%2\n").arg(sep).arg(i);
-        w.engine->setRules({
-            FakeEngineDir::rule(QStringLiteral("--version"), QStringLiteral("version.out")),
+        w.useRules({
             QJsonObject{{"match", "ytsearch"}, {"text", lines}, {"hang", true}},
-        });
-        w.rulesSet = true;
+                });
         QVERIFY(w.open());
         QTRY_VERIFY(!w.driver()->busy());
         SearchPanel *search = w.main->searchPanel();
@@ -449,11 +435,9 @@ private slots:
     void listingAddsToResults()
     {
         WindowFixture w;
-        w.engine->setRules({
-            FakeEngineDir::rule(QStringLiteral("--version"), QStringLiteral("version.out")),
+        w.useRules({
             QJsonObject{{"match", "--yes-playlist"}, {"listing", 3}},
-        });
-        w.rulesSet = true;
+                });
         QVERIFY(w.open());
         QTRY_VERIFY(!w.driver()->busy());
         SearchPanel *search = w.main->searchPanel();
