@@ -111,7 +111,7 @@ private slots:
             paced(FakeEngineDir::rule(QStringLiteral("--extract-audio"),
                                       QStringLiteral("download-mp3-128k.out")),
                   64, 10),
-                });
+        });
         QVERIFY(w.open());
         QTRY_VERIFY(!w.driver()->busy());
         w.engine->clearRecords();
@@ -206,7 +206,7 @@ private slots:
             paced(FakeEngineDir::rule(QStringLiteral("--extract-audio"),
                                       QStringLiteral("download-mp3-128k.out")),
                   256, 5),
-                });
+        });
         QVERIFY(w.open());
         QTRY_VERIFY(!w.driver()->busy());
         searchAndQueue(w);
@@ -246,7 +246,7 @@ private slots:
             paced(FakeEngineDir::rule(QStringLiteral("--extract-audio"),
                                       QStringLiteral("download-mp3-128k.out")),
                   64, 10),
-                });
+        });
         QVERIFY(w.open());
         QTRY_VERIFY(!w.driver()->busy());
         w.engine->clearRecords();
@@ -287,7 +287,7 @@ private slots:
             QJsonObject{{"match", "--extract-audio"},
                         {"text", QStringLiteral("[download]  10.0% of 1.00MiB\n") + error + "\n"},
                         {"exit", 1}},
-                });
+        });
         QVERIFY(w.open());
         QTRY_VERIFY(!w.driver()->busy());
         SinglePanel *p = w.main->singlePanel();
@@ -312,7 +312,7 @@ private slots:
         WindowFixture w;
         w.useRules({
             FakeEngineDir::rule(QStringLiteral("--get-filename"), QStringLiteral("listing-404.out"), 1),
-                });
+        });
         QVERIFY(w.open());
         QTRY_VERIFY(!w.driver()->busy());
         SinglePanel *p = w.main->singlePanel();
@@ -378,7 +378,7 @@ private slots:
         WindowFixture w;
         w.useRules({
             FakeEngineDir::rule(QStringLiteral("ytsearch"), QStringLiteral("search-offline.out"), 1),
-                });
+        });
         QVERIFY(w.open());
         QTRY_VERIFY(!w.driver()->busy());
         SearchPanel *search = w.main->searchPanel();
@@ -409,7 +409,7 @@ private slots:
             lines += QStringLiteral("60%1Title %2%1Uploader%1id%2\n").arg(sep).arg(i);
         w.useRules({
             QJsonObject{{"match", "ytsearch"}, {"text", lines}, {"hang", true}},
-                });
+        });
         QVERIFY(w.open());
         QTRY_VERIFY(!w.driver()->busy());
         SearchPanel *search = w.main->searchPanel();
@@ -437,7 +437,7 @@ private slots:
         WindowFixture w;
         w.useRules({
             QJsonObject{{"match", "--yes-playlist"}, {"listing", 3}},
-                });
+        });
         QVERIFY(w.open());
         QTRY_VERIFY(!w.driver()->busy());
         SearchPanel *search = w.main->searchPanel();
