@@ -33,7 +33,7 @@ void waitWithoutInput(int ms)
 
 Tsplashform::Tsplashform(QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_picture(QStringLiteral(":/images/splash.png"))
+      m_picture(pictureForScreen(QStringLiteral(":/images/splash.png"), devicePixelRatioF()))
 {
     setWindowTitle(QStringLiteral("VYK Clipvane splash"));
     setFixedSize(ClientWidth, ClientHeight);
@@ -101,8 +101,10 @@ void Tsplashform::paintEvent(QPaintEvent *)
         p.fillRect(rect(), QColor(32, 32, 32));
         return;
     }
-    // Stretched proportionally to fill the window.
-    const QPixmap scaled = m_picture.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // Stretched proportionally to fill the window, in the screen's pixels.
+    QPixmap scaled = m_picture.scaled(size() * m_picture.devicePixelRatio(), Qt::KeepAspectRatio,
+                                      Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(m_picture.devicePixelRatio());
     p.drawPixmap(0, 0, scaled);
 }
 

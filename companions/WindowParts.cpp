@@ -1,5 +1,7 @@
 #include "companions/WindowParts.h"
 
+#include "platform/ScreenDpi.h"
+
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,7 +11,7 @@
 DragPicture::DragPicture(const QString &resource, QWidget *parent)
     : QLabel(parent)
 {
-    setPixmap(QPixmap(resource));
+    setPixmap(pictureForScreen(resource, devicePixelRatioF()));
     setScaledContents(true);
 }
 

@@ -1,6 +1,9 @@
 #include "platform/ScreenDpi.h"
 
 #include <QGuiApplication>
+#include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
@@ -71,4 +74,10 @@ void applyDpiRule(QWidget *window)
     int h = 0, v = 0;
     GetSystemDPI(h, v);
     scaleWidgetTree(window, dpiRuleFactor(h));
+}
+
+QPixmap pictureForScreen(const QString &resource, double ratio)
+{
+    // QIcon finds the @2x file beside the named one and picks by ratio.
+    return QIcon(resource).pixmap(QImageReader(resource).size(), ratio);
 }

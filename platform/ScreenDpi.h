@@ -1,6 +1,8 @@
 #pragma once
 // Screen density and the 120-dpi scaling rule of the small fixed-layout
 // windows (splash, companion windows, help).
+class QPixmap;
+class QString;
 class QWidget;
 
 // Pixels per inch of the primary screen as the user sees them: the logical
@@ -17,3 +19,7 @@ void scaleWidgetTree(QWidget *window, double factor);
 
 // Applies the rule to a window being created.
 void applyDpiRule(QWidget *window);
+
+// A shipped picture at a screen's pixel ratio: its name@2x variant where the
+// ratio asks for one and it exists, so artwork stays sharp on dense screens.
+QPixmap pictureForScreen(const QString &resource, double ratio);

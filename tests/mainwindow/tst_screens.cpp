@@ -5,8 +5,10 @@
 // each window written to shots/<scale>x/ in the build folder.
 #include "WindowFixture.h"
 
+#include "app/Tsplashform.h"
 #include "companions/Launchers.h"
 #include "companions/TForm3.h"
+#include "companions/WindowParts.h"
 #include "controls/TjoyButton.h"
 #include "frontend/Accordion.h"
 #include "frontend/DownloadListModel.h"
@@ -222,7 +224,30 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QVERIFY2(clippedCaptions(window).isEmpty(), qPrintable(clippedCaptions(window).join(", ")));
         QVERIFY(shoot(window, which));
+        for (DragPicture *picture : window->findChildren<DragPicture *>())
+            QVERIFY(qFuzzyCompare(picture->pixmap().devicePixelRatio(), window->devicePixelRatioF()));
         window->hide();
+    }
+
+    // The splash shows its picture pixel for pixel as drawn for this density,
+    // not a smaller one blown up.
+    void splashDrawnForTheScreen()
+    {
+        Tsplashform splash;
+        splash.showAndPaint();
+        const qreal ratio = splash.devicePixelRatioF();
+        const QImage shot = splash.grab().toImage();
+        QVERIFY(shoot(&splash, QStringLiteral("splash")));
+        const QString name = ratio > 1 ? QStringLiteral(":/images/splash@2x.png")
+                                       : QStringLiteral(":/images/splash.png");
+        const QImage drawn(name);
+        QCOMPARE(shot.size(), drawn.size());
+        // The play mark, clear of the labels.
+        const QRect mark = QRect(QPoint(40, 80), QPoint(160, 220));
+        const QRect device(mark.topLeft() * ratio, mark.size() * ratio);
+        for (int y = device.top(); y <= device.bottom(); ++y)
+            for (int x = device.left(); x <= device.right(); ++x)
+                QCOMPARE(shot.pixelColor(x, y).rgb(), drawn.pixelColor(x, y).rgb());
     }
 };
 
