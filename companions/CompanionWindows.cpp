@@ -113,6 +113,7 @@ TCompanionDownloadWindow::TCompanionDownloadWindow(Companion which, QWidget *par
     bar = new GradientBar(this, GradientBar::Look::Thin);
     bar->setObjectName(inst.barName);
     bar->setGeometry(542, 244, 104, 9);
+    bar->setAccessibleName(QStringLiteral("Installer download"));
     bar->hide();
 
     bclose = new TjoyButton(this);

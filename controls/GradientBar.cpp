@@ -1,12 +1,63 @@
 #include "controls/GradientBar.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLinearGradient>
 #include <QPainter>
+
+namespace {
+
+// What a screen reader sees: a progress bar with its range, its position and
+// the share done as its value text.
+class GradientBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit GradientBarAccessible(GradientBar *bar)
+        : QAccessibleWidget(bar, QAccessible::ProgressBar)
+    {
+    }
+
+    GradientBar *bar() const { return static_cast<GradientBar *>(widget()); }
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return QStringLiteral("%1%").arg(qRound(bar()->fraction() * 100));
+        return QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override { return bar()->position(); }
+    void setCurrentValue(const QVariant &) override {} // shows progress, takes none
+    QVariant maximumValue() const override { return bar()->maximum(); }
+    QVariant minimumValue() const override { return bar()->minimum(); }
+    QVariant minimumStepSize() const override { return 0; }
+};
+
+QAccessibleInterface *accessibleBar(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("GradientBar") && object && object->isWidgetType())
+        return new GradientBarAccessible(static_cast<GradientBar *>(object));
+    return nullptr;
+}
+
+} // namespace
 
 GradientBar::GradientBar(QWidget *parent, Look barLook)
     : QWidget(parent)
     , look(barLook)
 {
+    static const bool accessibleOnce = [] {
+        QAccessible::installFactory(accessibleBar);
+        return true;
+    }();
+    Q_UNUSED(accessibleOnce);
     if (look == Look::Thin) {
         start = end = QColor(255, 255, 255);
         background = QColor(128, 128, 128);
@@ -33,6 +84,8 @@ void GradientBar::setPosition(qint64 value)
         return;
     pos = clamped;
     update();
+    QAccessibleValueChangeEvent changed(this, pos);
+    QAccessible::updateAccessibility(&changed);
 }
 
 double GradientBar::fraction() const

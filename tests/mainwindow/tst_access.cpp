@@ -6,6 +6,7 @@
 
 #include "companions/Launchers.h"
 #include "companions/TForm3.h"
+#include "controls/GradientBar.h"
 #include "controls/TjoyButton.h"
 #include "frontend/Accordion.h"
 #include "frontend/DownloadListModel.h"
@@ -146,7 +147,8 @@ private slots:
         const QList<QAccessible::Role> named{QAccessible::Button, QAccessible::EditableText,
                                              QAccessible::SpinBox, QAccessible::ComboBox,
                                              QAccessible::CheckBox, QAccessible::RadioButton,
-                                             QAccessible::Tree, QAccessible::Table};
+                                             QAccessible::Tree, QAccessible::Table,
+                                             QAccessible::ProgressBar};
         int buttons = 0;
         for (QAccessibleInterface *a : walk(QAccessible::queryAccessibleInterface(w.main.get()))) {
             if (a->role() == QAccessible::Client && qobject_cast<TjoyButton *>(a->object()))
@@ -195,6 +197,25 @@ private slots:
         } else {
             QCOMPARE(a->text(QAccessible::Name), name);
         }
+    }
+
+    // The single download's bar says how far it is.
+    void singleBarIsAProgressBar()
+    {
+        WindowFixture w;
+        QVERIFY(w.open());
+        GradientBar *bar = w.main->singlePanel()->mprogress;
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(bar);
+        QCOMPARE(a->role(), QAccessible::ProgressBar);
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Download / Conversion Progress"));
+        QAccessibleValueInterface *value = a->valueInterface();
+        QVERIFY(value);
+        QCOMPARE(value->minimumValue().toLongLong(), 0);
+        QCOMPARE(value->maximumValue().toLongLong(), 100);
+
+        bar->setPosition(45);
+        QCOMPARE(value->currentValue().toLongLong(), 45);
+        QCOMPARE(a->text(QAccessible::Value), QStringLiteral("45%"));
     }
 
     void searchThroughTheAccessibleAction()
