@@ -11,6 +11,8 @@
 #include "platform/KnownFolders.h"
 #include "platform/ProcessKiller.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -802,11 +804,22 @@ bool isExecutableFile(const QString &path)
     const QFileInfo info(path);
     return info.isFile() && info.isExecutable();
 }
+
+// An installed program shares its folder (/usr/bin, ~/.local/bin) with the
+// system's programs: an engine there is the system's, not one of its own.
+bool sharedProgramFolder(const QString &folder)
+{
+    const QString own = QFileInfo(folder).canonicalFilePath();
+    const QStringList searched = qEnvironmentVariable("PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    return std::any_of(searched.begin(), searched.end(), [&](const QString &entry) {
+        return QFileInfo(entry).canonicalFilePath() == own;
+    });
+}
 } // namespace
 
 VYKYouTubeApi::EngineSource VYKYouTubeApi::engineSource() const
 {
-    if (isExecutableFile(myexe + ytexe))
+    if (isExecutableFile(myexe + ytexe) && !sharedProgramFolder(myexe))
         return EngineSource::BesideProgram;
     if (!kitFolder.isEmpty() && isExecutableFile(QDir(kitFolder).filePath(EngineKit::EngineFile)))
         return EngineSource::Kit;

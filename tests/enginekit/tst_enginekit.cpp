@@ -80,6 +80,8 @@ private slots:
     void jsRuntime_data();
     void jsRuntime();
     void kitFolderRule();
+    void engineChoice_data();
+    void engineChoice();
 
     void goodFetchIsUsedByTheDriver();
     void nodeNamedWhenTheKitHasNoDeno();
@@ -238,6 +240,54 @@ void tst_enginekit::kitFolderRule()
              QStringLiteral("/opt/clipvane/engine"));
     QCOMPARE(EngineKit::folderFor("/usr/bin/", false, "/home/u/.local/share/VYK/VYK Clipvane"),
              QStringLiteral("/home/u/.local/share/VYK/VYK Clipvane/engine"));
+}
+
+void tst_enginekit::engineChoice_data()
+{
+    QTest::addColumn<bool>("beside");  // an engine in the program's folder
+    QTest::addColumn<bool>("shared");  // that folder is on PATH (an installed program)
+    QTest::addColumn<bool>("kit");
+    QTest::addColumn<int>("source");
+    using S = VYKYouTubeApi::EngineSource;
+    QTest::newRow("own folder before the kit") << true << false << true << int(S::BesideProgram);
+    QTest::newRow("installed: the kit before the system's") << true << true << true << int(S::Kit);
+    QTest::newRow("installed, no kit: the system's") << true << true << false << int(S::System);
+    QTest::newRow("only the kit") << false << false << true << int(S::Kit);
+    QTest::newRow("none") << false << false << false << int(S::None);
+}
+
+void tst_enginekit::engineChoice()
+{
+    QFETCH(bool, beside);
+    QFETCH(bool, shared);
+    QFETCH(bool, kit);
+    QFETCH(int, source);
+    QTemporaryDir program, kitFolder, elsewhere;
+    const auto engineIn = [](const QString &folder) {
+        QFile f(QDir(folder).filePath(QStringLiteral("yt-dlp")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\necho 2026.12.01\n");
+        f.close();
+        QVERIFY(f.setPermissions(f.permissions() | QFile::ExeOwner));
+    };
+    if (beside)
+        engineIn(program.path());
+    if (kit)
+        engineIn(kitFolder.path());
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", ((shared ? program.path() + QLatin1Char(':') : QString()) + elsewhere.path()).toLocal8Bit());
+    VYKYouTubeApi api;
+    api.myexe = program.path() + QLatin1Char('/');
+    api.kitFolder = kitFolder.path();
+    const int chosen = int(api.engineSource());
+    const QString enginePath = api.enginePath();
+    qputenv("PATH", path);
+
+    QCOMPARE(chosen, source);
+    const QString expected = chosen == int(VYKYouTubeApi::EngineSource::Kit) ? kitFolder.filePath("yt-dlp")
+                           : chosen == int(VYKYouTubeApi::EngineSource::None) ? QString()
+                                                                             : program.filePath("yt-dlp");
+    QCOMPARE(enginePath, expected);
 }
 
 void tst_enginekit::goodFetchIsUsedByTheDriver()

@@ -121,7 +121,7 @@ private slots:
         QVERIFY(run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Depends")},
                     &output)
                 == 0);
-        for (const char *package : {"libqt6widgets6", "libqt6network6", "libmpg123-0", "libtag1v5", "lame", "ffmpeg"})
+        for (const char *package : {"libqt6widgets6", "libqt6network6", "libmpg123-0", "libmp3lame0", "libtag1v5", "ffmpeg"})
             QVERIFY2(output.contains(QLatin1String(package)), qPrintable(output));
         QVERIFY(!output.contains(QLatin1String("yt-dlp")));
         QVERIFY(run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Recommends")},
