@@ -10,7 +10,7 @@ PACKAGES=(
   xvfb xauth x11-utils imagemagick
   sox libsox-fmt-mp3 python3 dbus
   clang libclang-rt-14-dev
-  desktop-file-utils appstream lintian dpkg-dev
+  desktop-file-utils appstream lintian dpkg-dev debootstrap
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test through
-# CTest, under an X server of its own (Xvfb) for the window tests. With
-# CLIPVANE_HARDENED=1 it then also runs the same suite built with
-# AddressSanitizer and UndefinedBehaviorSanitizer in a second build folder,
-# and each fuzz target (clang) for a short while.
-# Arguments go to every CTest run (e.g. -R driver).
+# CTest, under an X server of its own (Xvfb) for the window tests. Then it
+# installs the Debian package on a fresh Debian 12 (as root), runs the same
+# suite built with AddressSanitizer and UndefinedBehaviorSanitizer in a
+# second build folder, and each fuzz target (clang) for a short while.
+# With arguments (e.g. -R driver) only those CTest runs are made, with them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -28,9 +28,16 @@ export QT_QPA_PLATFORM=xcb
 failed=0
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$jobs" "$@" || failed=1
 
-# The sanitizer and fuzz stages build twice more; they run when asked for.
-if [ "${CLIPVANE_HARDENED:-0}" != 1 ]; then
+# A chosen part of the suite is all that was asked for.
+if [ $# -gt 0 ]; then
   exit $failed
+fi
+
+echo "== The Debian package on a fresh Debian 12"
+if [ "$(id -u)" -eq 0 ]; then
+  bash scripts/check-deb.sh "$BUILD_DIR" "$display" || failed=1
+else
+  echo "skipped: making a fresh system in a folder needs root"
 fi
 
 echo "== The suite under AddressSanitizer and UndefinedBehaviorSanitizer"
@@ -39,7 +46,7 @@ cmake --build "$SANITIZE_DIR" -j"$jobs"
 # Qt and the system libraries keep memory until exit: leaks are not faults here.
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:detect_stack_use_after_return=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir "$SANITIZE_DIR" --output-on-failure -j"$jobs" "$@" || failed=1
+  ctest --test-dir "$SANITIZE_DIR" --output-on-failure -j"$jobs" || failed=1
 
 echo "== Fuzz targets, ${FUZZ_SECONDS} s each"
 CC=clang CXX=clang++ cmake -S . -B "$FUZZ_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCLIPVANE_FUZZ=ON >/dev/null
