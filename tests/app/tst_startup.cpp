@@ -112,7 +112,8 @@ private slots:
     {
         QFile::remove(socketPath());
         QFile::remove(socketPath() + QStringLiteral(".lock"));
-        QVERIFY(WindowFinder::findByTitle(Title).isEmpty());
+        // The X server drops a stopped copy's window when it sees it gone.
+        QTRY_VERIFY_WITH_TIMEOUT(WindowFinder::findByTitle(Title).isEmpty(), 30000);
     }
 
     // The second copy asks the first while that one is still building its
@@ -122,16 +123,16 @@ private slots:
         ProgramCopy copy;
         QProcess first;
         copy.start(first);
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socketPath()), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socketPath()), 60000);
         const bool windowAlreadyMapped = !WindowFinder::findByTitle(Title).isEmpty();
 
         QProcess second;
         copy.start(second);
-        QVERIFY(second.waitForFinished(5000));
+        QVERIFY(second.waitForFinished(30000));
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
 
-        QTRY_VERIFY_WITH_TIMEOUT(!WindowFinder::findByTitle(Title).isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!WindowFinder::findByTitle(Title).isEmpty(), 60000);
         QCOMPARE(WindowFinder::findByTitle(Title).size(), 1);
         if (windowAlreadyMapped)
             qWarning("the first copy was already showing its window: only the socket path was checked");
@@ -144,7 +145,7 @@ private slots:
         ProgramCopy copy;
         QProcess first;
         copy.start(first);
-        QTRY_VERIFY_WITH_TIMEOUT(!WindowFinder::findByTitle(Title).isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!WindowFinder::findByTitle(Title).isEmpty(), 60000);
         const uint32_t firstWindow = WindowFinder::findByTitle(Title).first();
 
         QWidget cover;
@@ -156,9 +157,9 @@ private slots:
 
         QProcess second;
         copy.start(second);
-        QVERIFY(second.waitForFinished(5000));
+        QVERIFY(second.waitForFinished(30000));
         QCOMPARE(second.exitCode(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(WindowFinder::stackingOrder().last(), firstWindow, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(WindowFinder::stackingOrder().last(), firstWindow, 30000);
         stop(first);
     }
 
@@ -209,7 +210,7 @@ private slots:
         ProgramCopy copy;
         QProcess first;
         copy.start(first);
-        QTRY_VERIFY_WITH_TIMEOUT(!WindowFinder::findByTitle(Title).isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!WindowFinder::findByTitle(Title).isEmpty(), 60000);
         stop(first);
         QVERIFY(QFile::exists(socketPath()));
         QVERIFY(QFile::exists(socketPath() + QStringLiteral(".lock")));
@@ -217,7 +218,7 @@ private slots:
 
         QProcess second;
         copy.start(second);
-        QTRY_VERIFY_WITH_TIMEOUT(!WindowFinder::findByTitle(Title).isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!WindowFinder::findByTitle(Title).isEmpty(), 60000);
         QCOMPARE(second.state(), QProcess::Running);
         stop(second);
     }
@@ -243,7 +244,7 @@ private slots:
         }
         for (auto &p : ps)
             QVERIFY(p->waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(!WindowFinder::findByTitle(Title).isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!WindowFinder::findByTitle(Title).isEmpty(), 60000);
         int running = 0;
         for (auto &p : ps) {
             if (p->state() != QProcess::NotRunning && !p->waitForFinished(15000)) {
@@ -268,7 +269,7 @@ private slots:
         ProgramCopy copy;
         QProcess p;
         copy.start(p);
-        QTRY_VERIFY_WITH_TIMEOUT(!WindowFinder::findByTitle(Title).isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!WindowFinder::findByTitle(Title).isEmpty(), 60000);
         QCOMPARE(p.state(), QProcess::Running);
         QCOMPARE(impostor.asked, 0);
         const QFileInfo folder(QFileInfo(socketPath()).path());

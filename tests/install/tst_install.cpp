@@ -137,7 +137,9 @@ private slots:
 
     void installedProgramShowsItsWindow()
     {
-        QVERIFY(WindowFinder::findByTitle(Title).isEmpty());
+        // Only our copy may show that title; one that a test before us
+        // stopped is gone once the X server has seen it go.
+        QTRY_VERIFY_WITH_TIMEOUT(WindowFinder::findByTitle(Title).isEmpty(), 30000);
         QTemporaryDir home;
         QVERIFY(home.isValid());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
