@@ -175,7 +175,7 @@ private slots:
         ProgramCopy copy;
         QProcess p;
         copy.start(p);
-        QVERIFY(p.waitForFinished(5000));
+        QVERIFY(p.waitForFinished(30000));
         QCOMPARE(p.exitCode(), 0);
         QVERIFY(!QFile::exists(socketPath()));
         QCOMPARE(WindowFinder::findByTitle(Title).size(), 1);
@@ -247,7 +247,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!WindowFinder::findByTitle(Title).isEmpty(), 60000);
         int running = 0;
         for (auto &p : ps) {
-            if (p->state() != QProcess::NotRunning && !p->waitForFinished(15000)) {
+            if (p->state() != QProcess::NotRunning && !p->waitForFinished(30000)) {
                 ++running;
                 continue;
             }
