@@ -84,5 +84,13 @@ inline const QString EngineNotFound = QStringLiteral(
 // %1: the engine file, %2: the system's reason.
 inline const QString EngineNotStarted =
     QStringLiteral("The video engine \"%1\" could not be started: %2");
+inline const QString NotExecutable =
+    QStringLiteral("the file may not be run. Make it executable (chmod +x) or fetch the engine again.");
+// A run that failed without an "ERROR:" line. %1: the engine file, %2: the
+// signal or exit code.
+inline const QString EngineCrashed =
+    QStringLiteral("The video engine \"%1\" stopped unexpectedly (signal %2).");
+inline const QString EngineExitCode =
+    QStringLiteral("The video engine \"%1\" failed (exit code %2).");
 
 } // namespace EngineWords

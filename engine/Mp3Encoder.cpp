@@ -408,12 +408,23 @@ Mp3EncodeResult encodeMp3(const float *samples, qint64 frames, int channels, lon
     put16(info + LameMusicCrc, musicCrc);
     put16(info + LameTagCrc, crc16(0, tag.data(), x + LameTagCrc));
 
-    if (out->write(reinterpret_cast<const char *>(tag.data()), qint64(tag.size())) != qint64(tag.size()))
-        return failed(r, out->errorString());
-    for (const Segment &s : segments) {
-        const qint64 n = s.keptTo - s.keptFrom;
-        if (out->write(reinterpret_cast<const char *>(s.bytes.data() + s.keptFrom), n) != n)
-            return failed(r, out->errorString());
+    // A file system that runs full takes part of a write and reports no
+    // error for it.
+    QString writeError;
+    const auto put = [out, &writeError](const unsigned char *data, qint64 n) {
+        const qint64 got = out->write(reinterpret_cast<const char *>(data), n);
+        if (got < 0)
+            writeError = out->errorString();
+        else if (got < n)
+            writeError = QStringLiteral("it could not be written whole; the disk may be full");
+        return got == n;
+    };
+    bool written = put(tag.data(), qint64(tag.size()));
+    for (auto s = segments.cbegin(); written && s != segments.cend(); ++s)
+        written = put(s->bytes.data() + s->keptFrom, s->keptTo - s->keptFrom);
+    if (!written) {
+        r.writeFailed = true;
+        return failed(r, writeError);
     }
     r.ok = true;
     return r;

@@ -38,6 +38,7 @@ struct Mp3EncodeOptions {
 struct Mp3EncodeResult {
     bool ok = false;
     bool cancelled = false;
+    bool writeFailed = false; // encoded, but out took not all of it
     QString error;
     qint64 mpegFrames = 0;  // audio frames, the info frame not counted
     QVector<qint64> seams;  // sample frame where each segment after the first begins

@@ -397,6 +397,12 @@ NormalizeResult normalizeFile(const QString &innorma, const QString &outnorma,
     // into place or removed.
     const QString folder =
         options.temporaryFolder.isEmpty() ? QDir::tempPath() : options.temporaryFolder;
+    // The system gives no temporary folder when the one TMPDIR names is not
+    // there; the file would land in the current folder instead.
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return fail(r, NormalizeOutcome::TemporaryFailed,
+                    QStringLiteral("the temporary folder \"%1\" does not exist")
+                        .arg(QDir::toNativeSeparators(folder.isEmpty() ? qEnvironmentVariable("TMPDIR") : folder)));
     QTemporaryFile tmp(QDir(folder).filePath(TemporaryTemplate));
     if (!tmp.open())
         return fail(r, NormalizeOutcome::TemporaryFailed, tmp.errorString());
@@ -431,6 +437,8 @@ NormalizeResult normalizeFile(const QString &innorma, const QString &outnorma,
     if (encoded.cancelled || askCancelled(options.cancelled))
         return fail(r, NormalizeOutcome::Cancelled);
     if (!encoded.ok || !tmp.flush()) {
+        if (encoded.writeFailed)
+            return fail(r, NormalizeOutcome::TemporaryFailed, encoded.error);
         if (tmp.error() != QFileDevice::NoError)
             return fail(r, NormalizeOutcome::TemporaryFailed, tmp.errorString());
         return fail(r, NormalizeOutcome::EncoderFailed, encoded.error);

@@ -619,10 +619,17 @@ void VYKYouTubeApi::acceptEntry(const VYKYTitem &item)
 void VYKYouTubeApi::YoutubedlProcessTerminate(QObject *, int ExitCode, bool crashed)
 {
     try {
-        if (cancelado)
+        if (cancelado) {
             handleCancel();
-        else
-            handleEnd(crashed || ExitCode != 0 || m_run.startFailed);
+            return;
+        }
+        const bool failed = crashed || ExitCode != 0 || m_run.startFailed;
+        if (failed && !m_run.startFailed) {
+            const QString program = QDir::toNativeSeparators(m_run.program);
+            m_run.endReason = crashed ? EngineWords::EngineCrashed.arg(program).arg(ExitCode)
+                                      : EngineWords::EngineExitCode.arg(program).arg(ExitCode);
+        }
+        handleEnd(failed);
     } catch (const std::exception &e) {
         reportError(QString::fromLocal8Bit(e.what()));
     }
@@ -878,9 +885,10 @@ void VYKYouTubeApi::launch(const QString &arguments)
     running = true;
     const QString program = enginePath();
     if (program.isEmpty()) {
-        startFailed(EngineWords::EngineNotFound.arg(QDir::toNativeSeparators(myexe + ytexe), ytexe));
+        startFailed(engineMissingMessage());
         return;
     }
+    m_run.program = program;
     QProcessEnvironment env;
     env.insert(QStringLiteral("PYTHONIOENCODING"), QStringLiteral("utf-8"));
     if (!kitFolder.isEmpty()) {
@@ -896,6 +904,21 @@ void VYKYouTubeApi::launch(const QString &arguments)
     YoutubedlProcess->setWorkingDirectory(engineWorkingFolder());
     YoutubedlProcess->setExtraEnvironment(env);
     YoutubedlProcess->start();
+}
+
+// An engine file that is there but may not be run is passed over by
+// enginePath(); saying "not found" about it would send the user looking for
+// a file that exists.
+QString VYKYouTubeApi::engineMissingMessage() const
+{
+    QStringList candidates{myexe + ytexe};
+    if (!kitFolder.isEmpty())
+        candidates << QDir(kitFolder).filePath(EngineKit::EngineFile);
+    for (const QString &file : candidates)
+        if (QFileInfo(file).isFile())
+            return EngineWords::EngineNotStarted.arg(QDir::toNativeSeparators(file),
+                                                     EngineWords::NotExecutable);
+    return EngineWords::EngineNotFound.arg(QDir::toNativeSeparators(myexe + ytexe), ytexe);
 }
 
 void VYKYouTubeApi::startFailed(const QString &message)
@@ -943,7 +966,9 @@ bool VYKYouTubeApi::queueIndexValid(int index) const
 
 QString VYKYouTubeApi::failureText() const
 {
-    return m_run.lastError.isEmpty() ? EngineWords::Failed : m_run.lastError;
+    if (!m_run.lastError.isEmpty())
+        return m_run.lastError;
+    return m_run.endReason.isEmpty() ? EngineWords::Failed : m_run.endReason;
 }
 
 QStringList VYKYouTubeApi::jsRuntimeArguments()

@@ -198,6 +198,8 @@ private:
     QString beginAddressQuery(const QString &url, bool asListing);
     struct RunState {
         QString lastError;       // last complete line beginning "ERROR:"
+        QString program;         // the engine file launched
+        QString endReason;       // how a failed run ended (signal, exit code)
         QString extractPath;     // "[ExtractAudio] Destination: " of this run
         QString downloadPath;    // the last "[download] Destination: " of this run
         bool extractPending = false; // that file is still being written
@@ -225,6 +227,7 @@ private:
     bool normalizeRow(int index, const QString &extractedPath, bool alreadyDownloaded);
     void launch(const QString &arguments);
     void startFailed(const QString &message);
+    QString engineMissingMessage() const;
     void removeBrokenFile();
     void reportError(const QString &text);
     void clearModeFlags();

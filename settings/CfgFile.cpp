@@ -61,10 +61,19 @@ ClipvaneSettings parseCfg(const QByteArray &bytes, const QString &defaultFolder)
     QByteArray data = bytes;
     if (data.startsWith("\xEF\xBB\xBF"))
         data.remove(0, 3);
-    QStringList lines = QString::fromUtf8(data).split(QLatin1Char('\n'));
-    for (QString &l : lines)
-        if (l.endsWith(QLatin1Char('\r')))
-            l.chop(1);
+    // Only the first seven lines are cut out: a file that grew huge (or is
+    // not a settings file at all) must not be split whole into memory.
+    QStringList lines;
+    for (qsizetype from = 0; lines.size() < 7 && from <= data.size();) {
+        qsizetype end = data.indexOf('\n', from);
+        if (end < 0)
+            end = data.size();
+        QString line = QString::fromUtf8(data.constData() + from, end - from);
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        lines.append(line);
+        from = end + 1;
+    }
     while (lines.size() < 7)
         lines.append(QString());
 
@@ -138,7 +147,7 @@ ClipvaneSettings readCfgFile(const QString &path, const QString &defaultFolder)
     QFile f(path);
     QByteArray bytes;
     if (f.open(QIODevice::ReadOnly))
-        bytes = f.readAll();
+        bytes = f.read(CfgFile::MaxReadBytes);
     return parseCfg(bytes, defaultFolder);
 }
 

@@ -39,6 +39,9 @@ inline constexpr char FileName[] = "cfg.txt";
 // Beside cfg.txt while a save is written; renamed over it once complete.
 inline constexpr char TempFileName[] = "cfg.txt.tmp";
 inline constexpr int DefaultResults = 20;
+// Seven lines of settings never come near this; the rest of a file that
+// grew past it is not read.
+inline constexpr qint64 MaxReadBytes = 1024 * 1024;
 }
 
 // The folder with the separator added when it lacks one.
@@ -77,7 +80,8 @@ QString cfgFilePath();
 // The default download folder: the music folder with its separator.
 QString defaultDownloadFolder();
 
-// Reads path; a missing or unreadable file reads as an empty one.
+// Reads path (its first MaxReadBytes); a missing or unreadable file reads as
+// an empty one.
 ClipvaneSettings readCfgFile(const QString &path, const QString &defaultFolder);
 
 // Writes bytes to a temporary file beside path and renames it over path, so

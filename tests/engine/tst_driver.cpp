@@ -12,10 +12,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <csignal>
 
 namespace {
 
@@ -121,7 +124,9 @@ private slots:
     void progressNeverGoesBack();
     void cancelledQueueItemBackAtZero();
     void failedRunMarked700QueueGoesOn();
-    void crashedRunIsFailed();
+    void engineFaults_data();
+    void engineFaults();
+    void engineNotExecutable();
     void brokenFileRemoved_data();
     void brokenFileRemoved();
     void singleDownloadEnds_data();
@@ -774,17 +779,130 @@ void TestDriver::failedRunMarked700QueueGoesOn()
     QCOMPARE(api.DownloadList.at(0).percentaje, 100);
 }
 
-void TestDriver::crashedRunIsFailed()
+namespace {
+// What a broken engine prints, as bytes.
+QByteArray engineGarbage(const QString &kind)
 {
-    setRules({QJsonObject{{"text", "[download]  10.0%\n"}, {"crash", true}}});
+    if (kind == QLatin1String("random")) {
+        QRandomGenerator gen(12);
+        QByteArray out(256 * 1024, Qt::Uninitialized);
+        for (char &c : out)
+            c = char(gen.bounded(256));
+        return out;
+    }
+    if (kind == QLatin1String("NUL"))
+        return QByteArray(4096, '\0') + "[download]\0 12.5%\0\n" + QByteArray(4096, '\0');
+    if (kind == QLatin1String("long line"))
+        return "[download] " + QByteArray(3 * 1024 * 1024, 'x');
+    if (kind == QLatin1String("invalid UTF-8"))
+        return QByteArray("\xC3\x28\xA0\xA1\xE2\x82\n\xF0\x28\x8C\xBC\xFF\xFE[download] \xE2 33.3%\r\xED\xA0\x80\n")
+            .repeated(2000);
+    return "[download]  10.0%\n";
+}
+} // namespace
+
+// A broken engine: printing garbage or dying by a signal part-way. The row
+// (or the search) fails with a text that names the engine file, and the next
+// run works.
+void TestDriver::engineFaults_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("crash"); // signal, 0: exit code 1
+    QTest::addColumn<bool>("search");
+    QTest::newRow("killed by SIGTERM mid-download") << "progress" << int(SIGTERM) << false;
+    QTest::newRow("SIGSEGV mid-download") << "progress" << int(SIGSEGV) << false;
+    QTest::newRow("SIGKILL mid-download") << "progress" << int(SIGKILL) << false;
+    QTest::newRow("SIGSEGV during a search") << "progress" << int(SIGSEGV) << true;
+    QTest::newRow("random bytes, download") << "random" << 0 << false;
+    QTest::newRow("random bytes, search") << "random" << 0 << true;
+    QTest::newRow("NUL bytes") << "NUL" << 0 << false;
+    QTest::newRow("3 MB line without an end") << "long line" << 0 << false;
+    QTest::newRow("3 MB line, then SIGSEGV") << "long line" << int(SIGSEGV) << true;
+    QTest::newRow("invalid UTF-8") << "invalid UTF-8" << 0 << true;
+}
+
+void TestDriver::engineFaults()
+{
+    QFETCH(QString, output);
+    QFETCH(int, crash);
+    QFETCH(bool, search);
+    const QString transcript = m_dir.filePath(QStringLiteral("garbage.out"));
+    {
+        QFile f(transcript);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(engineGarbage(output));
+    }
+    QJsonObject bad{{"match", "bad"}, {"transcript", transcript}, {"exit", 1}};
+    if (crash != 0)
+        bad.insert("crash", crash);
+    setRules({bad, QJsonObject{{"match", "ytsearch"}, {"listing", 3}},
+              QJsonObject{{"transcript", fixture("download-wav.out")}}});
     VYKYouTubeApi api;
     Recorder rec;
     rec.bind(api);
+    QSignalSpy failed(&api, &VYKYouTubeApi::queryFailed);
+    const QString engine = api.enginePath();
+    const QString says = crash != 0 ? QStringLiteral("signal %1").arg(crash) : QStringLiteral("exit code 1");
+
+    if (search) {
+        api.search(QStringLiteral("bad"), 5);
+        QTRY_VERIFY_WITH_TIMEOUT(!api.busy(), 30000);
+        QCOMPARE(rec.fins, 1);
+        QCOMPARE(rec.entries.size(), 0);
+        QCOMPARE(failed.size(), 1);
+        const QString text = failed.at(0).at(0).toString();
+        QVERIFY2(text.contains(engine) && text.contains(says), qPrintable(text));
+        api.search(QStringLiteral("fine"), 5);
+        QTRY_VERIFY_WITH_TIMEOUT(!api.busy(), 30000);
+        QCOMPARE(rec.fins, 2);
+        QCOMPARE(rec.entries.size(), 3);
+        QCOMPARE(failed.size(), 1);
+        return;
+    }
+    api.DownloadList = {queued(" bad"), queued(" fine")};
+    api.DownloadItemsCount = 1;
+    api.downloadall();
+    QTRY_VERIFY_WITH_TIMEOUT(!api.busy() && !api.getdownloadproccess, 30000);
+    const VYKYTitem &broken = api.DownloadList.at(0);
+    QCOMPARE(broken.percentaje, StageCode::Failed);
+    QVERIFY(!broken.Downloaded);
+    QVERIFY2(broken.errorText.contains(engine) && broken.errorText.contains(says),
+             qPrintable(broken.errorText));
+    QCOMPARE(rec.percentsFor(0).last(), int(StageCode::Failed));
+    QCOMPARE(api.DownloadList.at(1).percentaje, int(StageCode::Done));
+    QVERIFY(api.DownloadList.at(1).Downloaded);
+    QCOMPARE(runs().size(), 2);
+}
+
+// The engine beside the program has lost its execute bit: the message says
+// so instead of "not found".
+void TestDriver::engineNotExecutable()
+{
+    qputenv("PATH", "/nonexistent");
+    QTemporaryDir programFolder;
+    const QString local = programFolder.filePath(ytexe);
+    QVERIFY(QFile::copy(QStringLiteral(CLIPVANE_FAKE_ENGINE), local));
+    QVERIFY(QFile::setPermissions(local, QFile::ReadOwner | QFile::WriteOwner));
+    VYKYouTubeApi api;
+    api.myexe = programFolder.path() + QLatin1Char('/');
+    api.kitFolder.clear();
+    Recorder rec;
+    rec.bind(api);
+    QSignalSpy errors(&api, &VYKYouTubeApi::errorRaised);
     api.DownloadList = {queued(" a")};
     api.downloadall();
+    QVERIFY(!api.busy());
+    QTRY_COMPARE(errors.size(), 1);
+    const QString message = errors.at(0).at(0).toString();
+    QVERIFY2(message.contains(local) && message.contains(QStringLiteral("chmod +x")), qPrintable(message));
+    QCOMPARE(api.DownloadList.at(0).percentaje, int(StageCode::Failed));
+    QCOMPARE(api.DownloadList.at(0).errorText, message);
+
+    // Made executable again, the next start runs it.
+    QVERIFY(QFile::setPermissions(local, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    api.downloadall();
     QTRY_VERIFY_WITH_TIMEOUT(!api.busy() && !api.getdownloadproccess, 10000);
-    QCOMPARE(api.DownloadList.at(0).percentaje, StageCode::Failed);
-    QCOMPARE(api.DownloadList.at(0).errorText, EngineWords::Failed);
+    QVERIFY(api.DownloadList.at(0).Downloaded);
 }
 
 void TestDriver::brokenFileRemoved_data()

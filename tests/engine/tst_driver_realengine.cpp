@@ -1,6 +1,6 @@
 // The driver with Debian's real yt-dlp against a local HTTP server serving
 // media made on the spot: a listing, an MP3 and a video download, and a run
-// the engine fails.
+// the engine fails, and the download folder or ffmpeg not fit for the run.
 #include "engine/EngineWords.h"
 #include "engine/SiteAddress.h"
 #include "engine/VYKYouTubeApi.h"
@@ -14,6 +14,13 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QScopeGuard>
+
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <taglib/id3v2tag.h>
 #include <taglib/mpegfile.h>
@@ -58,6 +65,8 @@ private slots:
     void mp3DownloadLandsWithTitle();
     void videoDownloadLands();
     void failedRunIsFailed();
+    void folderAndEncoderFaults_data();
+    void folderAndEncoderFaults();
 
 private:
     QString output() const
@@ -69,7 +78,7 @@ private:
     {
         return QLatin1Char(' ') + CommandLine::quote(m_server->url(page).toString());
     }
-    void runQueueItem(VYKYouTubeApi &api, const QString &sufijo);
+    void runQueueItem(VYKYouTubeApi &api, const QString &sufijo, const QString &folder = {});
 
     QTemporaryDir m_site;
     QTemporaryDir m_downloads;
@@ -89,11 +98,11 @@ void TestDriverRealEngine::initTestCase()
     qputenv(SiteAddress::OverrideVariable, m_server->baseUrl().toString().toUtf8());
 }
 
-void TestDriverRealEngine::runQueueItem(VYKYouTubeApi &api, const QString &sufijo)
+void TestDriverRealEngine::runQueueItem(VYKYouTubeApi &api, const QString &sufijo, const QString &folder)
 {
     VYKYTitem item;
     item.Sufijo = sufijo;
-    item.folder = m_downloads.path() + QLatin1Char('/');
+    item.folder = (folder.isEmpty() ? m_downloads.path() : folder) + QLatin1Char('/');
     api.DownloadList = {item};
     api.DownloadItemsCount = 0;
     api.downloadall();
@@ -179,6 +188,91 @@ void TestDriverRealEngine::failedRunIsFailed()
     QVERIFY2(item.errorText.startsWith(QStringLiteral("ERROR:")) && item.errorText.size() > 7,
              qPrintable(item.errorText));
     QCOMPARE(r.codes.last(), StageCode::Failed);
+}
+
+// The download folder missing, read-only or full, and no ffmpeg for the
+// audio extraction: the row fails with the engine's reason (or, for a
+// missing folder, the folder is made), and nothing cut off carries a
+// finished file's name.
+void TestDriverRealEngine::folderAndEncoderFaults_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("done");
+    QTest::newRow("folder missing") << "missing" << true;
+    QTest::newRow("folder read-only") << "read-only" << false;
+    QTest::newRow("folder full") << "full" << false;
+    QTest::newRow("no ffmpeg for the MP3") << "no ffmpeg" << false;
+}
+
+void TestDriverRealEngine::folderAndEncoderFaults()
+{
+    QFETCH(QString, fault);
+    QFETCH(bool, done);
+    const bool mounts = fault == QLatin1String("read-only") || fault == QLatin1String("full");
+    if (mounts && ::geteuid() != 0)
+        QSKIP("mounting a small file system needs root");
+    QTemporaryDir base;
+    QString folder = base.filePath(QStringLiteral("downloads"));
+    if (fault == QLatin1String("missing"))
+        folder = base.filePath(QStringLiteral("not/made/yet"));
+    else
+        QVERIFY(QDir().mkpath(folder));
+    const QByteArray where = QFile::encodeName(folder);
+    if (mounts) {
+        const bool readOnly = fault == QLatin1String("read-only");
+        QVERIFY2(::mount("tmpfs", where.constData(), "tmpfs", readOnly ? MS_RDONLY : 0, "size=64k") == 0,
+                 strerror(errno));
+    }
+    const auto unmount = qScopeGuard([&] {
+        if (mounts)
+            ::umount2(where.constData(), MNT_DETACH);
+    });
+
+    // A file well past the small file system's room.
+    const QString big = QStringLiteral("big.webm");
+    {
+        QFile f(QDir(m_site.path()).filePath(big));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(1024 * 1024, 'v'));
+    }
+    const QString out = QStringLiteral(" -o ") + CommandLine::quote(folder + QStringLiteral("/%(title)s.%(ext)s"));
+    QString sufijo = address(big) + QStringLiteral("  -f \"best\"") + out;
+    const QByteArray path = qgetenv("PATH");
+    const auto restorePath = qScopeGuard([&] { qputenv("PATH", path); });
+    QTemporaryDir engineOnly;
+    if (fault == QLatin1String("no ffmpeg")) {
+        // The engine alone on PATH: ffmpeg and ffprobe live beside it in /usr/bin.
+        QVERIFY(QFile::link(QStandardPaths::findExecutable(QStringLiteral("yt-dlp")),
+                            engineOnly.filePath(ytexe)));
+        qputenv("PATH", QFile::encodeName(engineOnly.path()));
+        sufijo = address(QStringLiteral("ld.html"))
+            + QStringLiteral(" --user-agent default -i --no-playlist --extract-audio "
+                             "--audio-format mp3 --audio-quality 128k ")
+            + out;
+    }
+
+    VYKYouTubeApi api;
+    api.kitFolder.clear();
+    Runner r;
+    r.bind(api);
+    runQueueItem(api, sufijo, folder);
+    const VYKYTitem &item = api.DownloadList.first();
+    const QStringList left = QDir(folder).entryList(QDir::Files);
+    if (done) {
+        QVERIFY2(item.Downloaded, qPrintable(item.errorText));
+        QCOMPARE(left, QStringList{big});
+        QCOMPARE(QFileInfo(QDir(folder).filePath(big)).size(), 1024 * 1024);
+        return;
+    }
+    QCOMPARE(item.percentaje, StageCode::Failed);
+    QVERIFY(!item.Downloaded);
+    QVERIFY2(item.errorText.startsWith(QStringLiteral("ERROR:")) && item.errorText.size() > 7,
+             qPrintable(item.errorText));
+    if (fault == QLatin1String("no ffmpeg"))
+        QVERIFY2(item.errorText.contains(QStringLiteral("ffmpeg"), Qt::CaseInsensitive), qPrintable(item.errorText));
+    // Nothing cut off under a finished name: no MP3, no video file.
+    for (const QString &name : left)
+        QVERIFY2(!name.endsWith(QStringLiteral(".mp3")) && name != big, qPrintable(left.join(", ")));
 }
 
 QTEST_GUILESS_MAIN(TestDriverRealEngine)

@@ -29,7 +29,8 @@
 //                                            has taken every byte from the pipe, so each
 //                                            write reaches the reader as one read
 //   hang           FAKE_ENGINE_HANG          1/true: after the output, wait until killed
-//   crash          FAKE_ENGINE_CRASH         1/true: after the output, die by SIGTERM
+//   crash          FAKE_ENGINE_CRASH         1/true: after the output, die by SIGTERM; a
+//                                            signal number (e.g. 11, 9): die by that one
 //   child          FAKE_ENGINE_CHILD         1/true: first start a child "sleep 300" in our
 //                                            process group (as the real engine starts ffmpeg)
 //   pidFile        FAKE_ENGINE_PIDFILE       write "<own pid> <child pid or 0>\n" there once
@@ -55,6 +56,7 @@
 #include <csignal>
 #include <cstdio>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -71,7 +73,7 @@ struct Run {
     int delayMs = 0;
     bool sync = false;
     bool hang = false;
-    bool crash = false;
+    int crashSignal = 0; // 0: exit normally
     bool child = false;
     QString pidFile;
     QString updateTo;
@@ -95,6 +97,18 @@ QList<qint64> parseSizes(const QJsonValue &v)
             sizes << part.trimmed().toLongLong();
     }
     return sizes;
+}
+
+// true, "1", "true", "yes": SIGTERM; a number above 1: that signal.
+int crashSignal(const QJsonValue &v)
+{
+    if (v.isBool())
+        return v.toBool() ? SIGTERM : 0;
+    const QString text = v.isDouble() ? QString::number(v.toInt()) : v.toString();
+    const int number = text.toInt();
+    if (number > 1)
+        return number;
+    return truthy(text.toUtf8()) ? SIGTERM : 0;
 }
 
 QByteArray readFile(const QString &path)
@@ -121,7 +135,7 @@ Run fromEnvironment()
     r.delayMs = qEnvironmentVariableIntValue("FAKE_ENGINE_DELAY_MS");
     r.sync = truthy(qgetenv("FAKE_ENGINE_SYNC"));
     r.hang = truthy(qgetenv("FAKE_ENGINE_HANG"));
-    r.crash = truthy(qgetenv("FAKE_ENGINE_CRASH"));
+    r.crashSignal = crashSignal(QJsonValue(qEnvironmentVariable("FAKE_ENGINE_CRASH")));
     r.child = truthy(qgetenv("FAKE_ENGINE_CHILD"));
     r.pidFile = qEnvironmentVariable("FAKE_ENGINE_PIDFILE");
     r.updateTo = qEnvironmentVariable("FAKE_ENGINE_UPDATE_TO");
@@ -186,7 +200,8 @@ void applyScenario(Run &r, const QString &path, const QStringList &args)
             r.chunks = parseSizes(rule.value("chunks"));
         flag("sync", r.sync);
         flag("hang", r.hang);
-        flag("crash", r.crash);
+        if (rule.contains("crash"))
+            r.crashSignal = crashSignal(rule.value("crash"));
         flag("child", r.child);
         if (rule.contains("pidFile"))
             r.pidFile = rule.value("pidFile").toString();
@@ -355,9 +370,12 @@ int main(int argc, char **argv)
         for (;;)
             ::pause();
     }
-    if (run.crash) {
-        std::signal(SIGTERM, SIG_DFL);
-        std::raise(SIGTERM);
+    if (run.crashSignal != 0) {
+        // A crash of the engine, not a core file in the test's folder.
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        std::signal(run.crashSignal, SIG_DFL);
+        std::raise(run.crashSignal);
     }
     return run.exitCode;
 }

@@ -362,6 +362,33 @@ private slots:
         QCOMPARE(downloads()->RetryFailed1->isEnabled(), !all);
     }
 
+    // The engine dies part-way through a row: the row says "Failed" and, on
+    // hovering, which engine stopped how; the window goes on with the next
+    // row and answers the next search.
+    void crashedEngineFailsItsRowOnly()
+    {
+        const QJsonObject crashes{{"match", QJsonArray{"id0", "--extract-audio"}},
+                                  {"text", "[download]  42.0% of 1.00MiB\n"},
+                                  {"crash", 11}};
+        openWith({crashes, FakeEngineDir::rule("--extract-audio", "download-mp3-128k.out"),
+                  QJsonObject{{"match", "ytsearch"}, {"listing", 2}}},
+                 2);
+        QTest::mouseClick(downloads()->joyButton7, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!driver()->getdownloadproccess && !driver()->busy(), 30000);
+        const QModelIndex failed = downloads()->model()->index(0, DownloadListModel::Status);
+        QCOMPARE(failed.data(Qt::AccessibleTextRole).toString(), QStringLiteral("Failed"));
+        const QString why = failed.data(Qt::ToolTipRole).toString();
+        QVERIFY2(why.contains(driver()->enginePath()) && why.contains(QStringLiteral("signal 11")), qPrintable(why));
+        QVERIFY(driver()->DownloadList.at(1).Downloaded);
+        QCOMPARE(w->takeMessage(), QString());
+
+        w->main->TBSearch->setCurrentWidget(w->main->Searchs);
+        SearchPanel *search = w->main->searchPanel();
+        QTest::keyClicks(search->SearchEdit, QStringLiteral("after the crash"));
+        QTest::mouseClick(search->joyButton5, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(search->ListView->model()->rowCount(), 2, 30000);
+    }
+
     // A finished row opens the file the engine named, and shows its folder.
     void finishedRowOpensItsFile()
     {

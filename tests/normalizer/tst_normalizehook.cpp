@@ -198,6 +198,7 @@ private slots:
         QTest::newRow("cancel in peak scan") << "cancelscan" << "cancelled";
         QTest::newRow("cancel while encoding") << "cancelencode" << "cancelled";
         QTest::newRow("title with a separator") << "separator" << "path separator";
+        QTest::newRow("no temporary folder") << "notemp" << "no temporary file could be made";
     }
 
     void notNormalized()
@@ -212,6 +213,9 @@ private slots:
         if (kind == QLatin1String("missing"))
             title = QStringLiteral("Another song");
         const QByteArray hash = sha(mp3);
+        if (kind == QLatin1String("notemp"))
+            qputenv("TMPDIR", QFile::encodeName(QDir(work.path()).filePath(QStringLiteral("gone"))));
+        const auto restoreTemp = qScopeGuard([this] { qputenv("TMPDIR", QFile::encodeName(temp.path())); });
 
         VYKYouTubeApi api;
         bind(api);

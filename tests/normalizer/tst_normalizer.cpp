@@ -8,11 +8,33 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
 
 using namespace fixture;
 
 Q_DECLARE_METATYPE(fixture::Wave)
+
+// A tmpfs of its own on folder for one test.
+struct SmallDisk {
+    QByteArray where;
+    bool mounted = false;
+    SmallDisk(const QString &folder, const char *options, bool readOnly)
+        : where(QFile::encodeName(folder))
+    {
+        mounted = ::mount("tmpfs", where.constData(), "tmpfs", readOnly ? MS_RDONLY : 0, options) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (mounted)
+            ::umount2(where.constData(), MNT_DETACH);
+    }
+};
 
 static int mode(const QString &path)
 {
@@ -224,12 +246,34 @@ private slots:
         QTest::newRow("silence") << "silence" << int(NormalizeOutcome::Silence);
         QTest::newRow("not an MP3") << "text" << int(NormalizeOutcome::NoAudio);
         QTest::newRow("target folder gone") << "nofolder" << int(NormalizeOutcome::ReplaceFailed);
+        QTest::newRow("temporary folder missing") << "notemp" << int(NormalizeOutcome::TemporaryFailed);
+        QTest::newRow("temporary folder read-only") << "readonlytemp" << int(NormalizeOutcome::TemporaryFailed);
+        QTest::newRow("temporary folder full") << "fulltemp" << int(NormalizeOutcome::TemporaryFailed);
+        QTest::newRow("download folder full") << "fulldownloads" << int(NormalizeOutcome::ReplaceFailed);
     }
 
     void failureKeepsOriginal()
     {
         QFETCH(QString, kind);
         QFETCH(int, outcome);
+
+        // The small file systems need root to mount.
+        const bool mounts = kind == QLatin1String("readonlytemp") || kind == QLatin1String("fulltemp")
+            || kind == QLatin1String("fulldownloads");
+        if (mounts && ::geteuid() != 0)
+            QSKIP("mounting a small file system needs root");
+        const QString tempFolder = QDir(work.path()).filePath(kind + QStringLiteral("-temp"));
+        std::unique_ptr<SmallDisk> disk;
+        if (kind == QLatin1String("readonlytemp") || kind == QLatin1String("fulltemp")) {
+            QVERIFY(QDir().mkpath(tempFolder));
+            disk = std::make_unique<SmallDisk>(tempFolder, kind == QLatin1String("fulltemp") ? "size=64k" : "",
+                                               kind == QLatin1String("readonlytemp"));
+        } else if (kind == QLatin1String("fulldownloads")) {
+            // Room for the 128 kbps download, not for a 320 kbps copy beside it.
+            disk = std::make_unique<SmallDisk>(downloads, "size=96k", false);
+        }
+        if (disk)
+            QVERIFY2(disk->mounted, strerror(errno));
 
         QString mp3;
         if (kind == QLatin1String("silence")) {
@@ -239,11 +283,17 @@ private slots:
             QFile f(mp3);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(QByteArray("<html>not found</html>\n").repeated(200));
+        } else if (kind == QLatin1String("fulldownloads")) {
+            const QString made = makeMp3(work.path(), QStringLiteral("Song"), 3.0, 2, sine(0.5));
+            QVERIFY(addTag(made, QStringLiteral("T"), QStringLiteral("A")));
+            mp3 = QDir(downloads).filePath(QStringLiteral("Song.mp3"));
+            QVERIFY(QFile::rename(made, mp3) || (QFile::copy(made, mp3) && QFile::remove(made)));
         } else {
             mp3 = makeMp3(downloads, QStringLiteral("Song"), 3.0, 2, sine(0.5));
         }
         QVERIFY(!mp3.isEmpty());
-        QVERIFY(addTag(mp3, QStringLiteral("T"), QStringLiteral("A")));
+        if (kind != QLatin1String("fulldownloads"))
+            QVERIFY(addTag(mp3, QStringLiteral("T"), QStringLiteral("A")));
         const QByteArray hash = sha(mp3);
         QString out = mp3;
 
@@ -265,6 +315,11 @@ private slots:
             encodingStarted = false;
         } else if (kind == QLatin1String("nofolder")) {
             out = QDir(downloads).filePath(QStringLiteral("gone/Song.mp3"));
+        } else if (kind == QLatin1String("notemp") || kind == QLatin1String("readonlytemp")) {
+            o.temporaryFolder = tempFolder;
+            encodingStarted = false;
+        } else if (kind == QLatin1String("fulltemp")) {
+            o.temporaryFolder = tempFolder;
         }
 
         const NormalizeResult r = normalizeFile(mp3, out, o);
@@ -273,9 +328,15 @@ private slots:
         QVERIFY(r.message.startsWith(QStringLiteral("Not normalized")));
         if (kind == QLatin1String("toolong"))
             QVERIFY2(r.message.contains(QStringLiteral("too long (more than 0 minutes)")), qPrintable(r.message));
+        if (kind == QLatin1String("fulltemp"))
+            QVERIFY2(r.message.contains(QStringLiteral("full")), qPrintable(r.message));
+        if (kind == QLatin1String("notemp"))
+            QVERIFY2(r.message.contains(tempFolder), qPrintable(r.message));
         QCOMPARE(r.encodingStarted, encodingStarted);
         QCOMPARE(sha(mp3), hash);
         QCOMPARE(entries(downloads), QStringList{QStringLiteral("Song.mp3")});
+        if (!o.temporaryFolder.isEmpty())
+            QCOMPARE(entries(o.temporaryFolder), QStringList());
     }
 
     void missingFile()

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <unistd.h>
@@ -58,6 +59,9 @@ private slots:
     void roundTrip();
     void lineBreakInFolder();
     void missingFileReadsDefaults();
+    void strangeFileReadsWhatItCan_data();
+    void strangeFileReadsWhatItCan();
+    void replaceRefusesFolderInItsPlace();
     void replaceKeepsOldFileWhenTempIsDirectory();
     void replaceWritesAndLeavesNoTemp();
     void settingsFolderChoice();
@@ -185,6 +189,56 @@ void TestCfgFile::missingFileReadsDefaults()
     // A folder where the file should be cannot be read either.
     QVERIFY(QDir(dir.path()).mkdir("cfg.txt"));
     QCOMPARE(readCfgFile(dir.filePath("cfg.txt"), Music), make(Music, false, false, 0, 0, 0, 20));
+}
+
+void TestCfgFile::strangeFileReadsWhatItCan_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<ClipvaneSettings>("expected");
+    const ClipvaneSettings defaults = make(Music, false, false, 0, 0, 0, 20);
+    const QByteArray good = lines({"/data/dl/", "Y", "Y", "3", "2", "1", "50"});
+    const ClipvaneSettings goodSettings = make("/data/dl/", true, true, 3, 2, 1, 50);
+    QByteArray binary;
+    for (int i = 0; i < 64 * 1024; ++i)
+        binary += char(i % 256);
+    QTest::newRow("empty") << QByteArray() << defaults;
+    QTest::newRow("binary") << binary << defaults;
+    QTest::newRow("NUL bytes only") << QByteArray(4096, '\0') << defaults;
+    QTest::newRow("invalid UTF-8 in the numbers") << QByteArray("/d/\r\nY\r\nN\r\n\xFF\r\n\xC3\r\n2\r\n\xE2\x82\r\n")
+                                                  << make("/d/", true, false, 0, 0, 2, 20);
+    QTest::newRow("50 MB of empty lines after the settings") << good + QByteArray(50 * 1024 * 1024, '\n')
+                                                             << goodSettings;
+    QTest::newRow("50 MB on the first line") << QByteArray(50 * 1024 * 1024, 'x') << defaults;
+    QTest::newRow("50 MB of empty lines") << QByteArray(50 * 1024 * 1024, '\n') << defaults;
+}
+
+// Whatever the file holds, reading it gives the settings it can and defaults
+// for the rest, and leaves the file as it was.
+void TestCfgFile::strangeFileReadsWhatItCan()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(ClipvaneSettings, expected);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("cfg.txt");
+    writeAll(path, bytes);
+    QCOMPARE(readCfgFile(path, Music), expected);
+    QCOMPARE(QFileInfo(path).size(), bytes.size());
+}
+
+// A folder named cfg.txt is not replaced by a save: the save fails and says
+// which file it could not write.
+void TestCfgFile::replaceRefusesFolderInItsPlace()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("cfg.txt");
+    QVERIFY(QDir(dir.path()).mkdir("cfg.txt"));
+    writeAll(dir.filePath("cfg.txt/kept"), "x");
+    QString error;
+    QVERIFY(!writeFileReplacing(path, serializeCfg(make("/new/", false, false, 0, 0, 0, 20)), &error));
+    QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
+    QVERIFY(QFileInfo(path).isDir());
+    QCOMPARE(readAll(dir.filePath("cfg.txt/kept")), QByteArray("x"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"cfg.txt"});
 }
 
 void TestCfgFile::replaceKeepsOldFileWhenTempIsDirectory()
