@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "platform/EngineProcess.h"
+#include "platform/ProcessKiller.h"
 
 #include <QProcess>
 
@@ -536,8 +537,9 @@ void tst_engineprocess::ownerEndedBySignal()
     if (childEnds) {
         QTRY_VERIFY(!isAlive(pids.at(1)));
     } else {
-        QVERIFY(isAlive(pids.at(1)));
-        ::kill(-pid_t(pids.at(0)), SIGKILL);
+        // The next start's sweep ends it (another test's start may be first).
+        ProcessKiller::killOwnedEngines(QStringLiteral("yt-dlp"));
+        QTRY_VERIFY(!isAlive(pids.at(1)));
     }
 }
 
