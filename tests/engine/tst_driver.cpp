@@ -1308,7 +1308,7 @@ void TestDriver::unstartableEngine()
     {
         QFile f(engine);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray("\x01\x02 not a program", 19));
+        f.write(QByteArray("\x01\x02 not a program"));
     }
     QFile::setPermissions(engine, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("PATH", dir.path().toLocal8Bit());

@@ -299,6 +299,7 @@ private slots:
 
         NormalizeOptions o = options();
         bool encodingStarted = true;
+        bool encoding = false; // outlives the branch: the run reads it later
         if (kind == QLatin1String("toolong")) {
             // Three seconds of stereo need about 1 MB decoded.
             o.memoryLimit = 512 * 1024;
@@ -308,9 +309,8 @@ private slots:
             o.cancelled = [calls]() mutable { return ++calls >= 2; };
             encodingStarted = false;
         } else if (kind == QLatin1String("cancelencode")) {
-            bool stage = false;
-            o.progress = [&stage](int s) { stage = stage || s >= 520; };
-            o.cancelled = [&stage] { return stage; };
+            o.progress = [&encoding](int s) { encoding = encoding || s >= 520; };
+            o.cancelled = [&encoding] { return encoding; };
         } else if (kind == QLatin1String("silence") || kind == QLatin1String("text")) {
             encodingStarted = false;
         } else if (kind == QLatin1String("nofolder")) {
