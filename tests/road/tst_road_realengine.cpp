@@ -248,59 +248,6 @@ struct RealWindow {
     }
 };
 
-// A second server on 127.0.0.1 that hands its files out slowly, as a video
-// host far away does. From the first one a small clip arrives at once and
-// the engine's progress lines reach the driver in a single read, so only the
-// last of them is shown; from this one they come apart in time.
-class SlowMediaHost {
-public:
-    ~SlowMediaHost()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.terminate();
-            if (!m_process.waitForFinished(3000))
-                m_process.kill();
-            m_process.waitForFinished(3000);
-        }
-    }
-
-    bool start(const QString &root)
-    {
-        static const char script[] = R"(
-import functools, http.server, sys, time
-class Slow(http.server.SimpleHTTPRequestHandler):
-    def copyfile(self, source, target):
-        while True:
-            chunk = source.read(2048)
-            if not chunk:
-                break
-            target.write(chunk)
-            target.flush()
-            time.sleep(0.04)
-    def log_message(self, *args):
-        pass
-server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(Slow, directory=sys.argv[1]))
-print(server.server_address[1], flush=True)
-server.serve_forever()
-)";
-        m_process.setStandardInputFile(QProcess::nullDevice());
-        m_process.start(QStringLiteral("python3"), {"-u", "-c", QString::fromLatin1(script), root});
-        if (!m_process.waitForStarted() || !m_process.waitForReadyRead(15000))
-            return false;
-        m_port = quint16(QString::fromLatin1(m_process.readLine()).trimmed().toUInt());
-        return m_port != 0;
-    }
-
-    QUrl url(const QString &file) const
-    {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1/%2").arg(m_port).arg(file));
-    }
-
-private:
-    QProcess m_process;
-    quint16 m_port = 0;
-};
-
 } // namespace
 
 class tst_road_realengine : public QObject {
@@ -351,7 +298,11 @@ private:
 
     QTemporaryDir m_site;
     std::unique_ptr<LocalHttpServer> m_server;
-    std::unique_ptr<SlowMediaHost> m_slow;
+    // A second server that hands its files out slowly, as a video host far
+    // away does. From the first one a small clip arrives at once and the
+    // engine's progress lines reach the driver in a single read, so only the
+    // last of them is shown; from this one they come apart in time.
+    std::unique_ptr<LocalHttpServer> m_slow;
     QString m_engine;
     int m_watchPages = 0;
     std::unique_ptr<RealWindow> w;
@@ -371,8 +322,8 @@ void tst_road_realengine::initTestCase()
     QVERIFY2(m_server->start(), qPrintable(m_server->errorString()));
     QString error;
     QVERIFY2(TestMedia::makeTestMedia(m_site.path(), m_server->baseUrl(), &error), qPrintable(error));
-    m_slow = std::make_unique<SlowMediaHost>();
-    QVERIFY(m_slow->start(m_site.path()));
+    m_slow = std::make_unique<LocalHttpServer>(m_site.path(), 50 * 1024);
+    QVERIFY2(m_slow->start(), qPrintable(m_slow->errorString()));
     qputenv(SiteAddress::OverrideVariable, m_server->baseUrl().toString().toUtf8());
 }
 

@@ -5,7 +5,10 @@
 #include <QRegularExpression>
 #include <QTcpSocket>
 
-LocalHttpServer::LocalHttpServer(const QString &rootDir) : m_root(rootDir) {}
+LocalHttpServer::LocalHttpServer(const QString &rootDir, int bytesPerSecond)
+    : m_root(rootDir), m_rate(bytesPerSecond)
+{
+}
 
 LocalHttpServer::~LocalHttpServer()
 {
@@ -23,6 +26,29 @@ void addNoProxy(const char *name)
     qputenv(name, list);
 }
 
+// http.server's own handler, with the body sent in small slices, each
+// followed by the pause that keeps the connection at the given pace. It
+// prints the same start line and request log as "python3 -m http.server".
+const char ServerScript[] = R"(
+import functools, http.server, sys, time
+root, rate = sys.argv[1], int(sys.argv[2])
+class Handler(http.server.SimpleHTTPRequestHandler):
+    def copyfile(self, source, target):
+        if rate <= 0:
+            return super().copyfile(source, target)
+        size = max(256, rate // 25)
+        while True:
+            chunk = source.read(size)
+            if not chunk:
+                break
+            target.write(chunk)
+            target.flush()
+            time.sleep(len(chunk) / rate)
+server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(Handler, directory=root))
+print('Serving HTTP on 127.0.0.1 port %d' % server.server_address[1], flush=True)
+server.serve_forever()
+)";
+
 } // namespace
 
 bool LocalHttpServer::start(int timeoutMs)
@@ -35,8 +61,8 @@ bool LocalHttpServer::start(int timeoutMs)
     m_process->setProcessChannelMode(QProcess::MergedChannels);
     m_process->setStandardInputFile(QProcess::nullDevice());
     // Port 0: the system picks a free one and the server prints it.
-    m_process->start(QStringLiteral("python3"), {"-u", "-m", "http.server", "0", "--bind", "127.0.0.1",
-                                                 "--directory", m_root});
+    m_process->start(QStringLiteral("python3"),
+                     {"-u", "-c", QString::fromLatin1(ServerScript), m_root, QString::number(m_rate)});
     if (!m_process->waitForStarted(timeoutMs)) {
         m_error = m_process->errorString();
         stop();

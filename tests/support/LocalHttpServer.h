@@ -1,6 +1,8 @@
 #pragma once
 // Serves a folder over HTTP on 127.0.0.1 (Python's http.server on a port the
 // system picks), for tests that run the real engine without the internet.
+// It can hand files out slowly, as a video host far away does, so that a
+// download lasts long enough to watch its progress or to stop it half way.
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -9,7 +11,9 @@ class QProcess;
 
 class LocalHttpServer {
 public:
-    explicit LocalHttpServer(const QString &rootDir);
+    // bytesPerSecond: the pace at which each connection gets a file's
+    // body; 0 sends it at once.
+    explicit LocalHttpServer(const QString &rootDir, int bytesPerSecond = 0);
     ~LocalHttpServer();
     LocalHttpServer(const LocalHttpServer &) = delete;
     LocalHttpServer &operator=(const LocalHttpServer &) = delete;
@@ -29,6 +33,7 @@ public:
 
 private:
     QString m_root;
+    int m_rate = 0;
     QProcess *m_process = nullptr;
     quint16 m_port = 0;
     QByteArray m_output;
