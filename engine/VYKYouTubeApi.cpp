@@ -380,6 +380,9 @@ void VYKYouTubeApi::progressLine(const QString &Text, bool complete, bool ended,
         if (!p.extractDestination.isEmpty()) {
             m_run.extractPath = p.extractDestination;
             m_run.extractPending = true;
+            // What the engine found there was only the file it converts
+            // from (left by a stopped run); the audio is written anew.
+            m_run.alreadyDownloaded = false;
         } else if (p.endsExtraction) {
             m_run.extractPending = false;
         }
@@ -443,6 +446,8 @@ void VYKYouTubeApi::getupdatelog(const QString &Text)
 
 int VYKYouTubeApi::cancelar()
 {
+    // The engine is stopped before its run ended, not during a normalisation.
+    const bool cutOff = running;
     ++m_generation;
     cancelado = true;
     running = false;
@@ -459,7 +464,7 @@ int VYKYouTubeApi::cancelar()
     KillTask(ytexe);
     QThread::msleep(100);
     // The engine is gone now; what it was writing is not a finished file.
-    removeBrokenFile();
+    removeBrokenFile(cutOff);
     clearModeFlags();
     running = false;
     return 3;
@@ -934,12 +939,25 @@ void VYKYouTubeApi::startFailed(const QString &message)
 
 // ---------------------------------------------------------------- helpers
 
-void VYKYouTubeApi::removeBrokenFile()
+void VYKYouTubeApi::removeBrokenFile(bool runCutOff)
 {
-    if (!m_run.extractPending || m_run.extractPath.isEmpty())
+    // A run stopped while it still added tags or the cover leaves its audio
+    // without them; kept under its final name, the next run of the row would
+    // take it as already downloaded and neither finish nor normalise it.
+    if (m_run.extractPath.isEmpty() || !(m_run.extractPending || runCutOff))
         return;
-    QFile::remove(m_run.extractPath);
     m_run.extractPending = false;
+    // The name comes from the engine's output: only a file in the row's own
+    // folder is ours to remove.
+    const QFileInfo file(m_run.extractPath);
+    if (getdownloadproccess && queueIndexValid(downloaded)) {
+        const QString folder = DownloadList.at(downloaded).folder;
+        if (!folder.isEmpty() && QFileInfo(folder).canonicalFilePath() != file.dir().canonicalPath())
+            return;
+    }
+    QFile::remove(file.filePath());
+    // The engine rewrites the audio through "<name>.temp.<ext>" beside it.
+    QFile::remove(file.dir().filePath(file.completeBaseName() + QStringLiteral(".temp.") + file.suffix()));
 }
 
 void VYKYouTubeApi::reportError(const QString &text)

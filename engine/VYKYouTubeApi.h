@@ -228,7 +228,10 @@ private:
     void launch(const QString &arguments);
     void startFailed(const QString &message);
     QString engineMissingMessage() const;
-    void removeBrokenFile();
+    // Removes the audio file this run was writing; runCutOff: the engine was
+    // stopped before its run ended, so its audio is unfinished even when the
+    // conversion itself was over.
+    void removeBrokenFile(bool runCutOff = false);
     void reportError(const QString &text);
     void clearModeFlags();
     bool queueIndexValid(int index) const;

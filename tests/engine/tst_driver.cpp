@@ -912,13 +912,17 @@ void TestDriver::brokenFileRemoved_data()
     QTest::addColumn<bool>("cancel");
     QTest::addColumn<bool>("single");
     QTest::addColumn<bool>("kept");
-    QTest::newRow("failed during extraction") << "ERROR: Postprocessing: conversion failed\n" << 1 << false << false << false;
-    QTest::newRow("failed single download") << "ERROR: x\n" << 1 << false << true << false;
-    QTest::newRow("cancelled during extraction") << "" << 0 << true << false << false;
-    QTest::newRow("cancelled single download") << "" << 0 << true << true << false;
-    QTest::newRow("ended well") << "" << 0 << false << false << true;
-    QTest::newRow("failed after extraction") << "Deleting original file x\n[Metadata] Adding\nERROR: y\n" << 1 << false << false << true;
-    QTest::newRow("cancelled after extraction") << "[Metadata] Adding metadata\n" << 0 << true << false << true;
+    QTest::addColumn<bool>("elsewhere"); // the row was queued for another folder
+    QTest::newRow("failed during extraction") << "ERROR: Postprocessing: conversion failed\n" << 1 << false << false << false << false;
+    QTest::newRow("failed single download") << "ERROR: x\n" << 1 << false << true << false << false;
+    QTest::newRow("cancelled during extraction") << "" << 0 << true << false << false << false;
+    QTest::newRow("cancelled single download") << "" << 0 << true << true << false << false;
+    QTest::newRow("ended well") << "" << 0 << false << false << true << false;
+    QTest::newRow("failed after extraction") << "Deleting original file x\n[Metadata] Adding\nERROR: y\n" << 1 << false << false << true << false;
+    // Stopped while the tags go in: the audio lacks them, and a restart
+    // would take it for downloaded already.
+    QTest::newRow("cancelled while tagging") << "[Metadata] Adding metadata\n" << 0 << true << false << false << false;
+    QTest::newRow("cancelled, file outside the row's folder") << "" << 0 << true << false << true << true;
 }
 
 void TestDriver::brokenFileRemoved()
@@ -928,12 +932,16 @@ void TestDriver::brokenFileRemoved()
     QFETCH(bool, cancel);
     QFETCH(bool, single);
     QFETCH(bool, kept);
+    QFETCH(bool, elsewhere);
     const QString file = m_dir.filePath(QStringLiteral("Song 50% \"x\".mp3"));
-    {
-        QFile f(file);
+    // The engine's own temporary copy while it rewrites the audio.
+    const QString temp = m_dir.filePath(QStringLiteral("Song 50% \"x\".temp.mp3"));
+    for (const QString &name : {file, temp}) {
+        QFile f(name);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("half");
     }
+    QTemporaryDir otherFolder;
     setRules({QJsonObject{{"text", "[ExtractAudio] Destination: " + file + "\n" + after},
                           {"exit", exitCode},
                           {"hang", cancel}}});
@@ -944,6 +952,7 @@ void TestDriver::brokenFileRemoved()
         api.downloadsingle(QStringLiteral(" a"));
     } else {
         api.DownloadList = {queued(" a")};
+        api.DownloadList[0].folder = (elsewhere ? otherFolder.path() : m_dir.path()) + QLatin1Char('/');
         api.downloadall();
     }
     if (cancel) {
@@ -953,7 +962,9 @@ void TestDriver::brokenFileRemoved()
     }
     QTRY_VERIFY_WITH_TIMEOUT(!api.busy(), 10000);
     QCOMPARE(QFile::exists(file), kept);
+    QCOMPARE(QFile::exists(temp), kept);
     QFile::remove(file);
+    QFile::remove(temp);
 }
 
 void TestDriver::singleDownloadEnds_data()
@@ -1159,16 +1170,20 @@ void TestDriver::normalizeHookGetsTheRun()
 {
     setRules({QJsonObject{{"match", "one"}, {"transcript", fixture("download-mp3-128k.out")}},
               QJsonObject{{"match", "two"},
-                          {"text", "[download] /m/b.mp3 has already been downloaded\n"}}});
+                          {"text", "[download] /m/b.mp3 has already been downloaded\n"}},
+              // A stopped run left the video it converts from, not the MP3.
+              QJsonObject{{"match", "three"},
+                          {"text", "[download] /m/c.mp4 has already been downloaded\n"
+                                   "[ExtractAudio] Destination: /m/c.mp3\n"}}});
     VYKYouTubeApi api;
     Recorder rec;
     rec.bind(api);
-    api.DownloadList = {queued(" one"), queued(" two")};
+    api.DownloadList = {queued(" one"), queued(" two"), queued(" three")};
     for (VYKYTitem &i : api.DownloadList) {
         i.Normalize = QStringLiteral("X");
         i.folder = QStringLiteral("/m/");
     }
-    api.DownloadItemsCount = 1;
+    api.DownloadItemsCount = 2;
     QList<NormalizeJob> jobs;
     QList<bool> busyInHook;
     api.normalizeHook = [&](const NormalizeJob &job) {
@@ -1177,7 +1192,7 @@ void TestDriver::normalizeHookGetsTheRun()
     };
     api.downloadall();
     QTRY_VERIFY_WITH_TIMEOUT(!api.busy() && !api.getdownloadproccess, 10000);
-    QCOMPARE(jobs.size(), 2);
+    QCOMPARE(jobs.size(), 3);
     QCOMPARE(jobs.at(0).index, 0);
     QCOMPARE(jobs.at(0).extractedPath,
              QString::fromUtf8("/home/user/Music/Terror Tales \xE2\x82\xAC@ part 2.mp3"));
@@ -1187,7 +1202,9 @@ void TestDriver::normalizeHookGetsTheRun()
     QCOMPARE(jobs.at(1).index, 1);
     QVERIFY(jobs.at(1).alreadyDownloaded);
     QVERIFY(jobs.at(1).extractedPath.isEmpty());
-    QCOMPARE(busyInHook, (QList<bool>{true, true}));
+    QVERIFY(!jobs.at(2).alreadyDownloaded);
+    QCOMPARE(jobs.at(2).extractedPath, QStringLiteral("/m/c.mp3"));
+    QCOMPARE(busyInHook, (QList<bool>{true, true, true}));
 }
 
 void TestDriver::cancelDuringNormalizeEndsQueue()
