@@ -1,0 +1,423 @@
+// Cancel or close at random points of a download with Debian's real yt-dlp
+// and ffmpeg, against a local server that hands the media out slowly: while
+// the entry is listed, downloaded, its audio extracted, tagged and
+// normalised. After each stop no engine, ffmpeg or encoder of ours runs on,
+// every row shown as finished has a whole file (decoded by ffmpeg to the
+// length of the served media), no cut-off file waits under the final name,
+// and the next run of the same entry ends with a whole, normalised MP3.
+//
+// CLIPVANE_CANCEL_POINTS sets the number of points (10 by default; the long
+// form of 100 takes longer than the test command allows and is run on its
+// own); CLIPVANE_CANCEL_SEED replays the points of an earlier run.
+#include "mainwindow/WindowFixture.h"
+#include "normalizer/Mp3Fixture.h"
+
+#include "controls/TjoyButton.h"
+#include "engine/SiteAddress.h"
+#include "frontend/DownloadListModel.h"
+#include "frontend/DownloadsPanel.h"
+#include "frontend/ResultsModel.h"
+#include "frontend/SearchPanel.h"
+#include "support/LocalHttpServer.h"
+#include "support/TestMedia.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTreeView>
+#include <QtTest>
+
+#include <unistd.h>
+
+using namespace fixture;
+
+namespace {
+
+constexpr int RunTimeoutMs = 180000;
+const QString Title = QStringLiteral("Cancel Me");
+constexpr double MediaSeconds = 12.0;
+// About two seconds for the media at this pace.
+constexpr int BytesPerSecond = 48 * 1024;
+// Decoded lengths may differ by the encoders' padding, never by more.
+constexpr qint64 LengthSlackFrames = 4410;
+
+enum Stage { Listing, Downloading, Extracting, Tagging, Normalising, AfterTheEnd, StageCount };
+const char *const StageNames[StageCount] = {"listing",  "downloading", "extracting",
+                                            "tagging",  "normalising", "after the end"};
+// How long each stage lasts here at most, roughly: the random delay after
+// its first sign falls within it.
+const int StageSpanMs[Normalising + 1] = {1500, 2500, 400, 500, 800};
+
+Stage stageOf(int code)
+{
+    if (code > 0 && code < StageCode::Done)
+        return Downloading;
+    if (code == StageCode::ExtractingAudio)
+        return Extracting;
+    if (code == StageCode::WritingTags || code == StageCode::CoverArt)
+        return Tagging;
+    if (code > StageCode::Normalizing && code <= 600)
+        return Normalising;
+    return AfterTheEnd;
+}
+
+// The processes of this test still running: an engine, ffmpeg or encoder
+// that descends from this test or works on its files.
+QStringList leftoverProcesses(const QString &ownFolder)
+{
+    const auto argv = [](const QString &pid) {
+        QFile f(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        return f.open(QIODevice::ReadOnly) ? f.readAll().split('\0') : QList<QByteArray>();
+    };
+    const auto statField = [](const QString &pid, int field) -> QByteArray {
+        QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        const QByteArray s = f.readAll();
+        const QList<QByteArray> fields = s.mid(s.lastIndexOf(')') + 2).split(' ');
+        return fields.value(field);
+    };
+    const QByteArray self = QByteArray::number(qint64(::getpid()));
+    QStringList left;
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &pid : pids) {
+        if (pid.toLongLong() <= 0 || pid.toLongLong() == ::getpid())
+            continue;
+        const QList<QByteArray> args = argv(pid);
+        const bool tool = std::any_of(args.begin(), args.begin() + std::min<qsizetype>(2, args.size()),
+                                      [](const QByteArray &a) {
+                                          const QByteArray name = a.mid(a.lastIndexOf('/') + 1);
+                                          return name == "yt-dlp" || name == "ffmpeg" || name == "ffprobe"
+                                              || name == "lame";
+                                      });
+        if (!tool || statField(pid, 0) == "Z")
+            continue;
+        bool ours = args.join(' ').contains(QFile::encodeName(ownFolder));
+        QByteArray parent = statField(pid, 1);
+        for (int depth = 0; !ours && depth < 16 && parent.toLongLong() > 1; ++depth) {
+            ours = parent == self;
+            parent = statField(QString::fromLatin1(parent), 1);
+        }
+        if (ours)
+            left << pid + QLatin1Char(' ') + QString::fromLocal8Bit(args.join(' '));
+    }
+    return left;
+}
+
+} // namespace
+
+class tst_cancelreal : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_root; // everything of this test: also the temporary folder
+    std::unique_ptr<LocalHttpServer> m_server;
+    qint64 m_sourceFrames = 0;
+    std::unique_ptr<WindowFixture> w;
+    QString m_point; // what a failure message says about the point
+
+    ClipvaneSettings settings() const
+    {
+        ClipvaneSettings s;
+        s.normalize = true;
+        s.audioEntry = 3; // "MP3 128"
+        return s;
+    }
+
+    bool openWindow()
+    {
+        if (!w->open(settings()))
+            return false;
+        // Any box a window asks is answered Yes, after it is on screen.
+        connect(w->reporter(), &MessageReporter::shown, w->main.get(), [] {
+            QTimer::singleShot(50, [] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                    if (QAbstractButton *yes = box->button(QMessageBox::Yes))
+                        yes->click();
+            });
+        });
+        // The window asks the engine for its version as it starts.
+        return QTest::qWaitFor([this] { return !w->driver()->busy(); }, RunTimeoutMs);
+    }
+
+    QString mp3Path() const { return w->downloadDir.filePath(Title + QStringLiteral(".mp3")); }
+
+    // A whole file decodes to the length of the media served.
+    QString wholeProblem(const QString &file) const
+    {
+        const Measure m = measure(file);
+        if (!m.ok)
+            return QStringLiteral("%1 does not decode").arg(file);
+        if (std::abs(m.frames - m_sourceFrames) > LengthSlackFrames)
+            return QStringLiteral("%1 decodes to %2 frames of %3").arg(file).arg(m.frames).arg(m_sourceFrames);
+        return {};
+    }
+
+    void showSearchPage()
+    {
+        // The search page is locked while a queue runs, until the window's
+        // next status pass after it.
+        QTRY_VERIFY(w->main->Searchs->isEnabled());
+        w->main->TBSearch->setCurrentWidget(w->main->Searchs);
+    }
+
+    // Lists the entry (unless a listing already gave it) and queues it.
+    void listAndQueue()
+    {
+        showSearchPage();
+        SearchPanel *search = w->main->searchPanel();
+        if (search->resultsModel()->rowCount() == 0) {
+            search->Edit2->setText(m_server->url(QStringLiteral("ld.html")).toString());
+            QTest::mouseClick(search->joyButton3, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!w->driver()->busy(), RunTimeoutMs);
+        }
+        QVERIFY2(search->resultsModel()->rowCount() == 1,
+                 qPrintable(m_point + QStringLiteral("listed: %1 rows; %2")
+                                          .arg(search->resultsModel()->rowCount())
+                                          .arg(w->driver()->lastErrorLine())));
+        const QRect cell = search->ListView->visualRect(search->resultsModel()->index(0, 0));
+        QTest::mouseClick(search->ListView->viewport(), Qt::LeftButton, {},
+                          QPoint(cell.left() + 10, cell.center().y()));
+        QVERIFY(search->resultsModel()->isChecked(0));
+        QTest::mouseClick(search->AddDownload, Qt::LeftButton);
+        QCOMPARE(w->driver()->DownloadList.size(), 1);
+    }
+
+    // What must hold after any stop, and after the next run.
+    void checkNothingLeft()
+    {
+        QTRY_VERIFY2_WITH_TIMEOUT(leftoverProcesses(m_root.path()).isEmpty(),
+                                  qPrintable(m_point + leftoverProcesses(m_root.path()).join(QStringLiteral("; "))),
+                                  20000);
+        for (const VYKYTitem &item : std::as_const(w->driver()->DownloadList)) {
+            const bool finished = item.Downloaded || item.percentaje == StageCode::Done
+                || item.percentaje == StageCode::NotNormalized;
+            if (finished) {
+                QVERIFY2(!item.file.endsWith(QStringLiteral(".part")) && !item.file.contains(QStringLiteral(".temp.")),
+                         qPrintable(m_point + item.file));
+                const QString problem = wholeProblem(mp3Path());
+                QVERIFY2(problem.isEmpty(), qPrintable(m_point + problem));
+            } else {
+                QVERIFY2(item.percentaje == StageCode::Waiting,
+                         qPrintable(m_point + QStringLiteral("row at %1").arg(item.percentaje)));
+            }
+        }
+        // A file under the final name is taken as done by the next run.
+        if (QFile::exists(mp3Path())) {
+            const QString problem = wholeProblem(mp3Path());
+            QVERIFY2(problem.isEmpty(), qPrintable(m_point + problem));
+        }
+        const QStringList temp = QDir(m_root.path()).entryList({QStringLiteral("VYK*")}, QDir::Files);
+        QVERIFY2(temp.isEmpty(), qPrintable(m_point + temp.join(QLatin1Char(' '))));
+    }
+
+    // The next run of the entry, as the user starts it: listed anew when the
+    // stop came before it was queued, normalised again when only that was
+    // stopped, else started again.
+    void runToTheEnd()
+    {
+        VYKYouTubeApi *driver = w->driver();
+        if (driver->DownloadList.isEmpty())
+            listAndQueue();
+        QCOMPARE(driver->DownloadList.size(), 1);
+        const int code = driver->DownloadList.at(0).percentaje;
+        if (code == StageCode::NotNormalized) {
+            QVERIFY(driver->normalizeAgain(0));
+        } else if (code != StageCode::Done) {
+            QTest::mouseClick(w->main->downloadsPanel()->joyButton7, Qt::LeftButton);
+            QVERIFY(driver->getdownloadproccess);
+            QTRY_VERIFY_WITH_TIMEOUT(!driver->getdownloadproccess && !driver->busy(), RunTimeoutMs);
+        }
+        const VYKYTitem &item = driver->DownloadList.at(0);
+        QVERIFY2(item.Downloaded && item.percentaje == StageCode::Done,
+                 qPrintable(m_point + QStringLiteral("next run ended at %1 %2").arg(item.percentaje).arg(item.errorText)));
+        const QString problem = wholeProblem(mp3Path());
+        QVERIFY2(problem.isEmpty(), qPrintable(m_point + problem));
+        const Measure m = measure(mp3Path());
+        QVERIFY2(m.absPeak() > 0.97f && m.absPeak() < 1.03f, qPrintable(m_point + QString::number(m.absPeak())));
+        QVERIFY2(frameBitrates(mp3Path()).startsWith(320), qPrintable(m_point));
+        checkNothingLeft();
+    }
+
+    // Empties the queue and the folder for the next point.
+    void startOver()
+    {
+        QTest::mouseClick(w->main->downloadsPanel()->bclearall, Qt::LeftButton);
+        QCOMPARE(w->driver()->DownloadList.size(), 0);
+        for (const QString &f : entries(w->downloadDir.path()))
+            QVERIFY(QFile::remove(w->downloadDir.filePath(f)));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("yt-dlp")).isEmpty(), "Debian's yt-dlp is needed");
+        QVERIFY(!lamePath().isEmpty());
+        QVERIFY(m_root.isValid());
+        // The normaliser's temporary files and the window's folders go here.
+        qputenv("TMPDIR", QFile::encodeName(m_root.path()));
+        for (const char *name : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+            qputenv(name, "http://127.0.0.1:9");
+
+        const QString site = m_root.filePath(QStringLiteral("site"));
+        QVERIFY(QDir().mkpath(site));
+        m_server = std::make_unique<LocalHttpServer>(site, BytesPerSecond);
+        QVERIFY2(m_server->start(), qPrintable(m_server->errorString()));
+        QString error;
+        const QString clip = TestMedia::makeMp4(site, QStringLiteral("clip.mp4"), MediaSeconds, &error);
+        QVERIFY2(!clip.isEmpty(), qPrintable(error));
+        QVERIFY2(!TestMedia::makeThumbnail(site, QStringLiteral("thumb.webp"), &error).isEmpty(), qPrintable(error));
+        const Measure source = measure(clip);
+        QVERIFY(source.ok && source.frames > 0);
+        m_sourceFrames = source.frames;
+
+        TestMedia::VideoPage page;
+        page.title = Title;
+        page.author = QStringLiteral("Lab Uploader");
+        page.duration = QStringLiteral("PT12S");
+        page.contentUrl = m_server->url(QStringLiteral("clip.mp4"));
+        page.embedUrl = page.contentUrl;
+        page.thumbnailUrl = m_server->url(QStringLiteral("thumb.webp"));
+        const QString html = TestMedia::jsonLdPage(page);
+        // Listed from its page; fetched from the site's watch address,
+        // which the server answers with the file "watch".
+        QVERIFY(!TestMedia::writePage(site, QStringLiteral("ld.html"), html).isEmpty());
+        QVERIFY(!TestMedia::writePage(site, QStringLiteral("watch"), html).isEmpty());
+        QString base = m_server->baseUrl().toString();
+        base.chop(1);
+        qputenv(SiteAddress::OverrideVariable, base.toUtf8());
+    }
+
+    void cleanupTestCase()
+    {
+        w.reset();
+        m_server.reset();
+    }
+
+    void cancelOrCloseAnywhere()
+    {
+        const int points = qEnvironmentVariableIsSet("CLIPVANE_CANCEL_POINTS")
+            ? qEnvironmentVariableIntValue("CLIPVANE_CANCEL_POINTS")
+            : 10;
+        const quint32 seed = qEnvironmentVariableIsSet("CLIPVANE_CANCEL_SEED")
+            ? quint32(qEnvironmentVariable("CLIPVANE_CANCEL_SEED").toULong())
+            : QRandomGenerator::global()->generate();
+        qInfo("cancel points: %d, seed %u (CLIPVANE_CANCEL_SEED replays them)", points, seed);
+        QRandomGenerator random(seed);
+        QElapsedTimer clock;
+        clock.start();
+
+        w = std::make_unique<WindowFixture>(true);
+        QVERIFY(openWindow());
+        int hit[2][StageCount] = {};
+
+        for (int point = 0; point < points; ++point) {
+            const Stage aim = Stage(point % (Normalising + 1));
+            const bool close = random.bounded(2) == 1;
+            const int delayMs = int(random.bounded(StageSpanMs[aim] + 1));
+            m_point = QStringLiteral("seed %1, point %2 (%3 %4 ms into %5): ")
+                          .arg(seed).arg(point).arg(close ? "close" : "cancel").arg(delayMs).arg(StageNames[aim]);
+
+            if (aim == Listing)
+                showSearchPage();
+            else
+                listAndQueue();
+            if (QTest::currentTestFailed())
+                return;
+            QPointer<TMain> main = w->main.get();
+            VYKYouTubeApi *driver = w->driver();
+            Stage stoppedIn = AfterTheEnd;
+            bool stopped = false;
+            bool armed = false;
+            const auto stop = [&] {
+                if (!main || stopped)
+                    return;
+                stopped = true;
+                if (close) {
+                    QTest::mouseClick(main->bclose, Qt::LeftButton);
+                } else if (aim == Listing) {
+                    QTest::mouseClick(main->searchPanel()->joyButton9, Qt::LeftButton);
+                } else {
+                    QTest::mouseClick(main->downloadsPanel()->bcancel, Qt::LeftButton);
+                }
+            };
+            if (close) {
+                // The window goes once it is closed; the test opens the next.
+                (void)w->main.release();
+                main->setAttribute(Qt::WA_DeleteOnClose);
+            }
+
+            if (aim == Listing) {
+                SearchPanel *search = main->searchPanel();
+                search->Edit2->setText(m_server->url(QStringLiteral("ld.html")).toString());
+                QTest::mouseClick(search->joyButton3, Qt::LeftButton);
+                stoppedIn = driver->busy() ? Listing : AfterTheEnd;
+                QTest::qWait(delayMs);
+                if (stoppedIn == Listing && !driver->busy())
+                    stoppedIn = AfterTheEnd;
+                stop();
+            } else {
+                const TYoutubeEvent windowHandler = driver->MyYoutubeEvent;
+                int lastCode = 0;
+                driver->MyYoutubeEvent = [&, windowHandler](int d, int p, const QString &e, const QString &t,
+                                                            const QString &v) {
+                    windowHandler(d, p, e, t, v);
+                    if (d != 0)
+                        return;
+                    // The normaliser begins as the engine's run is done.
+                    const bool normalisingEnded = lastCode > StageCode::Normalizing && lastCode <= 600;
+                    const Stage now = p == StageCode::Done && !normalisingEnded ? Normalising : stageOf(p);
+                    lastCode = p;
+                    if (stopped)
+                        return;
+                    stoppedIn = now;
+                    if (!armed && now == aim) {
+                        armed = true;
+                        QTimer::singleShot(delayMs, main, stop);
+                    }
+                };
+                QTest::mouseClick(main->downloadsPanel()->joyButton7, Qt::LeftButton);
+                // A stop already timed comes even when the run ends first.
+                QTRY_VERIFY_WITH_TIMEOUT(stopped || (!armed && !driver->getdownloadproccess && !driver->busy()),
+                                         RunTimeoutMs);
+                if (main)
+                    driver->MyYoutubeEvent = windowHandler;
+            }
+            // The stage looked for never came: the stop comes after the end.
+            stop();
+            ++hit[close][stoppedIn];
+
+            if (close) {
+                QTRY_VERIFY2_WITH_TIMEOUT(main.isNull(), qPrintable(m_point + "the window stays"), RunTimeoutMs);
+                // The next start of the program finds the rows as they were left.
+                QVERIFY(openWindow());
+            } else {
+                QTRY_VERIFY_WITH_TIMEOUT(!driver->busy(), RunTimeoutMs);
+            }
+            checkNothingLeft();
+            if (QTest::currentTestFailed())
+                return;
+            runToTheEnd();
+            if (QTest::currentTestFailed())
+                return;
+            startOver();
+        }
+
+        QStringList figures;
+        for (int close = 0; close < 2; ++close) {
+            QStringList per;
+            for (int s = 0; s < StageCount; ++s)
+                per << QStringLiteral("%1 %2").arg(StageNames[s]).arg(hit[close][s]);
+            figures << QStringLiteral("%1: %2").arg(close ? "close" : "cancel", per.join(QStringLiteral(", ")));
+        }
+        qInfo("%d points in %lld s (seed %u); stopped in %s", points, clock.elapsed() / 1000, seed,
+              qPrintable(figures.join(QStringLiteral("; "))));
+    }
+};
+
+QTEST_MAIN(tst_cancelreal)
+#include "tst_cancelreal.moc"
