@@ -26,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -119,6 +120,9 @@ class tst_cancelreal : public QObject {
     qint64 m_sourceFrames = 0;
     std::unique_ptr<WindowFixture> w;
     QString m_point; // what a failure message says about the point
+    quint32 m_seed = 0;
+    QElapsedTimer m_clock;
+    int m_hit[2][StageCount] = {}; // points stopped, by action and stage
 
     ClipvaneSettings settings() const
     {
@@ -246,6 +250,7 @@ class tst_cancelreal : public QObject {
     // Empties the queue and the folder for the next point.
     void startOver()
     {
+        QTRY_VERIFY_WITH_TIMEOUT(!w->driver()->busy() && !w->driver()->getdownloadproccess, RunTimeoutMs);
         QTest::mouseClick(w->main->downloadsPanel()->bclearall, Qt::LeftButton);
         QCOMPARE(w->driver()->DownloadList.size(), 0);
         for (const QString &f : entries(w->downloadDir.path()))
@@ -292,129 +297,147 @@ private slots:
         qputenv(SiteAddress::OverrideVariable, base.toUtf8());
     }
 
-    void cleanupTestCase()
+    // One row per point, drawn from the seed.
+    void cancelOrCloseAnywhere_data()
     {
-        w.reset();
-        m_server.reset();
-    }
-
-    void cancelOrCloseAnywhere()
-    {
+        QTest::addColumn<int>("aim");
+        QTest::addColumn<bool>("close");
+        QTest::addColumn<int>("delayMs");
         const int points = qEnvironmentVariableIsSet("CLIPVANE_CANCEL_POINTS")
             ? qEnvironmentVariableIntValue("CLIPVANE_CANCEL_POINTS")
             : 10;
-        const quint32 seed = qEnvironmentVariableIsSet("CLIPVANE_CANCEL_SEED")
+        m_seed = qEnvironmentVariableIsSet("CLIPVANE_CANCEL_SEED")
             ? quint32(qEnvironmentVariable("CLIPVANE_CANCEL_SEED").toULong())
             : QRandomGenerator::global()->generate();
-        qInfo("cancel points: %d, seed %u (CLIPVANE_CANCEL_SEED replays them)", points, seed);
-        QRandomGenerator random(seed);
-        QElapsedTimer clock;
-        clock.start();
-
-        w = std::make_unique<WindowFixture>(true);
-        QVERIFY(openWindow());
-        int hit[2][StageCount] = {};
-
+        qInfo("cancel points: %d, seed %u (CLIPVANE_CANCEL_SEED replays them)", points, m_seed);
+        QRandomGenerator random(m_seed);
         for (int point = 0; point < points; ++point) {
             const Stage aim = Stage(point % (Normalising + 1));
             const bool close = random.bounded(2) == 1;
             const int delayMs = int(random.bounded(StageSpanMs[aim] + 1));
-            m_point = QStringLiteral("seed %1, point %2 (%3 %4 ms into %5): ")
-                          .arg(seed).arg(point).arg(close ? "close" : "cancel").arg(delayMs).arg(StageNames[aim]);
+            QTest::addRow("point %d: %s %d ms into %s", point, close ? "close" : "cancel", delayMs, StageNames[aim])
+                << int(aim) << close << delayMs;
+        }
+        m_clock.start();
+    }
 
-            if (aim == Listing)
-                showSearchPage();
-            else
-                listAndQueue();
-            if (QTest::currentTestFailed())
+    void cancelOrCloseAnywhere()
+    {
+        QFETCH(int, aim);
+        QFETCH(bool, close);
+        QFETCH(int, delayMs);
+        m_point = QStringLiteral("seed %1, %2: ").arg(m_seed).arg(QLatin1String(QTest::currentDataTag()));
+        if (!w)
+            w = std::make_unique<WindowFixture>(true);
+        if (!w->main)
+            QVERIFY(openWindow());
+        startOver();
+        if (QTest::currentTestFailed())
+            return;
+
+        if (aim == Listing)
+            showSearchPage();
+        else
+            listAndQueue();
+        if (QTest::currentTestFailed())
+            return;
+        QPointer<TMain> main = w->main.get();
+        VYKYouTubeApi *driver = w->driver();
+        Stage stoppedIn = AfterTheEnd;
+        bool stopped = false;
+        bool armed = false;
+        QTimer stopTimer;
+        stopTimer.setSingleShot(true);
+        const auto stop = [&] {
+            if (!main || stopped)
                 return;
-            QPointer<TMain> main = w->main.get();
-            VYKYouTubeApi *driver = w->driver();
-            Stage stoppedIn = AfterTheEnd;
-            bool stopped = false;
-            bool armed = false;
-            const auto stop = [&] {
-                if (!main || stopped)
-                    return;
-                stopped = true;
-                if (close) {
-                    QTest::mouseClick(main->bclose, Qt::LeftButton);
-                } else if (aim == Listing) {
-                    QTest::mouseClick(main->searchPanel()->joyButton9, Qt::LeftButton);
-                } else {
-                    QTest::mouseClick(main->downloadsPanel()->bcancel, Qt::LeftButton);
-                }
-            };
+            stopped = true;
             if (close) {
-                // The window goes once it is closed; the test opens the next.
-                (void)w->main.release();
-                main->setAttribute(Qt::WA_DeleteOnClose);
-            }
-
-            if (aim == Listing) {
-                SearchPanel *search = main->searchPanel();
-                search->Edit2->setText(m_server->url(QStringLiteral("ld.html")).toString());
-                QTest::mouseClick(search->joyButton3, Qt::LeftButton);
-                stoppedIn = driver->busy() ? Listing : AfterTheEnd;
-                QTest::qWait(delayMs);
-                if (stoppedIn == Listing && !driver->busy())
-                    stoppedIn = AfterTheEnd;
-                stop();
+                QTest::mouseClick(main->bclose, Qt::LeftButton);
+            } else if (aim == Listing) {
+                QTest::mouseClick(main->searchPanel()->joyButton9, Qt::LeftButton);
             } else {
-                const TYoutubeEvent windowHandler = driver->MyYoutubeEvent;
-                int lastCode = 0;
-                driver->MyYoutubeEvent = [&, windowHandler](int d, int p, const QString &e, const QString &t,
-                                                            const QString &v) {
-                    windowHandler(d, p, e, t, v);
-                    if (d != 0)
-                        return;
-                    // The normaliser begins as the engine's run is done.
-                    const bool normalisingEnded = lastCode > StageCode::Normalizing && lastCode <= 600;
-                    const Stage now = p == StageCode::Done && !normalisingEnded ? Normalising : stageOf(p);
-                    lastCode = p;
-                    if (stopped)
-                        return;
-                    stoppedIn = now;
-                    if (!armed && now == aim) {
-                        armed = true;
-                        QTimer::singleShot(delayMs, main, stop);
-                    }
-                };
-                QTest::mouseClick(main->downloadsPanel()->joyButton7, Qt::LeftButton);
-                // A stop already timed comes even when the run ends first.
-                QTRY_VERIFY_WITH_TIMEOUT(stopped || (!armed && !driver->getdownloadproccess && !driver->busy()),
-                                         RunTimeoutMs);
-                if (main)
-                    driver->MyYoutubeEvent = windowHandler;
+                QTest::mouseClick(main->downloadsPanel()->bcancel, Qt::LeftButton);
             }
-            // The stage looked for never came: the stop comes after the end.
-            stop();
-            ++hit[close][stoppedIn];
-
-            if (close) {
-                QTRY_VERIFY2_WITH_TIMEOUT(main.isNull(), qPrintable(m_point + "the window stays"), RunTimeoutMs);
-                // The next start of the program finds the rows as they were left.
-                QVERIFY(openWindow());
-            } else {
-                QTRY_VERIFY_WITH_TIMEOUT(!driver->busy(), RunTimeoutMs);
-            }
-            checkNothingLeft();
-            if (QTest::currentTestFailed())
-                return;
-            runToTheEnd();
-            if (QTest::currentTestFailed())
-                return;
-            startOver();
+        };
+        if (close) {
+            // The window goes once it is closed; the test opens the next.
+            (void)w->main.release();
+            main->setAttribute(Qt::WA_DeleteOnClose);
         }
 
+        if (aim == Listing) {
+            SearchPanel *search = main->searchPanel();
+            search->Edit2->setText(m_server->url(QStringLiteral("ld.html")).toString());
+            QTest::mouseClick(search->joyButton3, Qt::LeftButton);
+            stoppedIn = driver->busy() ? Listing : AfterTheEnd;
+            QTest::qWait(delayMs);
+            if (stoppedIn == Listing && !driver->busy())
+                stoppedIn = AfterTheEnd;
+            stop();
+        } else {
+            const TYoutubeEvent windowHandler = driver->MyYoutubeEvent;
+            int lastCode = 0;
+            driver->MyYoutubeEvent = [&, windowHandler](int d, int p, const QString &e, const QString &t,
+                                                        const QString &v) {
+                windowHandler(d, p, e, t, v);
+                if (d != 0)
+                    return;
+                // The normaliser begins as the engine's run is done.
+                const bool normalisingEnded = lastCode > StageCode::Normalizing && lastCode <= 600;
+                const Stage now = p == StageCode::Done && !normalisingEnded ? Normalising : stageOf(p);
+                lastCode = p;
+                if (stopped)
+                    return;
+                stoppedIn = now;
+                if (!armed && now == aim) {
+                    armed = true;
+                    stopTimer.start(delayMs);
+                }
+            };
+            // Whatever happens, the window's own handler is back afterwards.
+            const auto restore = qScopeGuard([&] {
+                if (main)
+                    driver->MyYoutubeEvent = windowHandler;
+            });
+            connect(&stopTimer, &QTimer::timeout, main, stop);
+            QTest::mouseClick(main->downloadsPanel()->joyButton7, Qt::LeftButton);
+            // A stop already timed comes even when the run ends first.
+            QTRY_VERIFY_WITH_TIMEOUT(stopped || (!armed && !driver->getdownloadproccess && !driver->busy()),
+                                     RunTimeoutMs);
+        }
+        // The stage looked for never came: the stop comes after the end.
+        stop();
+        ++m_hit[close][stoppedIn];
+
+        if (close) {
+            QTRY_VERIFY2_WITH_TIMEOUT(main.isNull(), qPrintable(m_point + "the window stays"), RunTimeoutMs);
+            // The next start of the program finds the rows as they were left.
+            QVERIFY(openWindow());
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(!driver->busy(), RunTimeoutMs);
+        }
+        checkNothingLeft();
+        if (QTest::currentTestFailed())
+            return;
+        runToTheEnd();
+    }
+
+    void cleanupTestCase()
+    {
+        w.reset();
+        m_server.reset();
+        int points = 0;
         QStringList figures;
         for (int close = 0; close < 2; ++close) {
             QStringList per;
-            for (int s = 0; s < StageCount; ++s)
-                per << QStringLiteral("%1 %2").arg(StageNames[s]).arg(hit[close][s]);
+            for (int s = 0; s < StageCount; ++s) {
+                per << QStringLiteral("%1 %2").arg(StageNames[s]).arg(m_hit[close][s]);
+                points += m_hit[close][s];
+            }
             figures << QStringLiteral("%1: %2").arg(close ? "close" : "cancel", per.join(QStringLiteral(", ")));
         }
-        qInfo("%d points in %lld s (seed %u); stopped in %s", points, clock.elapsed() / 1000, seed,
+        qInfo("%d points in %lld s (seed %u); stopped in %s", points, m_clock.elapsed() / 1000, m_seed,
               qPrintable(figures.join(QStringLiteral("; "))));
     }
 };
