@@ -48,6 +48,7 @@ private slots:
     void fakeEngineDirScriptsAndRecordsRuns();
     void fakeEngineSelfUpdate();
     void localServerServesAFolder();
+    void pacedServerSendsWholeFilesSlowly();
     void realEngineReadsTheTestSite();
 };
 
@@ -120,6 +121,30 @@ void tst_testsupport::localServerServesAFolder()
     QVERIFY(server.requests().contains("GET /hello.txt 200"));
     server.stop();
     QVERIFY(!server.isRunning());
+}
+
+void tst_testsupport::pacedServerSendsWholeFilesSlowly()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QByteArray body(48 * 1024, '\0');
+    for (int i = 0; i < body.size(); ++i)
+        body[i] = char(i * 7 + i / 251);
+    QFile file(root.filePath("media.bin"));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(body) == body.size());
+    file.close();
+
+    LocalHttpServer server(root.path(), 32 * 1024);
+    QVERIFY2(server.start(), qPrintable(server.errorString()));
+    QNetworkAccessManager nam;
+    QElapsedTimer clock;
+    clock.start();
+    QNetworkReply *reply = nam.get(QNetworkRequest(server.url("media.bin")));
+    QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 60000);
+    // At 32 KiB a second, 48 KiB cannot arrive in much less than 1.5 s.
+    QVERIFY2(clock.elapsed() >= 1300, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(reply->readAll(), body);
+    delete reply;
 }
 
 void tst_testsupport::realEngineReadsTheTestSite()
