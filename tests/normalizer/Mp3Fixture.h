@@ -166,7 +166,10 @@ inline Measure measure(const QString &mp3)
     if (m.channels <= 0)
         return m;
     QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"), {"-v", "error", "-i", mp3, "-f", "f32le", "-acodec", "pcm_f32le", "-"});
+    // Nothing to read from us: ffmpeg must not wait on its input for commands.
+    ffmpeg.setStandardInputFile(QProcess::nullDevice());
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {"-nostdin", "-v", "error", "-i", mp3, "-f", "f32le", "-acodec", "pcm_f32le", "-"});
     if (!ffmpeg.waitForFinished(120000) || ffmpeg.exitCode() != 0)
         return m;
     const QByteArray pcm = ffmpeg.readAllStandardOutput();
