@@ -75,17 +75,16 @@ bool applyState(const QString &state, VYKYTitem &item)
     return true;
 }
 
-// Only files directly inside the row's own folder are ever removed.
+} // namespace
+
+namespace QueueFile {
+
 bool insideFolder(const QString &path, const QString &folder)
 {
     if (folder.isEmpty() || !QFileInfo(path).isAbsolute())
         return false;
     return QDir::cleanPath(QFileInfo(path).absolutePath()) == QDir::cleanPath(folder);
 }
-
-} // namespace
-
-namespace QueueFile {
 
 QByteArray saveQueue(const ListVYKYTitem &rows, int runningRow, const QStringList &writing)
 {

@@ -36,4 +36,8 @@ bool writeQueueFile(const QString &path, const QByteArray &bytes, QString *error
 // and no rows at all.
 Loaded loadQueue(const QByteArray &bytes);
 
+// Only files directly inside a row's own folder are ever removed: their
+// names come from the engine's output or from the kept file.
+bool insideFolder(const QString &path, const QString &folder);
+
 } // namespace QueueFile

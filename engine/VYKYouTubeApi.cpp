@@ -4,6 +4,7 @@
 #include "engine/EngineWords.h"
 #include "engine/ListingParser.h"
 #include "engine/ProgressParser.h"
+#include "engine/QueueFile.h"
 #include "engine/SiteAddress.h"
 #include "engine/UpdateParser.h"
 #include "platform/CommandLine.h"
@@ -947,12 +948,10 @@ void VYKYouTubeApi::removeBrokenFile(bool runCutOff)
     if (m_run.extractPath.isEmpty() || !(m_run.extractPending || runCutOff))
         return;
     m_run.extractPending = false;
-    // The name comes from the engine's output: only a file in the row's own
-    // folder is ours to remove.
     const QFileInfo file(m_run.extractPath);
     if (getdownloadproccess && queueIndexValid(downloaded)) {
         const QString folder = DownloadList.at(downloaded).folder;
-        if (!folder.isEmpty() && QFileInfo(folder).canonicalFilePath() != file.dir().canonicalPath())
+        if (!folder.isEmpty() && !QueueFile::insideFolder(file.filePath(), folder))
             return;
     }
     QFile::remove(file.filePath());
