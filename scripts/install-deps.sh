@@ -9,7 +9,7 @@ PACKAGES=(
   lame yt-dlp ffmpeg
   xvfb xauth x11-utils imagemagick
   sox libsox-fmt-mp3 python3 dbus
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev ccache
   desktop-file-utils appstream lintian dpkg-dev debootstrap
 )
 missing=()
