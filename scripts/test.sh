@@ -1,68 +1,143 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test through
-# CTest, under an X server of its own (Xvfb) for the window tests. Then it
-# installs the Debian package on a fresh Debian 12 (as root), runs the same
-# suite built with AddressSanitizer and UndefinedBehaviorSanitizer in a
-# second build folder, and each fuzz target (clang) for a short while.
+# CTest, each test program under an X server of its own. Then, with no
+# arguments:
+#   - as root, installs the Debian package on a fresh Debian 12 and starts it
+#     there (in the background, on an X server of its own);
+#   - runs the in-process tests built with AddressSanitizer and
+#     UndefinedBehaviorSanitizer, and the encoder and normaliser tests built
+#     with ThreadSanitizer;
+#   - runs each fuzz target (clang), two at a time, for FUZZ_SECONDS.
+# Each stage's time is printed at the end.
 # With arguments (e.g. -R driver) only those CTest runs are made, with them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
-bash scripts/build.sh
 BUILD_DIR=${BUILD_DIR:-build}
 SANITIZE_DIR=${SANITIZE_DIR:-$BUILD_DIR-sanitize}
+TSAN_DIR=${TSAN_DIR:-$BUILD_DIR-tsan}
 FUZZ_DIR=${FUZZ_DIR:-$BUILD_DIR-fuzz}
 FUZZ_SECONDS=${FUZZ_SECONDS:-20}
-jobs=$(nproc)
-
-# A free display number for our own X server.
-display=99
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-trap 'kill $xvfb_pid 2>/dev/null || true' EXIT
-for _ in $(seq 1 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
-export DISPLAY=":$display"
-export QT_QPA_PLATFORM=xcb
+cores=$(nproc)
+# Window and engine tests mostly wait: more of them than cores can run at once.
+TEST_JOBS=${TEST_JOBS:-$((cores * 2))}
+# Clones at other paths share the compiler cache.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 
 failed=0
-ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$jobs" "$@" || failed=1
+times=()
+# stage <name> <command...>: runs a stage, keeps its time, notes a failure.
+stage() {
+  local name=$1 start=$SECONDS
+  shift
+  echo "== $name"
+  "$@" || { failed=1; echo "== $name: FAILED"; }
+  times+=("$(printf '%-40s %4d s' "$name" $((SECONDS - start)))")
+}
+report() {
+  echo "== Stage times"
+  printf '%s\n' "${times[@]}"
+  [ $failed -eq 0 ] && echo "== All passed" || echo "== Something failed"
+}
+
+stage "install what is missing" bash scripts/install-deps.sh
+stage "build" bash scripts/build.sh
+[ $failed -eq 0 ] || { report; exit 1; }
+stage "suite" ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$TEST_JOBS" "$@"
 
 # A chosen part of the suite is all that was asked for.
 if [ $# -gt 0 ]; then
+  report
   exit $failed
 fi
 
-echo "== The Debian package on a fresh Debian 12"
+# The package check on a fresh Debian 12, under an X server of its own, goes
+# on while the sanitizer builds run. Before it, a mount is left inside its
+# system as a run killed half-way leaves the host's /dev: the check must
+# unmount it and leave what it shows untouched.
+package_check() {
+  local scratch display xvfb status=0 start=$SECONDS
+  scratch=$(mktemp -d)
+  mkdir -p "$scratch/left" "$BUILD_DIR/debian12/var/left-mounted"
+  echo "not to be deleted" >"$scratch/left/marker"
+  mount --bind "$scratch/left" "$BUILD_DIR/debian12/var/left-mounted" || return 1
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 1 200); do [ -s "$scratch/display" ] && break; sleep 0.05; done
+  display=$(head -n1 "$scratch/display")
+  bash scripts/check-deb.sh "$BUILD_DIR" "$display" || status=1
+  kill "$xvfb" 2>/dev/null || true
+  if [ -f "$scratch/left/marker" ] && ! mountpoint -q "$scratch/left"; then
+    echo "check-deb: the mount left by an earlier run was undone, and what it showed is whole"
+  else
+    echo "check-deb: the mount left by an earlier run was not handled safely"
+    status=1
+  fi
+  umount "$BUILD_DIR/debian12/var/left-mounted" 2>/dev/null || true
+  rm -rf --one-file-system "$scratch"
+  echo "check-deb: took $((SECONDS - start)) s"
+  return $status
+}
+package_pid=
 if [ "$(id -u)" -eq 0 ]; then
-  bash scripts/check-deb.sh "$BUILD_DIR" "$display" || failed=1
+  package_check >"$BUILD_DIR/package-check.log" 2>&1 &
+  package_pid=$!
 else
-  echo "skipped: making a fresh system in a folder needs root"
+  echo "== The Debian package on a fresh Debian 12: skipped, making a fresh system in a folder needs root"
 fi
 
-echo "== The suite under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B "$SANITIZE_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCLIPVANE_SANITIZE=ON >/dev/null
-cmake --build "$SANITIZE_DIR" -j"$jobs"
-# Qt and the system libraries keep memory until exit: leaks are not faults here.
-ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:detect_stack_use_after_return=0 \
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir "$SANITIZE_DIR" --output-on-failure -j"$jobs" || failed=1
+sanitized_suite() {
+  cmake -S . -B "$SANITIZE_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCLIPVANE_SANITIZE=ON >/dev/null &&
+  cmake --build "$SANITIZE_DIR" -j"$cores" --target sanitizer-suite &&
+  # Qt and the system libraries keep memory until exit: leaks are not faults here.
+  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:detect_stack_use_after_return=0 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir "$SANITIZE_DIR" --output-on-failure -j"$TEST_JOBS"
+}
+stage "suite under ASan and UBSan" sanitized_suite
 
-echo "== Fuzz targets, ${FUZZ_SECONDS} s each"
-CC=clang CXX=clang++ cmake -S . -B "$FUZZ_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCLIPVANE_FUZZ=ON >/dev/null
-cmake --build "$FUZZ_DIR" -j"$jobs" --target fuzzers
-for target in "$FUZZ_DIR"/fuzz/fuzz_*; do
-  [ -f "$target" ] && [ -x "$target" ] || continue
+thread_tests=(tst_mp3encoder tst_normalizer tst_normalizehook)
+thread_suite() {
+  cmake -S . -B "$TSAN_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCLIPVANE_TSAN=ON >/dev/null &&
+  cmake --build "$TSAN_DIR" -j"$cores" --target "${thread_tests[@]}" &&
+  TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" \
+    ctest --test-dir "$TSAN_DIR" --output-on-failure -j"$cores" \
+      -R "^($(IFS='|'; echo "${thread_tests[*]}"))\$"
+}
+stage "encoder and normaliser under TSan" thread_suite
+
+fuzz_one() {
+  local target=$1 name corpus seeds
   name=$(basename "$target")
   corpus="$FUZZ_DIR/corpus/$name"
   mkdir -p "$corpus"
   seeds=(tests/fixtures/transcripts)
   [ -d "fuzz/seeds/$name" ] && seeds+=("fuzz/seeds/$name")
-  ASAN_OPTIONS=detect_leaks=0 "$target" -max_total_time="$FUZZ_SECONDS" -max_len=70000 \
-    -print_final_stats=1 "$corpus" "${seeds[@]}" >"$FUZZ_DIR/$name.log" 2>&1 || {
-    failed=1
+  if ASAN_OPTIONS=detect_leaks=0 "$target" -max_total_time="$FUZZ_SECONDS" -max_len=70000 \
+    -print_final_stats=1 "$corpus" "${seeds[@]}" >"$FUZZ_DIR/$name.log" 2>&1; then
+    echo "$name: $(grep -m1 'stat::number_of_executed_units' "$FUZZ_DIR/$name.log" | awk '{print $2}') runs"
+  else
+    echo "$name: FAILED"
     tail -n 40 "$FUZZ_DIR/$name.log"
-  }
-  echo "$name: $(grep -m1 'stat::number_of_executed_units' "$FUZZ_DIR/$name.log" | awk '{print $2}') runs"
-done
+    return 1
+  fi
+}
+fuzz_all() {
+  CC=clang CXX=clang++ cmake -S . -B "$FUZZ_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCLIPVANE_FUZZ=ON >/dev/null &&
+  cmake --build "$FUZZ_DIR" -j"$cores" --target fuzzers || return 1
+  export FUZZ_DIR FUZZ_SECONDS
+  export -f fuzz_one
+  find "$FUZZ_DIR/fuzz" -maxdepth 1 -name 'fuzz_*' -type f -executable -print0 |
+    xargs -0 -n1 -P2 bash -c 'fuzz_one "$1"' _
+}
+stage "fuzz targets, ${FUZZ_SECONDS} s each, two at a time" fuzz_all
+
+if [ -n "$package_pid" ]; then
+  echo "== The Debian package on a fresh Debian 12"
+  wait "$package_pid" || failed=1
+  cat "$BUILD_DIR/package-check.log"
+  took=$(sed -n 's/^check-deb: took \([0-9]*\) s$/\1/p' "$BUILD_DIR/package-check.log")
+  times+=("$(printf '%-40s %4d s (beside the stages above)' "package on a fresh Debian 12" "${took:-0}")")
+  grep -q "undone, and what it showed is whole" "$BUILD_DIR/package-check.log" || failed=1
+fi
+report
 exit $failed

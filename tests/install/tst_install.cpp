@@ -100,10 +100,10 @@ private slots:
         QVERIFY2(run(tool, args, &output) == 0, qPrintable(output));
     }
 
+    // Made where the test command's check on a fresh Debian 12 takes it from.
     void debianPackage()
     {
-        QTemporaryDir out;
-        QVERIFY(out.isValid());
+        const QDir out(QStringLiteral(CLIPVANE_BUILD_DIR "/package"));
         QString output;
         QVERIFY2(run(QStringLiteral("cpack"),
                      {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
@@ -112,7 +112,7 @@ private slots:
                      &output)
                      == 0,
                  qPrintable(output));
-        const QStringList debs = QDir(out.path()).entryList({QStringLiteral("clipvane_*.deb")});
+        const QStringList debs = out.entryList({QStringLiteral("clipvane_*.deb")});
         QCOMPARE(debs.size(), 1);
         const QString deb = out.filePath(debs.first());
 

@@ -113,7 +113,12 @@ private slots:
         QVERIFY(!m->panelGroup()->isExpanded(1));
         QVERIFY(search()->isVisible());
         QVERIFY(!single()->isVisible());
-        QCOMPARE(m->LversionDL->text(), QStringLiteral("V. "));
+        // Empty until the engine tells its version, which a quick engine may
+        // already have done.
+        QVERIFY2(QRegularExpression(QStringLiteral("^V\\. (\\d{4}\\.\\d\\d\\.\\d\\d.*)?$"))
+                     .match(m->LversionDL->text())
+                     .hasMatch(),
+                 qPrintable(m->LversionDL->text()));
         QCOMPARE(m->Edit1->text(), w->downloadFolder());
         QCOMPARE(m->pathdownload, w->downloadFolder());
         QVERIFY(search()->ListView->isEnabled());
