@@ -16,9 +16,6 @@
 
 namespace {
 
-// Frames encoded and dropped before a segment's first kept frame: the filter
-// bank needs one, the attack detection and masking history a few more.
-constexpr qint64 WarmUpFrames = 8;
 // Frames of real audio fed past a segment's last kept frame, so that frame
 // is encoded with the music ahead of it rather than the flush's silence.
 constexpr qint64 RunOnFrames = 2;
@@ -168,11 +165,7 @@ std::array<unsigned char, TocEntries> seekTable(qint64 frames, int kbps)
     return toc;
 }
 
-struct Segment {
-    qint64 begin = 0;      // first sample frame kept
-    qint64 end = 0;        // one past the last
-    qint64 feedFrom = 0;   // sample frames fed to the encoder
-    qint64 feedTo = 0;
+struct Segment : Mp3Segment {
     qint64 dropFrames = 0; // leading MPEG frames dropped
     qint64 keepFrames = 0; // MPEG frames kept; all that follow when last
     bool last = false;
@@ -277,31 +270,15 @@ void encodeSegment(Segment &s, Shared &sh)
         s.error = QStringLiteral("unexpected encoder output");
 }
 
-// Cuts the audio into segments of whole MPEG frames.
-std::vector<Segment> plan(qint64 frames, long rate, qint64 frameSamples, int workers,
-                          qint64 segmentFrames)
+// Samples per MPEG frame: MPEG-1 from 32 kHz up, MPEG-2 and 2.5 below.
+qint64 samplesPerFrame(long rate)
 {
-    qint64 length = segmentFrames;
-    if (length <= 0) {
-        const qint64 most = workers <= 1 ? 1 : SegmentsPerWorker * workers;
-        const qint64 count = std::clamp<qint64>(frames / (MinSegmentSeconds * rate), 1, most);
-        length = (frames + count - 1) / count;
-    }
-    length = std::max<qint64>(1, (length + frameSamples - 1) / frameSamples) * frameSamples;
+    return rate >= 32000 ? 1152 : 576;
+}
 
-    std::vector<Segment> segments;
-    for (qint64 begin = 0; begin < frames || segments.empty(); begin += length) {
-        Segment s;
-        s.begin = begin;
-        s.end = std::min(frames, begin + length);
-        s.last = s.end >= frames;
-        s.feedFrom = std::max<qint64>(0, begin - WarmUpFrames * frameSamples);
-        s.feedTo = s.last ? frames : std::min(frames, s.end + RunOnFrames * frameSamples);
-        s.dropFrames = (begin - s.feedFrom) / frameSamples;
-        s.keepFrames = (s.end - begin) / frameSamples;
-        segments.push_back(std::move(s));
-    }
-    return segments;
+int workerCount(const Mp3EncodeOptions &options)
+{
+    return options.workers > 0 ? options.workers : std::max(1, QThread::idealThreadCount());
 }
 
 Mp3EncodeResult failed(Mp3EncodeResult r, const QString &error)
@@ -312,6 +289,31 @@ Mp3EncodeResult failed(Mp3EncodeResult r, const QString &error)
 
 } // namespace
 
+QVector<Mp3Segment> planMp3Segments(qint64 frames, long rate, const Mp3EncodeOptions &options)
+{
+    const qint64 frameSamples = samplesPerFrame(rate);
+    const int workers = workerCount(options);
+    qint64 length = options.segmentFrames;
+    if (length <= 0) {
+        const qint64 most = workers <= 1 ? 1 : SegmentsPerWorker * workers;
+        const qint64 count = std::clamp<qint64>(frames / (MinSegmentSeconds * rate), 1, most);
+        length = (frames + count - 1) / count;
+    }
+    length = std::max<qint64>(1, (length + frameSamples - 1) / frameSamples) * frameSamples;
+    const qint64 warmUp = std::max(0, options.warmUpFrames) * frameSamples;
+
+    QVector<Mp3Segment> segments;
+    for (qint64 begin = 0; begin < frames || segments.isEmpty(); begin += length) {
+        Mp3Segment s;
+        s.begin = begin;
+        s.end = std::min(frames, begin + length);
+        s.feedFrom = std::max<qint64>(0, begin - warmUp);
+        s.feedTo = s.end >= frames ? frames : std::min(frames, s.end + RunOnFrames * frameSamples);
+        segments.append(s);
+    }
+    return segments;
+}
+
 Mp3EncodeResult encodeMp3(const float *samples, qint64 frames, int channels, long rate,
                           QIODevice *out, const Mp3EncodeOptions &options)
 {
@@ -321,18 +323,22 @@ Mp3EncodeResult encodeMp3(const float *samples, qint64 frames, int channels, lon
         return failed(r, QStringLiteral("cannot encode %1 Hz with %2 channels").arg(rate).arg(channels));
     const qint64 frameSamples = lame_get_framesize(probe.get());
     const qint64 delay = lame_get_encoder_delay(probe.get());
-    const int workers = options.workers > 0 ? options.workers : std::max(1, QThread::idealThreadCount());
+    const int workers = workerCount(options);
 
-    std::vector<Segment> segments = plan(frames, rate, frameSamples, workers, options.segmentFrames);
+    const QVector<Mp3Segment> planned = planMp3Segments(frames, rate, options);
+    std::vector<Segment> segments(size_t(planned.size()));
     // Every encoder is set up here: setting one up fills tables that all share.
     segments.front().lame = std::move(probe);
-    for (Segment &s : segments) {
+    for (size_t k = 0; k < segments.size(); ++k) {
+        Segment &s = segments[k];
+        static_cast<Mp3Segment &>(s) = planned[int(k)];
+        s.last = k + 1 == segments.size();
+        s.dropFrames = (s.begin - s.feedFrom) / frameSamples;
+        s.keepFrames = (s.end - s.begin) / frameSamples;
         if (!s.lame)
             s.lame = makeEncoder(channels, rate, options.bitrate);
         if (!s.lame)
             return failed(r, QStringLiteral("the encoder could not be set up"));
-        if (&s != &segments.front())
-            r.seams.append(s.begin);
     }
 
     Shared shared;

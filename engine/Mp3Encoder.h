@@ -24,6 +24,12 @@ struct Mp3EncodeOptions {
     int workers = 0;
     // Sample frames per segment; 0 lets the length and the workers decide.
     qint64 segmentFrames = 0;
+    // MPEG frames a segment after the first is encoded from ahead of its own
+    // start and then dropped, so the filter bank, the attack detection and
+    // the masking history are settled where it is joined: one frame is too
+    // few for that, and with none every segment opens with the encoder's
+    // silent delay.
+    int warmUpFrames = 8;
     // Applied on the worker threads to a copy of each block of interleaved
     // samples before it is encoded (a gain, say); the source stays as it is.
     std::function<void(float *data, qint64 count)> process;
@@ -41,8 +47,19 @@ struct Mp3EncodeResult {
     bool writeFailed = false; // encoded, but out took not all of it
     QString error;
     qint64 mpegFrames = 0;  // audio frames, the info frame not counted
-    QVector<qint64> seams;  // sample frame where each segment after the first begins
 };
+
+// A stretch of the audio that one encoder takes, in sample frames.
+struct Mp3Segment {
+    qint64 begin = 0;    // first sample frame kept
+    qint64 end = 0;      // one past the last
+    qint64 feedFrom = 0; // sample frames fed to the encoder
+    qint64 feedTo = 0;
+};
+
+// Where encodeMp3 cuts frames sample frames at rate with these options: in
+// order, on MPEG frame boundaries, together the whole audio.
+QVector<Mp3Segment> planMp3Segments(qint64 frames, long rate, const Mp3EncodeOptions &options);
 
 // Encodes frames sample frames of interleaved audio (full scale 1.0, after
 // process) and writes the whole MP3 to out.

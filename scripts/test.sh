@@ -99,7 +99,9 @@ thread_tests=(tst_mp3encoder tst_normalizer tst_normalizehook)
 thread_suite() {
   cmake -S . -B "$TSAN_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCLIPVANE_TSAN=ON >/dev/null &&
   cmake --build "$TSAN_DIR" -j"$cores" --target "${thread_tests[@]}" &&
-  TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" \
+  # Qt's wait condition orders itself through a futex the sanitizer cannot
+  # see (tsan.supp); QProcess's children must outlive a fork.
+  TSAN_OPTIONS="suppressions=$PWD/tests/tsan.supp:die_after_fork=0:second_deadlock_stack=1" \
     ctest --test-dir "$TSAN_DIR" --output-on-failure -j"$cores" \
       -R "^($(IFS='|'; echo "${thread_tests[*]}"))\$"
 }

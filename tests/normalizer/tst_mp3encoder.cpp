@@ -11,6 +11,7 @@
 #include <lame.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -19,6 +20,11 @@ namespace {
 constexpr double Pi = 3.14159265358979323846;
 constexpr int EncoderDelay = 576;
 constexpr int DecoderDelay = 529;
+// How much more a seam's error may be than one encoder's at the same samples.
+constexpr double SeamTolerance = 1.25;
+// One encoder's error is never quite this small on the test's music; the
+// floor keeps a ratio finite all the same.
+constexpr double RmsFloor = 1e-6;
 
 // Music-like material: chords that change every 1.7 s over a slow swell, a
 // little noise, and a plucked note every 0.45 s whose sharp attack makes the
@@ -119,6 +125,18 @@ QList<int> frameLengths(const QByteArray &b)
     return lengths;
 }
 
+// Root mean square of decoded - source over sample frames [from, to).
+double rmsError(const std::vector<float> &source, const std::vector<float> &decoded, int channels,
+                qint64 from, qint64 to)
+{
+    double sum = 0;
+    for (qint64 k = from * channels; k < to * channels; ++k) {
+        const double e = double(decoded[size_t(k)]) - source[size_t(k)];
+        sum += e * e;
+    }
+    return std::sqrt(sum / double((to - from) * channels));
+}
+
 double snrDb(const std::vector<float> &source, const std::vector<float> &decoded)
 {
     double signal = 0, noise = 0;
@@ -190,7 +208,7 @@ private slots:
         };
         const Mp3EncodeResult r = encodeMp3(loud.data(), frames, channels, rate, &out, o);
         QVERIFY2(r.ok, qPrintable(r.error));
-        QVERIFY(r.seams.isEmpty());
+        QCOMPARE(planMp3Segments(frames, rate, o).size(), 1);
         QCOMPARE(out.data().size(), expected.size());
         QVERIFY(out.data() == expected);
     }
@@ -236,7 +254,7 @@ private slots:
         Mp3EncodeResult r;
         const QString mp3 = encodeToFile(QStringLiteral("joined.mp3"), pcm, channels, rate, o, &r);
         QVERIFY2(!mp3.isEmpty(), qPrintable(r.error));
-        QCOMPARE(r.seams.size(), seams);
+        QCOMPARE(planMp3Segments(frames, rate, o).size() - 1, seams);
         QCOMPARE(lastDone, frames);
 
         for (const decoders::Pcm &d : {decoders::libmpg123(mp3), decoders::ffmpeg(mp3)}) {
@@ -271,53 +289,91 @@ private slots:
         QVERIFY(quint8(b[x + 16 + 99]) > 240);
     }
 
-    // Where two segments meet, the decoded audio is as close to the source as
-    // anywhere else, and the whole is as close as one encoder makes it.
-    void noSeamToHear()
+    // Where two segments meet, the decoded audio is as close to the source
+    // as one encoder brings the same samples, and the whole is as close as
+    // one encoder makes it. The seams are taken from the plan: joined
+    // without warm-up frames, every segment opens with the encoder's silent
+    // delay, and the same check must find that at each of them.
+    void seamsAsCloseAsOneEncoder_data()
     {
-        const long rate = 44100;
-        const qint64 frames = 40 * rate;
-        const std::vector<float> pcm = music(frames, 2, rate);
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<long>("rate");
+        QTest::addColumn<int>("workers");
+        QTest::addColumn<int>("warmUpFrames");
+        QTest::addColumn<int>("seams");
+        QTest::addColumn<bool>("seamless");
+        // The machine cuts 61 s into two segments per worker, but none
+        // shorter than 10 s: four segments for two workers, six for four.
+        for (const int channels : {2, 1})
+            for (const long rate : {44100L, 48000L})
+                for (const int workers : {2, 4})
+                    QTest::addRow("%s %.1f kHz, %d workers", channels == 2 ? "stereo" : "mono",
+                                  rate / 1000.0, workers)
+                        << channels << rate << workers << Mp3EncodeOptions().warmUpFrames
+                        << (workers == 2 ? 3 : 5) << true;
+        QTest::newRow("stereo 44.1 kHz, 2 workers, no warm-up") << 2 << 44100L << 2 << 0 << 3 << false;
+        QTest::newRow("mono 48.0 kHz, 4 workers, no warm-up") << 1 << 48000L << 4 << 0 << 5 << false;
+    }
+
+    void seamsAsCloseAsOneEncoder()
+    {
+        QFETCH(int, channels);
+        QFETCH(long, rate);
+        QFETCH(int, workers);
+        QFETCH(int, warmUpFrames);
+        QFETCH(int, seams);
+        QFETCH(bool, seamless);
+        const qint64 frames = 61 * rate + 371;
+        const std::vector<float> pcm = music(frames, channels, rate);
 
         Mp3EncodeOptions single;
         single.workers = 1;
-        const QString one = encodeToFile(QStringLiteral("single.mp3"), pcm, 2, rate, single);
+        const QString one = encodeToFile(QStringLiteral("single.mp3"), pcm, channels, rate, single);
         Mp3EncodeOptions parallel;
-        parallel.workers = 2;
-        parallel.segmentFrames = 7 * rate;
+        parallel.workers = workers;
+        parallel.warmUpFrames = warmUpFrames;
         Mp3EncodeResult r;
-        const QString many = encodeToFile(QStringLiteral("parallel.mp3"), pcm, 2, rate, parallel, &r);
-        QVERIFY(!one.isEmpty() && !many.isEmpty());
-        QCOMPARE(r.seams.size(), 5);
-
-        const decoders::Pcm a = decoders::ffmpeg(one);
-        const decoders::Pcm b = decoders::ffmpeg(many);
+        const QString many = encodeToFile(QStringLiteral("parallel.mp3"), pcm, channels, rate, parallel, &r);
+        QVERIFY2(!one.isEmpty() && !many.isEmpty(), qPrintable(r.error));
+        const decoders::Pcm a = decoders::libmpg123(one);
+        const decoders::Pcm b = decoders::libmpg123(many);
         QVERIFY(a.ok && b.ok);
         QCOMPARE(a.frames(), frames);
         QCOMPARE(b.frames(), frames);
+
+        const QVector<Mp3Segment> plan = planMp3Segments(frames, rate, parallel);
+        QCOMPARE(plan.size() - 1, seams);
+        // The first kept frame of a segment is heard from s - 1105 for a
+        // frame's length; its overlap with the frame before is centred on
+        // s - 529, and the synthesis filters spread it by half a frame more
+        // each way.
+        const qint64 frameSamples = 1152;
+        double worstFound = 0, bestFound = std::numeric_limits<double>::max();
+        QStringList windows;
+        for (int k = 1; k < plan.size(); ++k) {
+            const qint64 s = plan[k].begin;
+            QCOMPARE(plan[k - 1].end, s);
+            QCOMPARE(s % frameSamples, qint64(0));
+            const qint64 from = s - DecoderDelay - frameSamples;
+            const qint64 to = s - DecoderDelay + frameSamples;
+            const double mine = rmsError(pcm, b.samples, channels, from, to);
+            const double lame = rmsError(pcm, a.samples, channels, from, to);
+            const double ratio = mine / std::max(lame, RmsFloor);
+            worstFound = std::max(worstFound, ratio);
+            bestFound = std::min(bestFound, ratio);
+            windows << QStringLiteral("%1: %2 vs %3").arg(s).arg(mine, 0, 'g', 3).arg(lame, 0, 'g', 3);
+        }
+        const QString detail = windows.join(QStringLiteral("; "));
+        qInfo("%s", qPrintable(detail));
+        if (!seamless) {
+            QVERIFY2(bestFound > SeamTolerance, qPrintable(detail));
+            return;
+        }
+        QVERIFY2(worstFound <= SeamTolerance, qPrintable(detail));
         const double snrSingle = snrDb(pcm, a.samples);
         const double snrParallel = snrDb(pcm, b.samples);
         QVERIFY2(snrParallel >= snrSingle - 0.5,
                  qPrintable(QStringLiteral("%1 dB vs %2 dB").arg(snrParallel).arg(snrSingle)));
-
-        // The first frame of a segment is heard from s - 1105 for a frame's
-        // length; its overlap with the frame before is centred on s - 529.
-        std::vector<bool> nearSeam(size_t(frames), false);
-        for (qint64 s : r.seams)
-            for (qint64 i = s - DecoderDelay - 1152; i <= s - DecoderDelay + 1152; ++i)
-                nearSeam[size_t(i)] = true;
-        double seamMax = 0, elsewhereMax = 0;
-        for (qint64 i = 0; i < frames; ++i)
-            for (int c = 0; c < 2; ++c) {
-                const size_t k = size_t(i * 2 + c);
-                const double e = std::fabs(double(b.samples[k]) - pcm[k]);
-                double &largest = nearSeam[size_t(i)] ? seamMax : elsewhereMax;
-                largest = std::max(largest, e);
-            }
-        QVERIFY2(seamMax <= 1.05 * elsewhereMax,
-                 qPrintable(QStringLiteral("%1 near seams, %2 elsewhere").arg(seamMax).arg(elsewhereMax)));
-        qInfo("SNR %.2f dB (one encoder %.2f dB); largest error %.5f near seams, %.5f elsewhere",
-              snrParallel, snrSingle, seamMax, elsewhereMax);
     }
 };
 
