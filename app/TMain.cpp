@@ -432,6 +432,8 @@ void TMain::FormCreate()
     if (Config) {
         // The download list of the last run comes back.
         Keeper = new QueueKeeper(Downloads->model(), settingsFolder(), this);
+        connect(Keeper, &QueueKeeper::cannotSave, Reporter,
+                [this](const QString &text) { Reporter->warning(kWarningCaption, text); });
         const QString problem = Keeper->restore();
         if (!problem.isEmpty())
             Reporter->warning(kWarningCaption, problem);

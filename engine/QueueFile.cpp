@@ -110,7 +110,9 @@ bool writeQueueFile(const QString &path, const QByteArray &bytes, QString *error
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile out(path);
-    if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit())
+    // The bytes wait in the file's buffer; a full disk shows only when they
+    // are flushed, and commit() would rename a cut file over the old list.
+    if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.flush() && out.commit())
         return true;
     if (error)
         *error = out.errorString();

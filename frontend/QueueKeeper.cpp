@@ -77,8 +77,17 @@ bool QueueKeeper::saveNow()
                                                   driver->filesBeingWritten());
     if (bytes == m_written)
         return true;
-    if (!QueueFile::writeQueueFile(m_path, bytes))
+    QString error;
+    if (!QueueFile::writeQueueFile(m_path, bytes, &error)) {
+        if (!m_failing)
+            emit cannotSave(QStringLiteral("The download list could not be saved to \"%1\": %2. The list "
+                                           "in this window goes on as it is, but it comes back at the next "
+                                           "start only once that folder can be written again.")
+                                .arg(QDir::toNativeSeparators(m_path), error));
+        m_failing = true;
         return false;
+    }
+    m_failing = false;
     m_written = bytes;
     return true;
 }

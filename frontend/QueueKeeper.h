@@ -28,9 +28,16 @@ public:
     // False when the file could not be written.
     bool saveNow();
 
+signals:
+    // The list could not be written (a read-only or full folder). Sent once
+    // until a write succeeds again, however often the queue changes
+    // meanwhile; the queue itself is not touched.
+    void cannotSave(const QString &text);
+
 private:
     DownloadListModel *m_model;
     QString m_path;
     QByteArray m_written;
     QTimer m_pending;
+    bool m_failing = false;
 };

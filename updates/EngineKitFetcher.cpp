@@ -11,13 +11,16 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QProcess>
-#include <QSaveFile>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSysInfo>
 #include <QRandomGenerator>
 #include <QTimer>
 
 #include <zip.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -33,6 +36,18 @@ constexpr int EngineCheckMs = 60000;
 QString megabytes(qint64 bytes)
 {
     return QLocale::c().toString(double(bytes) / (1024.0 * 1024.0), 'f', 1) + QStringLiteral(" MB");
+}
+
+// A name an unpacker could be led outside its folder by: absolute, or with
+// a ".." step.
+bool leavesItsFolder(const QString &name)
+{
+    if (name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1Char('\\')))
+        return true;
+    for (const QString &step : name.split(QRegularExpression(QStringLiteral("[/\\\\]"))))
+        if (step == QLatin1String(".."))
+            return true;
+    return false;
 }
 
 QUrl assetUrl(const QString &folder, const QString &name)
@@ -149,6 +164,7 @@ bool EngineKitFetcher::start(Parts parts)
     m_done.clear();
     m_engineVersion.clear();
     m_steps.clear();
+    m_ready.clear();
     if (parts & EnginePart) {
         m_steps << [this] {
             if (m_engineAsset.isEmpty())
@@ -199,6 +215,8 @@ void EngineKitFetcher::runNext()
     if (!m_running)
         return;
     if (m_steps.isEmpty()) {
+        if (!placeReady())
+            return;
         m_running = false;
         emit finished(true, m_done.join(QStringLiteral("; ")) + QLatin1Char('.'));
         return;
@@ -213,7 +231,9 @@ void EngineKitFetcher::fail(const QString &why)
         return;
     m_running = false;
     m_steps.clear();
-    // Whatever was in flight is dropped with its temporary file.
+    // Whatever was fetched or in flight is dropped with its temporary file.
+    m_ready.clear();
+    m_engineVersion.clear();
     if (m_transfer) {
         if (m_transfer->reply) {
             m_transfer->reply->disconnect(this);
@@ -363,17 +383,55 @@ bool EngineKitFetcher::makeExecutable(StagedFile &file, const QString &name)
     return false;
 }
 
-bool EngineKitFetcher::replaceInKit(StagedFile &file, const QString &name)
+bool EngineKitFetcher::placeReady()
 {
-    const QString target = QDir(m_kitFolder).filePath(name);
-    // rename(2) replaces the old file in one step: an engine starting
-    // meanwhile finds the old file or the new one, never a part.
-    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(target).constData()) != 0) {
-        fail(QStringLiteral("%1 could not be put in place: %2").arg(QDir::toNativeSeparators(target),
-                                                                    QString::fromLocal8Bit(strerror(errno))));
+    const QDir kit(m_kitFolder);
+    const auto target = [&kit](const Ready &r) { return QFile::encodeName(kit.filePath(r.name)); };
+    // Each old file is kept under a second name (a hard link) until every
+    // new one is in place, so that a rename failing midway can put the old
+    // ones back. Where the file system has no hard links, the old file is
+    // still replaced in one step, only not put back.
+    struct Old {
+        QByteArray aside; // its second name, empty when it has none
+        bool exists = true;
+    };
+    std::vector<Old> old(m_ready.size());
+    for (size_t i = 0; i < m_ready.size(); ++i) {
+        const QByteArray aside = QFile::encodeName(m_ready[i].file->fileName() + QStringLiteral(".old"));
+        if (::link(target(m_ready[i]).constData(), aside.constData()) == 0)
+            old[i].aside = aside;
+        else
+            old[i].exists = errno != ENOENT;
+    }
+    const auto dropAside = [&old] {
+        for (const Old &o : old)
+            if (!o.aside.isEmpty())
+                ::unlink(o.aside.constData());
+    };
+    for (size_t i = 0; i < m_ready.size(); ++i) {
+        // rename(2) replaces the old file in one step: an engine starting
+        // meanwhile finds the old file or the new one, never a part.
+        if (std::rename(QFile::encodeName(m_ready[i].file->fileName()).constData(), target(m_ready[i]).constData())
+            == 0) {
+            m_ready[i].file->placed = true;
+            continue;
+        }
+        const QString why = QString::fromLocal8Bit(strerror(errno));
+        for (size_t j = 0; j < i; ++j) {
+            if (!old[j].aside.isEmpty()) {
+                if (std::rename(old[j].aside.constData(), target(m_ready[j]).constData()) == 0)
+                    old[j].aside.clear();
+            } else if (!old[j].exists) {
+                ::unlink(target(m_ready[j]).constData());
+            }
+        }
+        dropAside();
+        fail(QStringLiteral("%1 could not be put in place: %2")
+                 .arg(QDir::toNativeSeparators(kit.filePath(m_ready[i].name)), why));
         return false;
     }
-    file.placed = true;
+    dropAside();
+    m_ready.clear();
     return true;
 }
 
@@ -391,17 +449,16 @@ void EngineKitFetcher::installEngine(StagedFile &file)
     auto *timer = new QTimer(m_check);
     timer->setSingleShot(true);
     connect(timer, &QTimer::timeout, m_check, [this] { m_check->kill(); });
-    connect(m_check, &QProcess::finished, this, [this, &file](int code, QProcess::ExitStatus how) {
+    connect(m_check, &QProcess::finished, this, [this](int code, QProcess::ExitStatus how) {
         const QString out = QString::fromUtf8(m_check->readAll()).trimmed();
         m_check->deleteLater();
         const QString version = out.section(QLatin1Char('\n'), -1).trimmed();
         if (how != QProcess::NormalExit || code != 0 || !EngineKit::versionDate(version).isValid())
             return fail(QStringLiteral("The downloaded yt-dlp does not run on this machine: %1")
                             .arg(out.isEmpty() ? QStringLiteral("exit code %1").arg(code) : out.left(300)));
-        if (!replaceInKit(file, EngineKit::EngineFile))
-            return;
         m_engineVersion = version;
         m_done << QStringLiteral("yt-dlp %1").arg(version);
+        m_ready.push_back({std::move(m_transfer->file), EngineKit::EngineFile});
         m_transfer.reset();
         runNext();
     });
@@ -432,6 +489,21 @@ void EngineKitFetcher::installJsRuntime(StagedFile &zipFile)
     if (!archive)
         return fail(QStringLiteral("%1 is not a readable archive.").arg(m_jsRuntimeAsset));
     const auto closeArchive = qScopeGuard([archive] { zip_discard(archive); });
+    // Only "deno" is taken out, and under a name of our own; still, an
+    // archive with a link or a name that leads outside its folder is not
+    // one Deno publishes, and none of it is used.
+    const zip_int64_t entries = zip_get_num_entries(archive, 0);
+    for (zip_int64_t i = 0; i < entries; ++i) {
+        const char *name = zip_get_name(archive, zip_uint64_t(i), 0);
+        zip_uint8_t system = 0;
+        zip_uint32_t attributes = 0;
+        zip_file_get_external_attributes(archive, zip_uint64_t(i), 0, &system, &attributes);
+        const bool link = system == ZIP_OPSYS_UNIX && S_ISLNK(attributes >> 16);
+        const QString entry = name ? QString::fromUtf8(name) : QString();
+        if (!name || link || leavesItsFolder(entry))
+            return fail(QStringLiteral("%1 holds \"%2\", a link or a name outside its folder; it is not used.")
+                            .arg(m_jsRuntimeAsset, entry));
+    }
     const zip_int64_t index = zip_name_locate(archive, "deno", 0);
     zip_stat_t stat;
     zip_stat_init(&stat);
@@ -463,13 +535,17 @@ void EngineKitFetcher::installJsRuntime(StagedFile &zipFile)
     out->close();
     if ((stat.valid & ZIP_STAT_SIZE) && total != stat.size)
         return fail(QStringLiteral("\"deno\" in %1 is shorter than the archive says.").arg(m_jsRuntimeAsset));
-    if (!makeExecutable(*out, EngineKit::JsRuntimeFile) || !replaceInKit(*out, EngineKit::JsRuntimeFile))
+    if (!makeExecutable(*out, EngineKit::JsRuntimeFile))
         return;
-    QSaveFile stamp(QDir(m_kitFolder).filePath(EngineKit::JsRuntimeDigestFile));
-    if (stamp.open(QIODevice::WriteOnly)) {
-        stamp.write(m_jsRuntimeDigest + '\n');
-        stamp.commit();
-    }
+    m_ready.push_back({std::move(out), EngineKit::JsRuntimeFile});
+    // The digest it came with, so that the same release is not fetched again.
+    std::unique_ptr<StagedFile> stamp = newKitFile(EngineKit::JsRuntimeDigestFile);
+    const QByteArray digestLine = m_jsRuntimeDigest + '\n';
+    if (!stamp || stamp->write(digestLine) != digestLine.size() || !stamp->flush())
+        return fail(QStringLiteral("%1 could not be written into %2.")
+                        .arg(EngineKit::JsRuntimeDigestFile, QDir::toNativeSeparators(m_kitFolder)));
+    stamp->close();
+    m_ready.push_back({std::move(stamp), EngineKit::JsRuntimeDigestFile});
     m_done << QStringLiteral("Deno");
     m_transfer.reset();
     runNext();

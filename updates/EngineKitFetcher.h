@@ -1,9 +1,11 @@
 #pragma once
 // Fetches the engine kit: the official yt-dlp release build and Deno's Linux
 // build, each checked against the SHA-256 list published with its release.
-// A file is written to a temporary file beside its place in the kit, made
-// executable and renamed over the old one only when it is whole, matches its
-// digest and (for the engine) runs; anything else leaves the kit as it was.
+// A file is written to a temporary file beside its place in the kit and made
+// executable; the new files are renamed over the old ones together, once
+// every part asked for is whole, matches its digest and (for the engine)
+// runs, so the engine and Deno in use always come from one fetch or both
+// from before. Anything else leaves the kit as it was.
 // Needs no window: the program's window and `clipvane --get-engine` both
 // drive it and show its progress their own way.
 #include <QCryptographicHash>
@@ -14,6 +16,7 @@
 #include <QUrl>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -71,7 +74,7 @@ private:
     void installJsRuntime(StagedFile &zip);
     bool jsRuntimeUpToDate(const QByteArray &digest) const;
     bool makeExecutable(StagedFile &file, const QString &name);
-    bool replaceInKit(StagedFile &file, const QString &name);
+    bool placeReady();
     std::unique_ptr<StagedFile> newKitFile(const QString &name);
 
     QString m_kitFolder;
@@ -82,6 +85,13 @@ private:
     std::unique_ptr<Transfer> m_transfer;
     QPointer<QProcess> m_check;
     QList<Step> m_steps;
+    // Files fetched and checked, each waiting to replace its namesake in the
+    // kit when the last step is done.
+    struct Ready {
+        std::unique_ptr<StagedFile> file;
+        QString name;
+    };
+    std::vector<Ready> m_ready;
     QByteArray m_engineDigest;
     QByteArray m_jsRuntimeDigest;
     QStringList m_done;

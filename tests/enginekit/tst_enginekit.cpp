@@ -16,12 +16,17 @@
 #include <QJsonObject>
 #include <QRandomGenerator>
 
+#include <zip.h>
+
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 const QByteArray OldEngine = "#!/bin/sh\necho 2020.01.01\n";
+const QByteArray OldDeno = "#!/bin/sh\necho deno 1.0.0\n";
+const QByteArray NewDeno = "#!/bin/sh\necho deno 2.9.7\n";
 
 // Runs one fetch to its end; returns (ok, message).
 QPair<bool, QString> fetch(EngineKitFetcher &f, EngineKitFetcher::Parts parts)
@@ -39,30 +44,74 @@ QStringList kitFiles(const QString &kit)
     return QDir(kit).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
-// A kit folder that holds an old engine, and the lab with new releases.
+// A kit folder that holds an old engine (and, when asked, an old Deno with
+// its digest stamp), and the lab with new releases.
 struct KitWithOldEngine {
     QTemporaryDir root;
     QString kit = root.filePath(QStringLiteral("engine"));
     std::unique_ptr<EngineKitFetcher> fetcher;
     ReleaseLab lab;
+    QMap<QString, QByteArray> old;
 
     bool makeFolder() { return root.isValid() && QDir().mkpath(kit); }
-    void setUp()
+    void setUp(bool withDeno = false)
     {
-        writeFile(QDir(kit).filePath("yt-dlp"), OldEngine, true);
+        old.insert(QStringLiteral("yt-dlp"), OldEngine);
+        if (withDeno) {
+            old.insert(QStringLiteral("deno"), OldDeno);
+            old.insert(QStringLiteral("deno.zip.sha256"), QByteArray(64, '1') + '\n');
+        }
+        for (auto it = old.cbegin(); it != old.cend(); ++it)
+            writeFile(QDir(kit).filePath(it.key()), it.value(), it.key() != QStringLiteral("deno.zip.sha256"));
         fetcher = std::make_unique<EngineKitFetcher>(kit);
         QVERIFY(lab.build(fetcher->engineAsset(), fetcher->jsRuntimeAsset()));
         lab.pointSettingsHere();
     }
-    // The old engine as it was, and nothing written beside it.
+    // The old kit as it was, and nothing written beside it.
     void verifyUntouched()
     {
-        QCOMPARE(readFile(QDir(kit).filePath("yt-dlp")), OldEngine);
-        QCOMPARE(kitFiles(kit), QStringList{"yt-dlp"});
+        for (auto it = old.cbegin(); it != old.cend(); ++it)
+            QCOMPARE(readFile(QDir(kit).filePath(it.key())), it.value());
+        QCOMPARE(kitFiles(kit), QStringList(old.keys()));
     }
 };
 
+// One entry of an archive made here; a link's data is where it points.
+struct ZipEntry {
+    QByteArray name;
+    QByteArray data;
+    bool link = false;
+};
+
+// An archive with exactly these entries, names as they stand: libzip
+// writes "../x" or "/x" without a question, as a hostile archive would.
+QByteArray zipOf(const QString &path, const QList<ZipEntry> &entries)
+{
+    int error = 0;
+    zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!archive)
+        return {};
+    for (const ZipEntry &e : entries) {
+        zip_source_t *source = zip_source_buffer(archive, e.data.constData(), zip_uint64_t(e.data.size()), 0);
+        const zip_int64_t index = source ? zip_file_add(archive, e.name.constData(), source, ZIP_FL_ENC_UTF_8) : -1;
+        if (index < 0) {
+            zip_source_free(source);
+            zip_discard(archive);
+            return {};
+        }
+        const mode_t mode = e.link ? (S_IFLNK | 0777) : (S_IFREG | 0755);
+        zip_file_set_external_attributes(archive, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, zip_uint32_t(mode) << 16);
+    }
+    if (zip_close(archive) != 0) {
+        zip_discard(archive);
+        return {};
+    }
+    return readFile(path);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(ZipEntry)
 
 class tst_enginekit : public QObject {
     Q_OBJECT
@@ -88,6 +137,9 @@ private slots:
     void failedFetchKeepsTheOldEngine_data();
     void failedFetchKeepsTheOldEngine();
     void fullDiskKeepsTheOldEngine();
+    void failedDenoKeepsTheOldKit_data();
+    void failedDenoKeepsTheOldKit();
+    void partThatCannotBePlacedPutsTheOldBack();
     void cancelKeepsTheOldEngine();
     void commandLine_data();
     void commandLine();
@@ -455,6 +507,102 @@ void tst_enginekit::fullDiskKeepsTheOldEngine()
     QVERIFY(!ok);
     QVERIFY2(message.contains(QStringLiteral("could not be written")), qPrintable(message));
     k.verifyUntouched();
+}
+
+void tst_enginekit::failedDenoKeepsTheOldKit_data()
+{
+    // "@canary@" stands for the canary folder beside the kit, which a
+    // hostile entry aims at.
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QList<ZipEntry>>("archive"); // what is served as Deno's archive
+    QTest::addColumn<QString>("says");
+    const ZipEntry deno{"deno", NewDeno};
+    const QList<ZipEntry> good{deno};
+    QTest::newRow("Deno missing on the server") << "404" << good << "HTTP 404";
+    QTest::newRow("wrong Deno digest") << "digest" << good << "does not match";
+    QTest::newRow("not an archive") << "" << QList<ZipEntry>() << "not a readable archive";
+    QTest::newRow("no deno inside") << "" << QList<ZipEntry>{{"README.md", "deno"}} << "holds no \"deno\"";
+    QTest::newRow("entry in the parent folder")
+        << "" << QList<ZipEntry>{deno, {"../canary/planted", "x"}} << "holds \"../canary/planted\"";
+    QTest::newRow("absolute entry") << "" << QList<ZipEntry>{deno, {"@canary@/planted", "x"}}
+                                    << "holds \"@canary@/planted\"";
+    QTest::newRow("deno is a link") << "" << QList<ZipEntry>{{"deno", "../canary/planted", true}} << "holds \"deno\"";
+    QTest::newRow("a file through a link")
+        << "" << QList<ZipEntry>{{"escape", "@canary@", true}, {"escape/planted", "x"}, deno} << "holds \"escape\"";
+}
+
+// The engine and Deno are put in place together: when Deno cannot be had
+// (not there, not matching its digest, an archive that is damaged or aims
+// outside the kit), the new engine, though fetched and working, waits with
+// it, and the old kit stays whole. Nothing is ever written outside the kit.
+void tst_enginekit::failedDenoKeepsTheOldKit()
+{
+    QFETCH(QString, fault);
+    QFETCH(QList<ZipEntry>, archive);
+    QFETCH(QString, says);
+    KitWithOldEngine k;
+    QVERIFY(k.makeFolder());
+    const QString canary = k.root.filePath(QStringLiteral("canary"));
+    QVERIFY(QDir().mkpath(canary));
+    k.setUp(true);
+    if (QTest::currentTestFailed())
+        return;
+    ReleaseLab &lab = k.lab;
+    if (lab.denoAsset.isEmpty())
+        QSKIP("Deno publishes no build for this machine");
+    const QString denoPath = "/deno/" + lab.denoAsset;
+    if (fault == "404") {
+        lab.server.setReply(denoPath, 404, "Not Found");
+    } else if (fault == "digest") {
+        lab.server.setReply(denoPath + ".sha256sum", 200,
+                            sha256("another archive") + "  " + lab.denoAsset.toUtf8() + "\n");
+    } else {
+        for (ZipEntry &e : archive) {
+            e.name.replace("@canary@", QFile::encodeName(canary));
+            e.data.replace("@canary@", QFile::encodeName(canary));
+        }
+        const QByteArray zip = archive.isEmpty() ? QByteArray("PK\x03\x04 not really")
+                                                 : zipOf(lab.work.filePath(QStringLiteral("hostile.zip")), archive);
+        QVERIFY(!zip.isEmpty());
+        lab.server.setReply(denoPath, 200, zip);
+        lab.server.setReply(denoPath + ".sha256sum", 200, sha256(zip) + "  " + lab.denoAsset.toUtf8() + "\n");
+    }
+    says.replace(QStringLiteral("@canary@"), canary);
+
+    const auto [ok, message] =
+        fetch(*k.fetcher, EngineKitFetcher::Parts(EngineKitFetcher::EnginePart | EngineKitFetcher::JsRuntimePart));
+    QVERIFY(!ok);
+    QVERIFY2(message.contains(says), qPrintable(message));
+    k.verifyUntouched();
+    // The engine was fetched and ran: it is Deno that kept it out.
+    QVERIFY(!lab.runs().isEmpty());
+    QVERIFY(k.fetcher->engineVersion().isEmpty());
+    QCOMPARE(QDir(canary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+             QStringList());
+    QCOMPARE(QDir(k.root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+             QStringList({"canary", "engine"}));
+}
+
+// Both parts fetched and checked, and then Deno cannot take its place (a
+// folder stands under its name): the engine already renamed into place is
+// put back, so the kit is the old one, not half of each.
+void tst_enginekit::partThatCannotBePlacedPutsTheOldBack()
+{
+    KitWithOldEngine k;
+    QVERIFY(k.makeFolder());
+    QVERIFY(QDir(k.kit).mkpath(QStringLiteral("deno/inside")));
+    k.setUp();
+    if (QTest::currentTestFailed())
+        return;
+    if (k.lab.denoAsset.isEmpty())
+        QSKIP("Deno publishes no build for this machine");
+
+    const auto [ok, message] =
+        fetch(*k.fetcher, EngineKitFetcher::Parts(EngineKitFetcher::EnginePart | EngineKitFetcher::JsRuntimePart));
+    QVERIFY(!ok);
+    QVERIFY2(message.contains(QStringLiteral("could not be put in place")), qPrintable(message));
+    k.verifyUntouched();
+    QVERIFY(QFileInfo(QDir(k.kit).filePath(QStringLiteral("deno/inside"))).isDir());
 }
 
 void tst_enginekit::cancelKeepsTheOldEngine()

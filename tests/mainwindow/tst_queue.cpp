@@ -10,6 +10,7 @@
 #include "frontend/DownloadArgs.h"
 #include "frontend/DownloadListModel.h"
 #include "frontend/DownloadsPanel.h"
+#include "frontend/QueueKeeper.h"
 #include "frontend/ResultsModel.h"
 #include "frontend/SearchPanel.h"
 #include "frontend/SinglePanel.h"
@@ -27,6 +28,9 @@
 #include <QTabWidget>
 #include <QTreeView>
 #include <QtTest>
+
+#include <sys/mount.h>
+#include <unistd.h>
 
 namespace {
 
@@ -327,6 +331,110 @@ private slots:
         QFile again(kept);
         QVERIFY(again.open(QIODevice::ReadOnly));
         QCOMPARE(QueueFile::loadQueue(again.readAll()).rows.size(), 1);
+    }
+
+    // A settings folder that takes no kept list (read-only, or full) is
+    // said once, not once per change of the queue; the queue goes on as the
+    // user left it, the file on disk stays the last whole list, and once the
+    // folder takes files again the list is kept whole.
+    void keptListThatCannotBeSavedIsSaidOnce_data()
+    {
+        QTest::addColumn<bool>("full");
+        QTest::newRow("read-only folder") << false;
+        QTest::newRow("full folder") << true;
+    }
+    void keptListThatCannotBeSavedIsSaidOnce()
+    {
+        QFETCH(bool, full);
+        // Root writes into a read-only folder all the same: as root the
+        // folder is a small file system of its own, made read-only or filled.
+        const bool root = ::geteuid() == 0;
+        if (full && !root)
+            QSKIP("filling a small file system needs root to mount one");
+        w = std::make_unique<WindowFixture>();
+        const QString settings = w->settingsDir.path();
+        const QByteArray mountPoint = QFile::encodeName(settings);
+        if (root)
+            QVERIFY2(::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=256k") == 0, strerror(errno));
+        const auto restore = qScopeGuard([&] {
+            if (root)
+                ::umount2(mountPoint.constData(), MNT_DETACH);
+            else
+                QFile::setPermissions(settings, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        w->useRules({FakeEngineDir::rule("id0", "download-mp3-128k.out"), hangingDownload("id1")});
+        QVERIFY(w->open());
+        QTRY_VERIFY(!driver()->busy());
+        DownloadChoice choice;
+        choice.audioEntry = 3;
+        for (int i = 0; i < 3; ++i)
+            downloads()->appendItem(makeQueueItem(entry(i), choice, w->downloadFolder()));
+        w->main->TBSearch->setCurrentWidget(w->main->TBDownloads);
+        const QString kept = w->settingsDir.filePath(QString::fromLatin1(QueueFile::FileName));
+        const auto keptTitles = [&kept] {
+            QFile f(kept);
+            QStringList titles;
+            if (f.open(QIODevice::ReadOnly))
+                for (const VYKYTitem &item : QueueFile::loadQueue(f.readAll()).rows)
+                    titles << item.title;
+            return titles;
+        };
+        const QStringList before{"Title 0", "Title 1", "Title 2"};
+        QTRY_COMPARE(keptTitles(), before);
+        auto *keeper = w->main->findChild<QueueKeeper *>();
+        QVERIFY(keeper);
+
+        const QString filler = w->settingsDir.filePath(QStringLiteral("filler"));
+        if (full) {
+            QFile f(filler);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray block(4096, 'x');
+            while (f.write(block) == block.size()) {
+            }
+        } else if (root) {
+            QVERIFY2(::mount("tmpfs", mountPoint.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=256k") == 0,
+                     strerror(errno));
+        } else {
+            QVERIFY(QFile::setPermissions(settings, QFile::ReadOwner | QFile::ExeOwner));
+        }
+
+        // A run changes its rows many times; the user closes the message
+        // and changes the queue again, and again it cannot be kept.
+        MessageBoxCatcher catcher;
+        startUntilRunning(1);
+        QVERIFY(driver()->DownloadList.at(0).Downloaded);
+        QTRY_COMPARE(catcher.texts.size(), 1);
+        QVERIFY2(catcher.texts.first().contains(QDir::toNativeSeparators(kept)), qPrintable(catcher.texts.first()));
+        QTRY_VERIFY(!w->reporter()->current());
+        downloads()->appendItem(makeQueueItem(entry(3), choice, w->downloadFolder()));
+        QVERIFY(!keeper->saveNow());
+        QVERIFY(downloads()->model()->removeItemAt(2));
+        QVERIFY(!keeper->saveNow());
+        QCOMPARE(keptTitles(), before);
+
+        const ListVYKYTitem &rows = driver()->DownloadList;
+        const QStringList after{"Title 0", "Title 1", "Title 3"};
+        QStringList titles;
+        for (const VYKYTitem &item : rows)
+            titles << item.title;
+        QCOMPARE(titles, after);
+        QVERIFY(rows.at(0).Downloaded);
+        QCOMPARE(driver()->runningQueueRow(), 1);
+        QVERIFY(rows.at(1).percentaje > 0 && !rows.at(1).Downloaded);
+        QCOMPARE(rows.at(2).percentaje, StageCode::Waiting);
+        QCOMPARE(downloads()->model()->rowCount(), 3);
+
+        // The folder takes files again: the list as it is now is kept.
+        if (full)
+            QVERIFY(QFile::remove(filler));
+        else if (root)
+            QVERIFY2(::mount("tmpfs", mountPoint.constData(), "tmpfs", MS_REMOUNT, "size=256k") == 0, strerror(errno));
+        else
+            QVERIFY(QFile::setPermissions(settings, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(keeper->saveNow());
+        QCOMPARE(keptTitles(), after);
+        QCoreApplication::processEvents();
+        QCOMPARE(catcher.texts.size(), 1);
     }
 
     // A failed row is fetched again from its menu, or with all failed rows.
