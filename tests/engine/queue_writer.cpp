@@ -23,8 +23,11 @@ int main(int argc, char **argv)
         }
     }
     const QByteArray bytes[2] = {QueueFile::saveQueue(lists[0]), QueueFile::saveQueue(lists[1])};
+    // One whole list is there before the test may kill us.
+    if (!QueueFile::writeQueueFile(args.at(1), bytes[0]))
+        return 1;
     QTextStream(stdout) << "writing" << Qt::endl;
-    for (quint64 round = 0;; ++round) {
+    for (quint64 round = 1;; ++round) {
         if (!QueueFile::writeQueueFile(args.at(1), bytes[round % 2]))
             return 1;
     }
