@@ -7,6 +7,7 @@
 #include "companions/Launchers.h"
 #include "companions/TForm3.h"
 #include "controls/GradientBar.h"
+#include "controls/HeaderCheckBox.h"
 #include "controls/TjoyButton.h"
 #include "frontend/Accordion.h"
 #include "frontend/DownloadListModel.h"
@@ -14,14 +15,20 @@
 #include "frontend/ResultsModel.h"
 #include "frontend/SearchPanel.h"
 #include "frontend/SinglePanel.h"
+#include "updates/EngineOffer.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QPushButton>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QAbstractSpinBox>
 #include <QTabWidget>
 #include <QTreeView>
 #include <QtTest>
@@ -71,6 +78,128 @@ bool tabTo(QWidget *target)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     return QApplication::focusWidget() == target;
 }
+
+// The name the window gives a control: its own accessible name, a label that
+// is its buddy, or the caption a button, a tab or a tick box shows. A list's
+// or a field's current value is no name, though a screen reader on this
+// desktop reads a list by its chosen entry when nothing better is given.
+QString givenName(QAccessibleInterface *a)
+{
+    auto *widget = qobject_cast<QWidget *>(a->object());
+    if (widget && !widget->accessibleName().trimmed().isEmpty())
+        return widget->accessibleName();
+    for (const auto &label : a->relations(QAccessible::Label))
+        if (!label.first->text(QAccessible::Name).trimmed().isEmpty())
+            return label.first->text(QAccessible::Name);
+    static const QList<QAccessible::Role> captioned{QAccessible::Button, QAccessible::CheckBox,
+                                                    QAccessible::RadioButton, QAccessible::PageTab};
+    if (captioned.contains(a->role()))
+        return a->text(QAccessible::Name).trimmed();
+    return {};
+}
+
+QString describe(QAccessibleInterface *a)
+{
+    const QObject *o = a->object();
+    const QString who = !o ? QStringLiteral("?")
+                      : !o->objectName().isEmpty() ? o->objectName()
+                                                   : QString::fromLatin1(o->metaObject()->className());
+    return QStringLiteral("%1 (role %2, \"%3\")").arg(who).arg(int(a->role())).arg(a->text(QAccessible::Name));
+}
+
+// A control Tab can give the focus to, itself rather than through another.
+bool takesTab(const QWidget *w)
+{
+    return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
+}
+
+// Controls a screen reader meets in window without a name of their own.
+QStringList unnamedControls(QWidget *window)
+{
+    const QList<QAccessible::Role> named{QAccessible::Button, QAccessible::EditableText,
+                                         QAccessible::SpinBox, QAccessible::ComboBox,
+                                         QAccessible::CheckBox, QAccessible::RadioButton,
+                                         QAccessible::Tree, QAccessible::Table,
+                                         QAccessible::ProgressBar, QAccessible::PageTab};
+    QStringList unnamed;
+    for (QAccessibleInterface *a : walk(QAccessible::queryAccessibleInterface(window))) {
+        auto *widget = qobject_cast<QWidget *>(a->object());
+        // A tab list is named by its tabs, each of which is checked.
+        const bool control = named.contains(a->role())
+                          || (widget && a->role() != QAccessible::PageTabList && takesTab(widget));
+        if (control && givenName(a).isEmpty())
+            unnamed << describe(a);
+    }
+    return unnamed;
+}
+
+// Whether words reach a screen reader somewhere in window: as the name, the
+// description or the value of something shown.
+bool readable(QWidget *window, const QString &words)
+{
+    for (QAccessibleInterface *a : walk(QAccessible::queryAccessibleInterface(window))) {
+        if (a->state().invisible)
+            continue;
+        for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
+            if (a->text(t).contains(words))
+                return true;
+    }
+    return false;
+}
+
+// One of a group of radio buttons, which Tab enters at the chosen one and
+// the arrow keys go through.
+QWidget *exclusiveGroup(QWidget *w)
+{
+    auto *button = qobject_cast<QAbstractButton *>(w);
+    return button && button->autoExclusive() ? button->parentWidget() : nullptr;
+}
+
+// Something to press, type into or choose from, whether or not it takes
+// the focus. A list's column header belongs to its list.
+bool operable(const QWidget *w)
+{
+    return qobject_cast<const QAbstractButton *>(w) || qobject_cast<const TjoyButton *>(w)
+        || qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w)
+        || qobject_cast<const QAbstractSpinBox *>(w)
+        || (qobject_cast<const QAbstractItemView *>(w) && !qobject_cast<const QHeaderView *>(w));
+}
+
+// Where the focus goes as Tab is pressed presses times, starting from the
+// focus (from the window itself when nothing in it has the focus yet).
+QSet<QWidget *> reachedByTab(QWidget *window, int presses)
+{
+    QSet<QWidget *> reached;
+    for (int i = 0; i < presses; ++i) {
+        QWidget *focus = QApplication::focusWidget();
+        if (focus && focus->window() != window)
+            break;
+        if (focus)
+            reached.insert(focus);
+        QTest::keyClick(focus ? focus : window, Qt::Key_Tab);
+    }
+    return reached;
+}
+
+// Controls of window that Tab does not reach, going once round.
+QStringList unreachableByTab(QWidget *window)
+{
+    QList<QWidget *> wanted;
+    for (QWidget *w : window->findChildren<QWidget *>())
+        if (w->window() == window && !w->focusProxy()
+            && (takesTab(w) || (operable(w) && w->isVisible() && w->isEnabled())))
+            wanted << w;
+    const QSet<QWidget *> reached = reachedByTab(window, 2 * wanted.size() + 4);
+    QSet<QWidget *> groupsReached;
+    for (QWidget *w : reached)
+        groupsReached.insert(exclusiveGroup(w));
+    QStringList missed;
+    for (QWidget *w : wanted)
+        if (!reached.contains(w) && !(exclusiveGroup(w) && groupsReached.contains(exclusiveGroup(w))))
+            missed << describe(QAccessible::queryAccessibleInterface(w));
+    return missed;
+}
+
 
 VYKYTitem queued(const QString &title, int code)
 {
@@ -144,24 +273,151 @@ private slots:
         // Nothing a screen reader reaches in the window is an unnamed control.
         WindowFixture w;
         QVERIFY(w.open());
-        const QList<QAccessible::Role> named{QAccessible::Button, QAccessible::EditableText,
-                                             QAccessible::SpinBox, QAccessible::ComboBox,
-                                             QAccessible::CheckBox, QAccessible::RadioButton,
-                                             QAccessible::Tree, QAccessible::Table,
-                                             QAccessible::ProgressBar};
         int buttons = 0;
         for (QAccessibleInterface *a : walk(QAccessible::queryAccessibleInterface(w.main.get()))) {
             if (a->role() == QAccessible::Client && qobject_cast<TjoyButton *>(a->object()))
                 QFAIL("an image button shows as a plain client area");
-            if (!named.contains(a->role()))
-                continue;
             buttons += qobject_cast<TjoyButton *>(a->object()) ? 1 : 0;
-            QVERIFY2(!a->text(QAccessible::Name).trimmed().isEmpty(),
-                     qPrintable(QStringLiteral("unnamed %1 %2")
-                                    .arg(int(a->role()))
-                                    .arg(a->object() ? a->object()->objectName() : QString())));
         }
         QVERIFY(buttons > 0);
+        const QStringList unnamed = unnamedControls(w.main.get());
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("; "))));
+    }
+
+    // Each window and question as a screen reader and a keyboard meet it:
+    // every control has a name of its own and Tab reaches it.
+    void everyWindowNamedAndReachable_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("words"); // what the window tells, in words a reader gets
+        QTest::newRow("main window, search") << "main" << "Search on YouTube";
+        QTest::newRow("main window, queue") << "queue" << "Downloads";
+        QTest::newRow("settings") << "bconfig" << "Download Folder";
+        QTest::newRow("help") << "joyButton8" << "Help and documents";
+        QTest::newRow("mixing program") << "vykdj" << "Not installed on this computer yet";
+        QTest::newRow("training program") << "tamsel" << "Not installed on this computer yet";
+        QTest::newRow("engine-kit question") << "kit" << "days old";
+        QTest::newRow("close question") << "close" << "Stop it and close VYK Clipvane?";
+        QTest::newRow("stop question") << "stop" << "Stop it and update the video engine?";
+        QTest::newRow("queue-busy warning") << "joyButton11" << "Please wait until they finish.";
+        QTest::newRow("message box") << "message" << "Not a valid URL";
+    }
+
+    void everyWindowNamedAndReachable()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, words);
+        // No companion program is installed for this test's settings owner.
+        setCompanionSettingsOrganisation(QStringLiteral("VYK-access-test"));
+        const bool queueRuns = QStringList{"close", "stop", "joyButton11"}.contains(which);
+        WindowFixture w;
+        w.useRules({QJsonObject{{"match", "ytsearch"}, {"listing", 1}},
+                    QJsonObject{{"match", "--extract-audio"}, {"hang", true}}});
+        w.offerEngineKit = which == QLatin1String("kit");
+        QVERIFY(w.open());
+        QVERIFY(activate(w.main.get()));
+        if (!w.offerEngineKit)
+            QTRY_VERIFY_WITH_TIMEOUT(!w.driver()->busy(), 30000);
+        if (queueRuns) {
+            SearchPanel *search = w.main->searchPanel();
+            search->SearchEdit->setText(QStringLiteral("words"));
+            search->joyButton5Click();
+            QTRY_COMPARE_WITH_TIMEOUT(search->ListView->model()->rowCount(), 1, 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(!w.driver()->busy(), 30000);
+            search->resultsModel()->setChecked(0, true);
+            w.main->AddDownloadClick();
+            w.main->joyButton7Click();
+            QTRY_COMPARE_WITH_TIMEOUT(w.driver()->runningQueueRow(), 0, 30000);
+        }
+
+        QString shown;
+        bool active = false;
+        bool told = false;
+        QStringList unnamed, unreachable;
+        const auto inspect = [&](QWidget *window) {
+            shown = window->objectName().isEmpty() ? window->windowTitle() : window->objectName();
+            active = QTest::qWaitForWindowExposed(window) && activate(window);
+            told = readable(window, words);
+            unnamed = unnamedControls(window);
+            unreachable = unreachableByTab(window);
+        };
+        // A window shown modally is looked at from inside its own loop.
+        const auto whileModal = [&](const std::function<void()> &open) {
+            QTimer poll;
+            connect(&poll, &QTimer::timeout, this, [&] {
+                QWidget *modal = QApplication::activeModalWidget();
+                if (!modal)
+                    return;
+                poll.stop();
+                inspect(modal);
+                if (auto *dialog = qobject_cast<QDialog *>(modal))
+                    dialog->reject();
+                else
+                    modal->close();
+            });
+            poll.start(10);
+            open();
+        };
+
+        if (which == QLatin1String("main")) {
+            inspect(w.main.get());
+        } else if (which == QLatin1String("queue")) {
+            w.main->TBSearch->setCurrentWidget(w.main->TBDownloads);
+            inspect(w.main.get());
+        } else if (which == QLatin1String("kit")) {
+            EngineOffer *offer = w.main->engineOffer();
+            QTRY_VERIFY_WITH_TIMEOUT(offer->question() && offer->question()->isVisible(), 30000);
+            inspect(offer->question());
+            offer->question()->reject();
+        } else if (which == QLatin1String("close")) {
+            whileModal([&] { w.main->close(); });
+            QVERIFY(w.main->isVisible());
+        } else if (which == QLatin1String("stop")) {
+            whileModal([&] { w.main->bupdateClick(); });
+            QCOMPARE(w.driver()->runningQueueRow(), 0);
+        } else if (which == QLatin1String("message")) {
+            w.main->panelGroup()->expand(1);
+            w.main->singlePanel()->txtVideoURL->setText(QStringLiteral("just words"));
+            w.main->singlePanel()->bffd1->pressFromKeyboard();
+            QTRY_VERIFY(w.reporter()->current());
+            inspect(w.reporter()->current());
+        } else {
+            auto *opener = w.main->findChild<TjoyButton *>(which);
+            QVERIFY(opener);
+            if (which == QLatin1String("joyButton11"))
+                w.main->TBSearch->setCurrentWidget(w.main->TBDownloads);
+            whileModal([&] { opener->pressFromKeyboard(); });
+        }
+        setCompanionSettingsOrganisation(QString());
+        QVERIFY2(!shown.isEmpty(), "no window came up");
+        QVERIFY2(active, qPrintable(shown));
+        QVERIFY2(unnamed.isEmpty(), qPrintable(QStringLiteral("unnamed: ") + unnamed.join(QStringLiteral("; "))));
+        QVERIFY2(unreachable.isEmpty(),
+                 qPrintable(QStringLiteral("Tab misses: ") + unreachable.join(QStringLiteral("; "))));
+        QEXPECT_FAIL("help", "the window's heading is drawn in its picture only", Continue);
+        QEXPECT_FAIL("mixing program", "what the window says is drawn in its picture only", Continue);
+        QEXPECT_FAIL("training program", "what the window says is drawn in its picture only", Continue);
+        QVERIFY2(told, qPrintable(words));
+    }
+
+    // The box that ticks every result is painted in the list's header: no
+    // key reaches it and a screen reader does not know it is there (Space
+    // ticks one row at a time).
+    void tickAllBox()
+    {
+        WindowFixture w;
+        QVERIFY(w.open());
+        QVERIFY(activate(w.main.get()));
+        QTreeView *list = w.main->searchPanel()->ListView;
+        bool named = false;
+        for (QAccessibleInterface *a : walk(QAccessible::queryAccessibleInterface(list)))
+            named = named || (a->role() == QAccessible::CheckBox && !givenName(a).isEmpty());
+        QEXPECT_FAIL("", "the tick-all box is drawn by the header, not a control of its own", Continue);
+        QVERIFY(named);
+        const QSet<QWidget *> reached = reachedByTab(w.main.get(), 100);
+        QVERIFY(reached.contains(list));
+        QEXPECT_FAIL("", "the tick-all box is drawn by the header, not a control of its own", Continue);
+        QVERIFY(reached.contains(w.main->searchPanel()->headerCheckBox()));
     }
 
     void fieldsNamedByTheirLabels_data()
