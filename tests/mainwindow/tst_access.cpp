@@ -11,7 +11,9 @@
 #include "controls/TjoyButton.h"
 #include "frontend/Accordion.h"
 #include "frontend/DownloadListModel.h"
+#include "frontend/DownloadArgs.h"
 #include "frontend/DownloadsPanel.h"
+#include "frontend/OptionsPanel.h"
 #include "frontend/ResultsModel.h"
 #include "frontend/SearchPanel.h"
 #include "frontend/SinglePanel.h"
@@ -23,6 +25,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QMenu>
 #include <QPushButton>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -200,6 +205,14 @@ QStringList unreachableByTab(QWidget *window)
     return missed;
 }
 
+// What the X11 platform makes of the Menu key: a context-menu request of the
+// keyboard to the window (for its focus widget), then the key itself.
+void pressMenuKey(QWidget *window)
+{
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), QCursor::pos());
+    QApplication::sendEvent(window->windowHandle(), &request);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Menu);
+}
 
 VYKYTitem queued(const QString &title, int code)
 {
@@ -575,6 +588,19 @@ private slots:
         QTest::keyClick(search->ListView, Qt::Key_Space);
         QCOMPARE(search->resultsModel()->checkedRows(), QList<int>{1});
 
+        // The audio quality picked from its list: opened, moved and chosen
+        // by keyboard, after which the search box has the keyboard again.
+        QComboBox *quality = w.main->optionsPanel()->combobox3;
+        QVERIFY(tabTo(quality));
+        QTest::keyClick(quality, Qt::Key_Down, Qt::AltModifier);
+        QTRY_VERIFY(quality->view()->isVisible());
+        QTest::keyClick(quality->view(), Qt::Key_Down);
+        QTest::keyClick(quality->view(), Qt::Key_Down);
+        QTest::keyClick(quality->view(), Qt::Key_Return);
+        QTRY_VERIFY(!quality->view()->isVisible());
+        QCOMPARE(quality->currentText(), DownloadArgs::audioEntries().at(2));
+        QTRY_COMPARE(QApplication::focusWidget(), search->SearchEdit);
+
         QVERIFY(tabTo(search->AddDownload));
         QTest::keyClick(search->AddDownload, Qt::Key_Space);
         QCOMPARE(w.driver()->DownloadList.size(), 1);
@@ -597,6 +623,76 @@ private slots:
                 downloadRuns << args.join(QLatin1Char(' '));
         QCOMPARE(downloadRuns.size(), 1);
         QVERIFY(downloadRuns.first().contains(QStringLiteral("watch?v=id2")));
+        QVERIFY2(downloadRuns.first().contains(QStringLiteral("--audio-quality 192k")),
+                 qPrintable(downloadRuns.first()));
+    }
+
+    // The queue's row menu without the mouse: opened on the row that has the
+    // keyboard, wherever the pointer is, and its running download cancelled.
+    void rowMenuByKeyboard_data()
+    {
+        QTest::addColumn<bool>("menuKey"); // else Shift+F10
+        QTest::newRow("Menu key") << true;
+        QTest::newRow("Shift+F10") << false;
+    }
+
+    void rowMenuByKeyboard()
+    {
+        QFETCH(bool, menuKey);
+        WindowFixture w;
+        w.useRules({QJsonObject{{"match", "ytsearch"}, {"listing", 2}},
+                    QJsonObject{{"match", "--extract-audio"},
+                                {"text", "\r[download]  42.0% of    1.00MiB at  1.00MiB/s ETA 00:01\r"},
+                                {"hang", true}}});
+        QVERIFY(w.open());
+        QVERIFY(activate(w.main.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(!w.driver()->busy(), 30000);
+        SearchPanel *search = w.main->searchPanel();
+        search->SearchEdit->setText(QStringLiteral("words"));
+        search->joyButton5Click();
+        QTRY_COMPARE_WITH_TIMEOUT(search->ListView->model()->rowCount(), 2, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.driver()->busy(), 30000);
+        search->resultsModel()->setChecked(0, true);
+        search->resultsModel()->setChecked(1, true);
+        w.main->AddDownloadClick();
+        w.main->joyButton7Click();
+        QTRY_COMPARE_WITH_TIMEOUT(w.driver()->DownloadList.at(0).percentaje, 42, 30000);
+
+        // The pointer rests on the second row; the keyboard goes to the first.
+        DownloadsPanel *downloads = w.main->downloadsPanel();
+        QTreeView *list = downloads->Dview;
+        QCOMPARE(w.main->TBSearch->currentWidget(), w.main->TBDownloads);
+        const QRect second = list->visualRect(downloads->model()->index(1, 0));
+        QCursor::setPos(list->viewport()->mapToGlobal(second.center()));
+        QVERIFY(tabTo(list));
+        QTest::keyClick(list, Qt::Key_End);
+        QTest::keyClick(list, Qt::Key_Home);
+        QVERIFY(list->selectionModel()->isRowSelected(0));
+
+        if (menuKey)
+            pressMenuKey(w.main.get());
+        else
+            QTest::keyClick(w.main->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+        QMenu *menu = downloads->DescargasPopup;
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(QApplication::activePopupWidget(), menu);
+        QVERIFY(downloads->CancelDownload1->isEnabled());
+        const QRect first = list->visualRect(downloads->model()->index(0, 0));
+        const QPoint firstTop = list->viewport()->mapToGlobal(first.topLeft());
+        QVERIFY2(menu->geometry().top() >= firstTop.y() && menu->geometry().top() <= firstTop.y() + first.height(),
+                 qPrintable(QStringLiteral("menu at %1, row from %2").arg(menu->geometry().top()).arg(firstTop.y())));
+
+        QTest::keyClick(menu, Qt::Key_Down);
+        QCOMPARE(menu->activeAction(), downloads->CancelDownload1);
+        QTest::keyClick(menu, Qt::Key_Return);
+        QTRY_VERIFY(!menu->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!w.driver()->busy(), 30000);
+        // The row waits again and the queue stopped; the second row was not touched.
+        QCOMPARE(w.driver()->DownloadList.size(), 2);
+        QCOMPARE(w.driver()->DownloadList.at(0).percentaje, int(StageCode::Waiting));
+        QCOMPARE(w.driver()->DownloadList.at(1).percentaje, int(StageCode::Waiting));
+        QVERIFY(!w.driver()->getdownloadproccess);
+        QCOMPARE(QApplication::focusWidget(), list);
     }
 
     void deleteRemovesWhereRemoveIsAllowed_data()
