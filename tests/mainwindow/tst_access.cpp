@@ -698,18 +698,24 @@ private slots:
     void deleteRemovesWhereRemoveIsAllowed_data()
     {
         QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("current"); // the second row: chosen, only focused, or none is
         QTest::addColumn<bool>("removed");
 
         // With the queue idle every row may go, as the row menu allows.
-        QTest::newRow("waiting") << int(StageCode::Waiting) << true;
-        QTest::newRow("failed") << int(StageCode::Failed) << true;
-        QTest::newRow("half done") << 45 << true;
-        QTest::newRow("done") << int(StageCode::Done) << true;
+        QTest::newRow("waiting") << int(StageCode::Waiting) << "chosen" << true;
+        QTest::newRow("failed") << int(StageCode::Failed) << "chosen" << true;
+        QTest::newRow("half done") << 45 << "chosen" << true;
+        QTest::newRow("done") << int(StageCode::Done) << "chosen" << true;
+        // Nothing is removed that the user has not chosen: the menu offers
+        // no removal there either.
+        QTest::newRow("focused, not chosen") << int(StageCode::Waiting) << "focused" << false;
+        QTest::newRow("no current row") << int(StageCode::Waiting) << "none" << false;
     }
 
     void deleteRemovesWhereRemoveIsAllowed()
     {
         QFETCH(int, code);
+        QFETCH(QString, current);
         QFETCH(bool, removed);
         WindowFixture w;
         QVERIFY(w.open());
@@ -722,7 +728,20 @@ private slots:
         w.main->TBSearch->setCurrentWidget(w.main->TBDownloads);
         downloads->Dview->setFocus();
         QTRY_VERIFY(downloads->Dview->hasFocus());
-        downloads->Dview->setCurrentIndex(downloads->model()->index(1, 0));
+        QItemSelectionModel *selection = downloads->Dview->selectionModel();
+        selection->clear();
+        if (current == QLatin1String("chosen")) {
+            downloads->Dview->setCurrentIndex(downloads->model()->index(1, 0));
+            QVERIFY(selection->isRowSelected(1));
+        } else if (current == QLatin1String("focused")) {
+            // Chosen, then unchosen again with Ctrl+Space: the focus stays.
+            downloads->Dview->setCurrentIndex(downloads->model()->index(1, 0));
+            QTest::keyClick(downloads->Dview, Qt::Key_Space, Qt::ControlModifier);
+            QCOMPARE(selection->currentIndex().row(), 1);
+            QVERIFY(!selection->hasSelection());
+        }
+        downloads->DescargasPopupPopup();
+        QCOMPARE(downloads->RemoveItem1->isEnabled(), removed);
 
         QTest::keyClick(downloads->Dview, Qt::Key_Delete);
         QStringList titles;
