@@ -514,7 +514,8 @@ private slots:
         QAccessibleInterface *table = QAccessible::queryAccessibleInterface(list);
         QVERIFY(table && table->tableInterface());
         QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Search results"));
-        QCOMPARE(table->tableInterface()->rowCount(), 4);
+        // The tree lays its rows out on its next pass, not when the model grows.
+        QTRY_COMPARE(table->tableInterface()->rowCount(), 4);
         QAccessibleInterface *cell = table->tableInterface()->cellAt(1, ResultsModel::TitleColumn);
         QVERIFY(cell);
         QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("Title 2"));
