@@ -29,6 +29,7 @@
 #include <QCursor>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -322,6 +323,7 @@ private slots:
         QFETCH(QString, words);
         // No companion program is installed for this test's settings owner.
         setCompanionSettingsOrganisation(QStringLiteral("VYK-access-test"));
+        const auto ownerBack = qScopeGuard([] { setCompanionSettingsOrganisation(QString()); });
         const bool queueRuns = QStringList{"close", "stop", "joyButton11"}.contains(which);
         WindowFixture w;
         w.useRules({QJsonObject{{"match", "ytsearch"}, {"listing", 1}},
@@ -401,7 +403,6 @@ private slots:
                 w.main->TBSearch->setCurrentWidget(w.main->TBDownloads);
             whileModal([&] { opener->pressFromKeyboard(); });
         }
-        setCompanionSettingsOrganisation(QString());
         QVERIFY2(!shown.isEmpty(), "no window came up");
         QVERIFY2(active, qPrintable(shown));
         QVERIFY2(unnamed.isEmpty(), qPrintable(QStringLiteral("unnamed: ") + unnamed.join(QStringLiteral("; "))));
