@@ -97,6 +97,8 @@ TCompanionDownloadWindow::TCompanionDownloadWindow(Companion which, QWidget *par
 
     JvTransparentButton8 = new ClickArea(inst.downloadArea, this);
     JvTransparentButton8->setObjectName(QStringLiteral("JvTransparentButton8"));
+    // The button's caption is only in the picture.
+    JvTransparentButton8->setAccessibleName(QStringLiteral("Download"));
 
     lInfoDescarga = new QLabel(this);
     lInfoDescarga->setObjectName(QStringLiteral("lInfoDescarga"));
@@ -121,6 +123,7 @@ TCompanionDownloadWindow::TCompanionDownloadWindow(Companion which, QWidget *par
     bclose->SetGraphic(ButtonFaces::strip(QSize(19, 19), QString(), ButtonFaces::Kind::Close,
                                           devicePixelRatioF()));
     bclose->move(WindowWidth - 19 - 8, 8);
+    bclose->setAccessibleName(QStringLiteral("Close"));
     bclose->setCursor(Qt::PointingHandCursor);
 
     connect(JvTransparentButton8, &QAbstractButton::clicked, this,

@@ -97,9 +97,13 @@ DownloadsPanel::DownloadsPanel(VYKYouTubeApi *driver, QWidget *parent)
     auto *removeKey = new QShortcut(QKeySequence::Delete, Dview, nullptr, nullptr,
                                     Qt::WidgetShortcut);
     connect(removeKey, &QShortcut::activated, this, &DownloadsPanel::removeSelectedByKey);
-    connect(Dview, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
-        DescargasPopupPopup();
-        DescargasPopup->popup(Dview->viewport()->mapToGlobal(pos));
+    connect(Dview, &QWidget::customContextMenuRequested, this, &DownloadsPanel::popupRowMenu);
+    // The platform turns the Menu key into a menu request; Shift+F10, the
+    // other key for it, is left to the program. Either acts on the current row.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), Dview, nullptr, nullptr,
+                                  Qt::WidgetShortcut);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        popupRowMenu(Dview->visualRect(Dview->currentIndex()).center());
     });
 
     Panel8 = new QWidget(this);
@@ -246,6 +250,12 @@ void DownloadsPanel::RetryFailed1Click()
 void DownloadsPanel::RemoveItemAt(int Index)
 {
     m_model->removeItemAt(Index);
+}
+
+void DownloadsPanel::popupRowMenu(const QPoint &pos)
+{
+    DescargasPopupPopup();
+    DescargasPopup->popup(Dview->viewport()->mapToGlobal(pos));
 }
 
 void DownloadsPanel::removeSelectedByKey()

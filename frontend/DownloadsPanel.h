@@ -78,6 +78,8 @@ public slots:
     void removeSelectedByKey();
 
 private:
+    // The context menu at pos of the list's viewport, set for the selection.
+    void popupRowMenu(const QPoint &pos);
     int selectedRow() const;
     // The selected row's finished file when it is there, else empty.
     QString selectedFile() const;

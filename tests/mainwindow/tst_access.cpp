@@ -7,21 +7,34 @@
 #include "companions/Launchers.h"
 #include "companions/TForm3.h"
 #include "controls/GradientBar.h"
+#include "controls/HeaderCheckBox.h"
 #include "controls/TjoyButton.h"
 #include "frontend/Accordion.h"
 #include "frontend/DownloadListModel.h"
+#include "frontend/DownloadArgs.h"
 #include "frontend/DownloadsPanel.h"
+#include "frontend/OptionsPanel.h"
 #include "frontend/ResultsModel.h"
 #include "frontend/SearchPanel.h"
 #include "frontend/SinglePanel.h"
+#include "updates/EngineOffer.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QMenu>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QAbstractSpinBox>
 #include <QTabWidget>
 #include <QTreeView>
 #include <QtTest>
@@ -70,6 +83,136 @@ bool tabTo(QWidget *target)
     for (int i = 0; i < 60 && QApplication::focusWidget() != target; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     return QApplication::focusWidget() == target;
+}
+
+// The name the window gives a control: its own accessible name, a label that
+// is its buddy, or the caption a button, a tab or a tick box shows. A list's
+// or a field's current value is no name, though a screen reader on this
+// desktop reads a list by its chosen entry when nothing better is given.
+QString givenName(QAccessibleInterface *a)
+{
+    auto *widget = qobject_cast<QWidget *>(a->object());
+    if (widget && !widget->accessibleName().trimmed().isEmpty())
+        return widget->accessibleName();
+    for (const auto &label : a->relations(QAccessible::Label))
+        if (!label.first->text(QAccessible::Name).trimmed().isEmpty())
+            return label.first->text(QAccessible::Name);
+    static const QList<QAccessible::Role> captioned{QAccessible::Button, QAccessible::CheckBox,
+                                                    QAccessible::RadioButton, QAccessible::PageTab};
+    if (captioned.contains(a->role()))
+        return a->text(QAccessible::Name).trimmed();
+    return {};
+}
+
+QString describe(QAccessibleInterface *a)
+{
+    const QObject *o = a->object();
+    const QString who = !o ? QStringLiteral("?")
+                      : !o->objectName().isEmpty() ? o->objectName()
+                                                   : QString::fromLatin1(o->metaObject()->className());
+    return QStringLiteral("%1 (role %2, \"%3\")").arg(who).arg(int(a->role())).arg(a->text(QAccessible::Name));
+}
+
+// A control Tab can give the focus to, itself rather than through another.
+bool takesTab(const QWidget *w)
+{
+    return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
+}
+
+// Controls a screen reader meets in window without a name of their own.
+QStringList unnamedControls(QWidget *window)
+{
+    const QList<QAccessible::Role> named{QAccessible::Button, QAccessible::EditableText,
+                                         QAccessible::SpinBox, QAccessible::ComboBox,
+                                         QAccessible::CheckBox, QAccessible::RadioButton,
+                                         QAccessible::Tree, QAccessible::Table,
+                                         QAccessible::ProgressBar, QAccessible::PageTab};
+    QStringList unnamed;
+    for (QAccessibleInterface *a : walk(QAccessible::queryAccessibleInterface(window))) {
+        auto *widget = qobject_cast<QWidget *>(a->object());
+        // A tab list is named by its tabs, each of which is checked.
+        const bool control = named.contains(a->role())
+                          || (widget && a->role() != QAccessible::PageTabList && takesTab(widget));
+        if (control && givenName(a).isEmpty())
+            unnamed << describe(a);
+    }
+    return unnamed;
+}
+
+// Whether words reach a screen reader somewhere in window: as the name, the
+// description or the value of something shown.
+bool readable(QWidget *window, const QString &words)
+{
+    for (QAccessibleInterface *a : walk(QAccessible::queryAccessibleInterface(window))) {
+        if (a->state().invisible)
+            continue;
+        for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
+            if (a->text(t).contains(words))
+                return true;
+    }
+    return false;
+}
+
+// One of a group of radio buttons, which Tab enters at the chosen one and
+// the arrow keys go through.
+QWidget *exclusiveGroup(QWidget *w)
+{
+    auto *button = qobject_cast<QAbstractButton *>(w);
+    return button && button->autoExclusive() ? button->parentWidget() : nullptr;
+}
+
+// Something to press, type into or choose from, whether or not it takes
+// the focus. A list's column header belongs to its list.
+bool operable(const QWidget *w)
+{
+    return qobject_cast<const QAbstractButton *>(w) || qobject_cast<const TjoyButton *>(w)
+        || qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w)
+        || qobject_cast<const QAbstractSpinBox *>(w)
+        || (qobject_cast<const QAbstractItemView *>(w) && !qobject_cast<const QHeaderView *>(w));
+}
+
+// Where the focus goes as Tab is pressed presses times, starting from the
+// focus (from the window itself when nothing in it has the focus yet).
+QSet<QWidget *> reachedByTab(QWidget *window, int presses)
+{
+    QSet<QWidget *> reached;
+    for (int i = 0; i < presses; ++i) {
+        QWidget *focus = QApplication::focusWidget();
+        if (focus && focus->window() != window)
+            break;
+        if (focus)
+            reached.insert(focus);
+        QTest::keyClick(focus ? focus : window, Qt::Key_Tab);
+    }
+    return reached;
+}
+
+// Controls of window that Tab does not reach, going once round.
+QStringList unreachableByTab(QWidget *window)
+{
+    QList<QWidget *> wanted;
+    for (QWidget *w : window->findChildren<QWidget *>())
+        if (w->window() == window && !w->focusProxy()
+            && (takesTab(w) || (operable(w) && w->isVisible() && w->isEnabled())))
+            wanted << w;
+    const QSet<QWidget *> reached = reachedByTab(window, 2 * wanted.size() + 4);
+    QSet<QWidget *> groupsReached;
+    for (QWidget *w : reached)
+        groupsReached.insert(exclusiveGroup(w));
+    QStringList missed;
+    for (QWidget *w : wanted)
+        if (!reached.contains(w) && !(exclusiveGroup(w) && groupsReached.contains(exclusiveGroup(w))))
+            missed << describe(QAccessible::queryAccessibleInterface(w));
+    return missed;
+}
+
+// What the X11 platform makes of the Menu key: a context-menu request of the
+// keyboard to the window (for its focus widget), then the key itself.
+void pressMenuKey(QWidget *window)
+{
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), QCursor::pos());
+    QApplication::sendEvent(window->windowHandle(), &request);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Menu);
 }
 
 VYKYTitem queued(const QString &title, int code)
@@ -144,24 +287,151 @@ private slots:
         // Nothing a screen reader reaches in the window is an unnamed control.
         WindowFixture w;
         QVERIFY(w.open());
-        const QList<QAccessible::Role> named{QAccessible::Button, QAccessible::EditableText,
-                                             QAccessible::SpinBox, QAccessible::ComboBox,
-                                             QAccessible::CheckBox, QAccessible::RadioButton,
-                                             QAccessible::Tree, QAccessible::Table,
-                                             QAccessible::ProgressBar};
         int buttons = 0;
         for (QAccessibleInterface *a : walk(QAccessible::queryAccessibleInterface(w.main.get()))) {
             if (a->role() == QAccessible::Client && qobject_cast<TjoyButton *>(a->object()))
                 QFAIL("an image button shows as a plain client area");
-            if (!named.contains(a->role()))
-                continue;
             buttons += qobject_cast<TjoyButton *>(a->object()) ? 1 : 0;
-            QVERIFY2(!a->text(QAccessible::Name).trimmed().isEmpty(),
-                     qPrintable(QStringLiteral("unnamed %1 %2")
-                                    .arg(int(a->role()))
-                                    .arg(a->object() ? a->object()->objectName() : QString())));
         }
         QVERIFY(buttons > 0);
+        const QStringList unnamed = unnamedControls(w.main.get());
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("; "))));
+    }
+
+    // Each window and question as a screen reader and a keyboard meet it:
+    // every control has a name of its own and Tab reaches it.
+    void everyWindowNamedAndReachable_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("words"); // what the window tells, in words a reader gets
+        QTest::newRow("main window, search") << "main" << "Search on YouTube";
+        QTest::newRow("main window, queue") << "queue" << "Downloads";
+        QTest::newRow("settings") << "bconfig" << "Download Folder";
+        QTest::newRow("help") << "joyButton8" << "Help and documents";
+        QTest::newRow("mixing program") << "vykdj" << "Not installed on this computer yet";
+        QTest::newRow("training program") << "tamsel" << "Not installed on this computer yet";
+        QTest::newRow("engine-kit question") << "kit" << "days old";
+        QTest::newRow("close question") << "close" << "Stop it and close VYK Clipvane?";
+        QTest::newRow("stop question") << "stop" << "Stop it and update the video engine?";
+        QTest::newRow("queue-busy warning") << "joyButton11" << "Please wait until they finish.";
+        QTest::newRow("message box") << "message" << "Not a valid URL";
+    }
+
+    void everyWindowNamedAndReachable()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, words);
+        // No companion program is installed for this test's settings owner.
+        setCompanionSettingsOrganisation(QStringLiteral("VYK-access-test"));
+        const auto ownerBack = qScopeGuard([] { setCompanionSettingsOrganisation(QString()); });
+        const bool queueRuns = QStringList{"close", "stop", "joyButton11"}.contains(which);
+        WindowFixture w;
+        w.useRules({QJsonObject{{"match", "ytsearch"}, {"listing", 1}},
+                    QJsonObject{{"match", "--extract-audio"}, {"hang", true}}});
+        w.offerEngineKit = which == QLatin1String("kit");
+        QVERIFY(w.open());
+        QVERIFY(activate(w.main.get()));
+        if (!w.offerEngineKit)
+            QTRY_VERIFY_WITH_TIMEOUT(!w.driver()->busy(), 30000);
+        if (queueRuns) {
+            SearchPanel *search = w.main->searchPanel();
+            search->SearchEdit->setText(QStringLiteral("words"));
+            search->joyButton5Click();
+            QTRY_COMPARE_WITH_TIMEOUT(search->ListView->model()->rowCount(), 1, 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(!w.driver()->busy(), 30000);
+            search->resultsModel()->setChecked(0, true);
+            w.main->AddDownloadClick();
+            w.main->joyButton7Click();
+            QTRY_COMPARE_WITH_TIMEOUT(w.driver()->runningQueueRow(), 0, 30000);
+        }
+
+        QString shown;
+        bool active = false;
+        bool told = false;
+        QStringList unnamed, unreachable;
+        const auto inspect = [&](QWidget *window) {
+            shown = window->objectName().isEmpty() ? window->windowTitle() : window->objectName();
+            active = QTest::qWaitForWindowExposed(window) && activate(window);
+            told = readable(window, words);
+            unnamed = unnamedControls(window);
+            unreachable = unreachableByTab(window);
+        };
+        // A window shown modally is looked at from inside its own loop.
+        const auto whileModal = [&](const std::function<void()> &open) {
+            QTimer poll;
+            connect(&poll, &QTimer::timeout, this, [&] {
+                QWidget *modal = QApplication::activeModalWidget();
+                if (!modal)
+                    return;
+                poll.stop();
+                inspect(modal);
+                if (auto *dialog = qobject_cast<QDialog *>(modal))
+                    dialog->reject();
+                else
+                    modal->close();
+            });
+            poll.start(10);
+            open();
+        };
+
+        if (which == QLatin1String("main")) {
+            inspect(w.main.get());
+        } else if (which == QLatin1String("queue")) {
+            w.main->TBSearch->setCurrentWidget(w.main->TBDownloads);
+            inspect(w.main.get());
+        } else if (which == QLatin1String("kit")) {
+            EngineOffer *offer = w.main->engineOffer();
+            QTRY_VERIFY_WITH_TIMEOUT(offer->question() && offer->question()->isVisible(), 30000);
+            inspect(offer->question());
+            offer->question()->reject();
+        } else if (which == QLatin1String("close")) {
+            whileModal([&] { w.main->close(); });
+            QVERIFY(w.main->isVisible());
+        } else if (which == QLatin1String("stop")) {
+            whileModal([&] { w.main->bupdateClick(); });
+            QCOMPARE(w.driver()->runningQueueRow(), 0);
+        } else if (which == QLatin1String("message")) {
+            w.main->panelGroup()->expand(1);
+            w.main->singlePanel()->txtVideoURL->setText(QStringLiteral("just words"));
+            w.main->singlePanel()->bffd1->pressFromKeyboard();
+            QTRY_VERIFY(w.reporter()->current());
+            inspect(w.reporter()->current());
+        } else {
+            auto *opener = w.main->findChild<TjoyButton *>(which);
+            QVERIFY(opener);
+            if (which == QLatin1String("joyButton11"))
+                w.main->TBSearch->setCurrentWidget(w.main->TBDownloads);
+            whileModal([&] { opener->pressFromKeyboard(); });
+        }
+        QVERIFY2(!shown.isEmpty(), "no window came up");
+        QVERIFY2(active, qPrintable(shown));
+        QVERIFY2(unnamed.isEmpty(), qPrintable(QStringLiteral("unnamed: ") + unnamed.join(QStringLiteral("; "))));
+        QVERIFY2(unreachable.isEmpty(),
+                 qPrintable(QStringLiteral("Tab misses: ") + unreachable.join(QStringLiteral("; "))));
+        QEXPECT_FAIL("help", "the window's heading is drawn in its picture only", Continue);
+        QEXPECT_FAIL("mixing program", "what the window says is drawn in its picture only", Continue);
+        QEXPECT_FAIL("training program", "what the window says is drawn in its picture only", Continue);
+        QVERIFY2(told, qPrintable(words));
+    }
+
+    // The box that ticks every result is painted in the list's header: no
+    // key reaches it and a screen reader does not know it is there (Space
+    // ticks one row at a time).
+    void tickAllBox()
+    {
+        WindowFixture w;
+        QVERIFY(w.open());
+        QVERIFY(activate(w.main.get()));
+        QTreeView *list = w.main->searchPanel()->ListView;
+        bool named = false;
+        for (QAccessibleInterface *a : walk(QAccessible::queryAccessibleInterface(list)))
+            named = named || (a->role() == QAccessible::CheckBox && !givenName(a).isEmpty());
+        QEXPECT_FAIL("", "the tick-all box is drawn by the header, not a control of its own", Continue);
+        QVERIFY(named);
+        const QSet<QWidget *> reached = reachedByTab(w.main.get(), 100);
+        QVERIFY(reached.contains(list));
+        QEXPECT_FAIL("", "the tick-all box is drawn by the header, not a control of its own", Continue);
+        QVERIFY(reached.contains(w.main->searchPanel()->headerCheckBox()));
     }
 
     void fieldsNamedByTheirLabels_data()
@@ -245,7 +515,8 @@ private slots:
         QAccessibleInterface *table = QAccessible::queryAccessibleInterface(list);
         QVERIFY(table && table->tableInterface());
         QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Search results"));
-        QCOMPARE(table->tableInterface()->rowCount(), 4);
+        // The tree lays its rows out on its next pass, not when the model grows.
+        QTRY_COMPARE(table->tableInterface()->rowCount(), 4);
         QAccessibleInterface *cell = table->tableInterface()->cellAt(1, ResultsModel::TitleColumn);
         QVERIFY(cell);
         QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("Title 2"));
@@ -319,6 +590,19 @@ private slots:
         QTest::keyClick(search->ListView, Qt::Key_Space);
         QCOMPARE(search->resultsModel()->checkedRows(), QList<int>{1});
 
+        // The audio quality picked from its list: opened, moved and chosen
+        // by keyboard, after which the search box has the keyboard again.
+        QComboBox *quality = w.main->optionsPanel()->combobox3;
+        QVERIFY(tabTo(quality));
+        QTest::keyClick(quality, Qt::Key_Down, Qt::AltModifier);
+        QTRY_VERIFY(quality->view()->isVisible());
+        QTest::keyClick(quality->view(), Qt::Key_Down);
+        QTest::keyClick(quality->view(), Qt::Key_Down);
+        QTest::keyClick(quality->view(), Qt::Key_Return);
+        QTRY_VERIFY(!quality->view()->isVisible());
+        QCOMPARE(quality->currentText(), DownloadArgs::audioEntries().at(2));
+        QTRY_COMPARE(QApplication::focusWidget(), search->SearchEdit);
+
         QVERIFY(tabTo(search->AddDownload));
         QTest::keyClick(search->AddDownload, Qt::Key_Space);
         QCOMPARE(w.driver()->DownloadList.size(), 1);
@@ -341,23 +625,99 @@ private slots:
                 downloadRuns << args.join(QLatin1Char(' '));
         QCOMPARE(downloadRuns.size(), 1);
         QVERIFY(downloadRuns.first().contains(QStringLiteral("watch?v=id2")));
+        QVERIFY2(downloadRuns.first().contains(QStringLiteral("--audio-quality 192k")),
+                 qPrintable(downloadRuns.first()));
+    }
+
+    // The queue's row menu without the mouse: opened on the row that has the
+    // keyboard, wherever the pointer is, and its running download cancelled.
+    void rowMenuByKeyboard_data()
+    {
+        QTest::addColumn<bool>("menuKey"); // else Shift+F10
+        QTest::newRow("Menu key") << true;
+        QTest::newRow("Shift+F10") << false;
+    }
+
+    void rowMenuByKeyboard()
+    {
+        QFETCH(bool, menuKey);
+        WindowFixture w;
+        w.useRules({QJsonObject{{"match", "ytsearch"}, {"listing", 2}},
+                    QJsonObject{{"match", "--extract-audio"},
+                                {"text", "\r[download]  42.0% of    1.00MiB at  1.00MiB/s ETA 00:01\r"},
+                                {"hang", true}}});
+        QVERIFY(w.open());
+        QVERIFY(activate(w.main.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(!w.driver()->busy(), 30000);
+        SearchPanel *search = w.main->searchPanel();
+        search->SearchEdit->setText(QStringLiteral("words"));
+        search->joyButton5Click();
+        QTRY_COMPARE_WITH_TIMEOUT(search->ListView->model()->rowCount(), 2, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.driver()->busy(), 30000);
+        search->resultsModel()->setChecked(0, true);
+        search->resultsModel()->setChecked(1, true);
+        w.main->AddDownloadClick();
+        w.main->joyButton7Click();
+        QTRY_COMPARE_WITH_TIMEOUT(w.driver()->DownloadList.at(0).percentaje, 42, 30000);
+
+        // The pointer rests on the second row; the keyboard goes to the first.
+        DownloadsPanel *downloads = w.main->downloadsPanel();
+        QTreeView *list = downloads->Dview;
+        QCOMPARE(w.main->TBSearch->currentWidget(), w.main->TBDownloads);
+        const QRect second = list->visualRect(downloads->model()->index(1, 0));
+        QCursor::setPos(list->viewport()->mapToGlobal(second.center()));
+        QVERIFY(tabTo(list));
+        QTest::keyClick(list, Qt::Key_End);
+        QTest::keyClick(list, Qt::Key_Home);
+        QVERIFY(list->selectionModel()->isRowSelected(0));
+
+        if (menuKey)
+            pressMenuKey(w.main.get());
+        else
+            QTest::keyClick(w.main->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+        QMenu *menu = downloads->DescargasPopup;
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(QApplication::activePopupWidget(), menu);
+        QVERIFY(downloads->CancelDownload1->isEnabled());
+        const QRect first = list->visualRect(downloads->model()->index(0, 0));
+        const QPoint firstTop = list->viewport()->mapToGlobal(first.topLeft());
+        QVERIFY2(menu->geometry().top() >= firstTop.y() && menu->geometry().top() <= firstTop.y() + first.height(),
+                 qPrintable(QStringLiteral("menu at %1, row from %2").arg(menu->geometry().top()).arg(firstTop.y())));
+
+        QTest::keyClick(menu, Qt::Key_Down);
+        QCOMPARE(menu->activeAction(), downloads->CancelDownload1);
+        QTest::keyClick(menu, Qt::Key_Return);
+        QTRY_VERIFY(!menu->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!w.driver()->busy(), 30000);
+        // The row waits again and the queue stopped; the second row was not touched.
+        QCOMPARE(w.driver()->DownloadList.size(), 2);
+        QCOMPARE(w.driver()->DownloadList.at(0).percentaje, int(StageCode::Waiting));
+        QCOMPARE(w.driver()->DownloadList.at(1).percentaje, int(StageCode::Waiting));
+        QVERIFY(!w.driver()->getdownloadproccess);
+        QCOMPARE(QApplication::focusWidget(), list);
     }
 
     void deleteRemovesWhereRemoveIsAllowed_data()
     {
         QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("current"); // the second row: chosen, only focused, or none is
         QTest::addColumn<bool>("removed");
 
         // With the queue idle every row may go, as the row menu allows.
-        QTest::newRow("waiting") << int(StageCode::Waiting) << true;
-        QTest::newRow("failed") << int(StageCode::Failed) << true;
-        QTest::newRow("half done") << 45 << true;
-        QTest::newRow("done") << int(StageCode::Done) << true;
+        QTest::newRow("waiting") << int(StageCode::Waiting) << "chosen" << true;
+        QTest::newRow("failed") << int(StageCode::Failed) << "chosen" << true;
+        QTest::newRow("half done") << 45 << "chosen" << true;
+        QTest::newRow("done") << int(StageCode::Done) << "chosen" << true;
+        // Nothing is removed that the user has not chosen: the menu offers
+        // no removal there either.
+        QTest::newRow("focused, not chosen") << int(StageCode::Waiting) << "focused" << false;
+        QTest::newRow("no current row") << int(StageCode::Waiting) << "none" << false;
     }
 
     void deleteRemovesWhereRemoveIsAllowed()
     {
         QFETCH(int, code);
+        QFETCH(QString, current);
         QFETCH(bool, removed);
         WindowFixture w;
         QVERIFY(w.open());
@@ -370,7 +730,20 @@ private slots:
         w.main->TBSearch->setCurrentWidget(w.main->TBDownloads);
         downloads->Dview->setFocus();
         QTRY_VERIFY(downloads->Dview->hasFocus());
-        downloads->Dview->setCurrentIndex(downloads->model()->index(1, 0));
+        QItemSelectionModel *selection = downloads->Dview->selectionModel();
+        selection->clear();
+        if (current == QLatin1String("chosen")) {
+            downloads->Dview->setCurrentIndex(downloads->model()->index(1, 0));
+            QVERIFY(selection->isRowSelected(1));
+        } else if (current == QLatin1String("focused")) {
+            // Chosen, then unchosen again with Ctrl+Space: the focus stays.
+            downloads->Dview->setCurrentIndex(downloads->model()->index(1, 0));
+            QTest::keyClick(downloads->Dview, Qt::Key_Space, Qt::ControlModifier);
+            QCOMPARE(selection->currentIndex().row(), 1);
+            QVERIFY(!selection->hasSelection());
+        }
+        downloads->DescargasPopupPopup();
+        QCOMPARE(downloads->RemoveItem1->isEnabled(), removed);
 
         QTest::keyClick(downloads->Dview, Qt::Key_Delete);
         QStringList titles;

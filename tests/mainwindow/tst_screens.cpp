@@ -2,7 +2,8 @@
 // test runs once as it is and once with QT_SCALE_FACTOR=2): captions that
 // fit, columns the user can widen, cut cells that show their text as a
 // tooltip, faces drawn for the screen's pixel density, and a screenshot of
-// each window written to shots/<scale>x/ in the build folder.
+// each window written to shots/<scale>x/ in the build folder, as large as
+// the window at that density and with its chief parts drawn.
 #include "WindowFixture.h"
 
 #include "app/Tsplashform.h"
@@ -16,6 +17,7 @@
 #include "frontend/ResultsModel.h"
 #include "frontend/SearchPanel.h"
 #include "frontend/SinglePanel.h"
+#include "support/ShotCheck.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,6 +27,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -43,10 +46,35 @@ QString shotFolder()
     return QDir::cleanPath(folder) + QLatin1Char('/');
 }
 
-bool shoot(QWidget *window, const QString &name)
+// Grabs window into shots/<scale>x/<name>.png and says what is wrong with
+// the picture, if anything: it must be the window's size in pixels of this
+// run's density, and the window and each of parts must show more than a
+// background.
+QString shoot(QWidget *window, const QString &name, const QList<QWidget *> &parts = {})
 {
     QTest::qWait(50);
-    return window->grab().save(shotFolder() + name + QStringLiteral(".png"));
+    const QPixmap shot = window->grab();
+    if (!shot.save(shotFolder() + name + QStringLiteral(".png")))
+        return name + QStringLiteral(": not saved");
+    const qreal ratio = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                            ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                            : 1.0;
+    const QSize pixels = (QSizeF(window->size()) * ratio).toSize();
+    if (!qFuzzyCompare(shot.devicePixelRatio(), ratio) || shot.size() != pixels)
+        return QStringLiteral("%1: %2x%3 at %4, not %5x%6 at %7")
+            .arg(name).arg(shot.width()).arg(shot.height()).arg(shot.devicePixelRatio())
+            .arg(pixels.width()).arg(pixels.height()).arg(ratio);
+    const QImage image = shot.toImage();
+    if (ShotCheck::colours(image) < ShotCheck::Drawn)
+        return name + QStringLiteral(": blank");
+    for (QWidget *part : parts) {
+        const QRectF area(QPointF(part->mapTo(window, QPoint(0, 0))), QSizeF(part->size()));
+        const QRect device = QRectF(area.topLeft() * ratio, area.size() * ratio).toRect();
+        const int colours = ShotCheck::colours(image, device);
+        if (!part->isVisible() || colours < ShotCheck::Drawn)
+            return QStringLiteral("%1: %2 not drawn (%3 colours)").arg(name, part->objectName()).arg(colours);
+    }
+    return {};
 }
 
 // Captions of labels, push buttons, radio buttons and tabs that their
@@ -124,7 +152,10 @@ private slots:
         search->joyButton5->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(search->joyButton5->hasFocus());
         QVERIFY(clippedCaptions(m).isEmpty());
-        QVERIFY(shoot(m, QStringLiteral("main-search")));
+        QCOMPARE(shoot(m, QStringLiteral("main-search"),
+                       {search->ListView->viewport(), search->SearchEdit, search->joyButton5,
+                        search->AddDownload, m->Image1}),
+                 QString());
 
         m->panelGroup()->expand(1);
         SinglePanel *single = m->singlePanel();
@@ -132,7 +163,9 @@ private slots:
         single->txtvideotitle->setText(QStringLiteral("A checked title"));
         single->mprogress->setPosition(45);
         QVERIFY(clippedCaptions(m).isEmpty());
-        QVERIFY(shoot(m, QStringLiteral("main-single")));
+        QCOMPARE(shoot(m, QStringLiteral("main-single"),
+                       {single->txtVideoURL, single->txtvideotitle, single->mprogress, single->bdownload}),
+                 QString());
         m->panelGroup()->expand(0);
 
         DownloadsPanel *downloads = m->downloadsPanel();
@@ -147,7 +180,9 @@ private slots:
         m->TBSearch->setCurrentWidget(m->TBDownloads);
         downloads->Dview->setCurrentIndex(downloads->model()->index(1, 0));
         QVERIFY(clippedCaptions(m).isEmpty());
-        QVERIFY(shoot(m, QStringLiteral("main-downloads")));
+        QCOMPARE(shoot(m, QStringLiteral("main-downloads"),
+                       {downloads->Dview->viewport(), downloads->bclearall, downloads->joyButton7}),
+                 QString());
 
         // Every face, the logo and the engine picture drawn for this screen.
         const qreal ratio = m->devicePixelRatioF();
@@ -223,7 +258,14 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QVERIFY2(clippedCaptions(window).isEmpty(), qPrintable(clippedCaptions(window).join(", ")));
-        QVERIFY(shoot(window, which));
+        // The picture, the fields and the buttons, each drawn.
+        QList<QWidget *> parts;
+        for (QWidget *part : window->findChildren<QWidget *>())
+            if (part->isVisible() && (qobject_cast<DragPicture *>(part) || qobject_cast<TjoyButton *>(part)
+                                      || qobject_cast<QPushButton *>(part) || qobject_cast<QLineEdit *>(part)))
+                parts << part;
+        QVERIFY(!parts.isEmpty());
+        QCOMPARE(shoot(window, which, parts), QString());
         for (DragPicture *picture : window->findChildren<DragPicture *>())
             QVERIFY(qFuzzyCompare(picture->pixmap().devicePixelRatio(), window->devicePixelRatioF()));
         window->hide();
@@ -237,7 +279,7 @@ private slots:
         splash.showAndPaint();
         const qreal ratio = splash.devicePixelRatioF();
         const QImage shot = splash.grab().toImage();
-        QVERIFY(shoot(&splash, QStringLiteral("splash")));
+        QCOMPARE(shoot(&splash, QStringLiteral("splash")), QString());
         const QString name = ratio > 1 ? QStringLiteral(":/images/splash@2x.png")
                                        : QStringLiteral(":/images/splash.png");
         const QImage drawn(name);
