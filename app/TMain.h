@@ -128,6 +128,9 @@ protected:
 
 private:
     void buildFrame();
+    void fitToScreen();
+    // Moves the window to at, or as near as keeps it wholly on that screen.
+    void placeOnScreen(QPoint at);
     void buildTopBar();
     void buildFolderRow();
     void buildStatusBar();

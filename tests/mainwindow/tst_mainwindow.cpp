@@ -16,17 +16,21 @@
 #include "frontend/SinglePanel.h"
 #include "app/Tsplashform.h"
 #include "companions/Launchers.h"
+#include "updates/NetworkSettings.h"
+#include "updates/ReleaseCheck.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QElapsedTimer>
+#include <QTcpServer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
@@ -126,6 +130,66 @@ private slots:
         QVERIFY(firstload);
         QVERIFY(m->Timer1->isActive());
         QCOMPARE(m->Timer1->interval(), 1000);
+    }
+
+    // On a screen with room the window has its designed size; on a shorter
+    // one (a 1366 x 768 laptop) it takes the screen's height and its lists
+    // give up theirs. Either way it lies wholly on the screen, also when the
+    // last run left it lower down, with its title-bar buttons, its status
+    // bar and every panel's controls in view.
+    void fitsTheScreen_data()
+    {
+        QTest::addColumn<QPoint>("saved"); // where the last run left it; (-1, -1): nowhere
+        QTest::newRow("first start") << QPoint(-1, -1);
+        QTest::newRow("left low on the screen") << QPoint(200, 400);
+        QTest::newRow("left above the screen") << QPoint(100, -200);
+    }
+    void fitsTheScreen()
+    {
+        QFETCH(QPoint, saved);
+        delete w;
+        w = new WindowFixture;
+        if (saved != QPoint(-1, -1)) {
+            QSettings state(QDir(w->settingsDir.path()).filePath(QStringLiteral("window.ini")),
+                            QSettings::IniFormat);
+            state.setValue(QStringLiteral("Window/position"), saved);
+        }
+        QVERIFY(w->open());
+        TMain *m = w->main.get();
+        const QRect room = m->screen()->availableGeometry();
+        QVERIFY2(room.contains(m->frameGeometry()),
+                 qPrintable(QStringLiteral("window %1,%2 %3x%4 on a screen of %5x%6")
+                                .arg(m->x()).arg(m->y()).arg(m->width()).arg(m->height())
+                                .arg(room.width()).arg(room.height())));
+        if (room.height() >= TMain::ClientHeight)
+            QCOMPARE(m->size(), QSize(TMain::ClientWidth, TMain::ClientHeight));
+        else
+            QCOMPARE(m->height(), room.height());
+
+        const auto inView = [m](QWidget *part) {
+            const QRect r(part->mapTo(m, QPoint(0, 0)), part->size());
+            return part->isVisible() && m->rect().contains(r);
+        };
+        for (QWidget *part : std::initializer_list<QWidget *>{
+                 m->joyButton1, m->bconfig, m->joyButton8, m->bclose, m->Panel2, m->mstat,
+                 m->bupdate, m->autoupdate, m->Button2, search()->joyButton5})
+            QVERIFY2(inView(part), qPrintable(part->objectName()));
+        // Room for rows: a list that gave up all its height would be no use.
+        QVERIFY2(search()->ListView->viewport()->height() >= 5 * 20,
+                 qPrintable(QString::number(search()->ListView->viewport()->height())));
+        m->panelGroup()->expand(1);
+        QTRY_VERIFY(single()->isVisible());
+        for (QWidget *part : std::initializer_list<QWidget *>{
+                 single()->txtVideoURL, single()->mprogress, single()->bdownload})
+            QVERIFY2(inView(part), qPrintable(part->objectName()));
+        m->TBSearch->setCurrentWidget(m->TBDownloads);
+        DownloadsPanel *d = m->downloadsPanel();
+        QVERIFY(inView(d->Dview));
+        QVERIFY2(d->Dview->viewport()->height() >= 5 * 20,
+                 qPrintable(QString::number(d->Dview->viewport()->height())));
+        for (QAbstractButton *b : d->findChildren<QAbstractButton *>())
+            if (b->isVisible())
+                QVERIFY2(inView(b), qPrintable(b->objectName()));
     }
 
     void settingsGoIntoControls_data()
