@@ -41,6 +41,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -56,7 +57,6 @@
 #include <QWindow>
 
 bool firstload = false;
-int TMain::startupWaitMs = 1000;
 TMain::ReleaseCheck TMain::releaseCheck;
 
 namespace {
@@ -511,30 +511,26 @@ void TMain::FormCreate()
     Timer1->setInterval(kStatusIntervalMs);
     connect(Timer1, &QTimer::timeout, this, &TMain::Timer1Timer);
 
-    if (!firstload) {
-        if (startupWaitMs > 0) {
-            QEventLoop wait;
-            QTimer::singleShot(startupWaitMs, &wait, &QEventLoop::quit);
-            wait.exec(QEventLoop::ExcludeUserInputEvents);
-        }
-        Timer1Timer();
-        repaint();
-        show();
-        if (splashform)
-            splashform->hide();
-        Offer->beginRound(EngineOffer::Round::StartUp);
-        startEngineCheck();
-        firstload = true;
-        repaint();
-    }
     TBSearch->setCurrentWidget(Searchs);
     if (lastTab >= 0 && lastTab < TBSearch->count())
         TBSearch->setCurrentIndex(lastTab);
     // Typing starts in the search box, not on the first button of the bar.
     if (TBSearch->currentWidget() == Searchs)
         SearchP->SearchEdit->setFocus();
-    // Ticking from here on: the wait above lets timers run, and the first
-    // status pass (with the release check) must be the one made above.
+
+    // The window shows as soon as it is built; what needs the network or
+    // the engine starts after it and answers when it can: the engine check,
+    // then the first status pass with the release check, whose question (if
+    // any) comes when its answer does.
+    if (!firstload) {
+        show();
+        if (splashform)
+            splashform->hide();
+        Offer->beginRound(EngineOffer::Round::StartUp);
+        startEngineCheck();
+        Timer1Timer();
+        firstload = true;
+    }
     Timer1->start();
 }
 
@@ -769,8 +765,11 @@ void TMain::Timer1Timer()
     }
 
     if (!checkeada && releaseCheck) {
-        if (releaseCheck(this, checkeada))
-            shellOpen(downloadPageUrl());
+        const QPointer<TMain> window(this);
+        releaseCheck(this, checkeada, [window](bool yes) {
+            if (window && yes)
+                shellOpen(downloadPageUrl());
+        });
     }
 }
 

@@ -229,9 +229,10 @@ private slots:
         QCOMPARE(m->optionsPanel()->ComboBox2->currentIndex(), 0);
     }
 
-    // The start-up work in its order: the wait with the splash on screen,
-    // one status pass with the release check while the window is still
-    // hidden, then the window, then the engine.
+    // The start-up work in its order: the window shows as soon as it is
+    // built and the splash goes with it, the engine starts, and the release
+    // check starts after that without being waited for; its answer, when it
+    // comes later, opens the download page once it is accepted.
     void startUpOrder_data()
     {
         QTest::addColumn<bool>("newerRelease");
@@ -248,35 +249,34 @@ private slots:
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
         int checks = 0;
-        bool visibleAtCheck = true;
-        bool splashAtCheck = false;
+        bool visibleAtCheck = false;
+        bool splashAtCheck = true;
         int enginesAtCheck = -1;
-        QElapsedTimer clock;
-        qint64 checkedAfterMs = 0;
+        std::function<void(bool)> answer;
         w->splash = &splash;
-        w->waitMs = 1100; // longer than one tick of the status timer
-        w->releaseCheck = [&](TMain *window, bool &checkeada) {
+        w->releaseCheck = [&](TMain *window, bool &checkeada, std::function<void(bool)> answered) {
             checkeada = true;
             ++checks;
-            checkedAfterMs = clock.elapsed();
             visibleAtCheck = window->isVisible();
             splashAtCheck = splash.isVisible();
             enginesAtCheck = w->engine->recordedArguments().size();
-            return newerRelease;
+            answer = std::move(answered);
         };
-        clock.start();
         QVERIFY(w->open());
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         QCOMPARE(checks, 1);
-        QVERIFY(checkedAfterMs >= 1100);
-        QVERIFY(!visibleAtCheck);
-        QVERIFY(splashAtCheck);
-        QCOMPARE(enginesAtCheck, 0);
+        QVERIFY(visibleAtCheck);
+        QVERIFY(!splashAtCheck);
+        QTRY_COMPARE(w->engine->recordedArguments().size(), 1);
+        QVERIFY(enginesAtCheck <= 1);
         QVERIFY(w->main->checkeada);
         QCOMPARE(splash.release(), QStringLiteral("Release 1.0.0"));
         QVERIFY(!splash.isVisible());
         QVERIFY(w->main->isVisible());
-        QTRY_COMPARE(w->engine->recordedArguments().size(), 1);
+        // The answer comes while the window is in use.
+        QVERIFY(answer);
+        QVERIFY(catcher.opened.isEmpty());
+        answer(newerRelease);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         QCOMPARE(catcher.opened.size(), newerRelease ? 1 : 0);
         if (newerRelease)
             QCOMPARE(catcher.opened.at(0), QUrl(TMain::downloadPageAddress()));
@@ -284,6 +284,49 @@ private slots:
         w->main->Timer1Timer();
         QCOMPARE(checks, 1);
         w->splash = nullptr;
+    }
+
+    // A host that takes the connection and never answers holds nothing up:
+    // the window shows and takes the user's keys at once, and the check ends
+    // by itself, silently, once its requests time out.
+    void hangingHostHoldsNothingUp()
+    {
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        const QString host = QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort());
+        const NetworkSettings before = networkSettings();
+        networkSettings().webHost = host;
+        networkSettings().connectivityHost = host;
+        networkSettings().requestTimeoutMs = 3000;
+        delete w;
+        w = new WindowFixture;
+        bool ended = false;
+        bool yes = true;
+        w->releaseCheck = [&](TMain *window, bool &checkeada, std::function<void(bool)> answered) {
+            runReleaseCheckOnce(checkeada, window, [&, answered](bool accepted) {
+                ended = true;
+                yes = accepted;
+                answered(accepted);
+            });
+        };
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(w->open());
+        const qint64 shownAfter = clock.elapsed();
+        QVERIFY2(shownAfter < 2000, qPrintable(QString::number(shownAfter)));
+        QVERIFY(w->main->checkeada);
+        QVERIFY(!ended);
+        // The host has the probe's connection, and the window answers a key.
+        QTRY_VERIFY(silent.hasPendingConnections());
+        QLineEdit *edit = search()->SearchEdit;
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("abc"));
+        QCOMPARE(edit->text(), QStringLiteral("abc"));
+        QVERIFY(!ended);
+        QTRY_VERIFY_WITH_TIMEOUT(ended, 30000);
+        QVERIFY(!yes);
+        QVERIFY(!w->reporter()->current());
+        networkSettings() = before;
     }
 
     // The start runs the engine update when the switch is on, else the

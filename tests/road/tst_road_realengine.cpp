@@ -206,7 +206,6 @@ struct RealWindow {
         // Debian's engine is old enough to be offered the kit; not here.
         EngineOffer::setAskingAllowed(false);
         firstload = false;
-        TMain::startupWaitMs = 0;
         TMain::releaseCheck = nullptr;
         config = std::make_unique<TConfig>();
         main = std::make_unique<TMain>(config.get(), nullptr);
