@@ -69,10 +69,12 @@ int runClipvane(int argc, char **argv)
     // 7. Title.
     QGuiApplication::setApplicationDisplayName(title);
 
-    // 8. The main window: its creation loads the settings, waits with the
-    // splash on screen, shows itself, hides the splash and starts the engine.
-    TMain::releaseCheck = [](TMain *window, bool &checkeada) {
-        return descargarAct(checkeada, releaseFileUrl().toString(), releaseFileLocalPath(), window);
+    // 8. The main window: its creation loads the settings, shows itself as
+    // soon as it is built, hides the splash and starts the engine and the
+    // release check, neither of which it waits for.
+    TMain::releaseCheck = [](TMain *window, bool &checkeada, std::function<void(bool)> answered) {
+        descargarAct(checkeada, releaseFileUrl().toString(), releaseFileLocalPath(), window,
+                     std::move(answered));
     };
     QPointer<TMain> Main = new TMain(&Config, &splashform);
     Main->setAttribute(Qt::WA_DeleteOnClose);

@@ -41,6 +41,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -56,7 +57,6 @@
 #include <QWindow>
 
 bool firstload = false;
-int TMain::startupWaitMs = 1000;
 TMain::ReleaseCheck TMain::releaseCheck;
 
 namespace {
@@ -183,7 +183,7 @@ QString TMain::downloadPageAddress()
 
 void TMain::buildFrame()
 {
-    setFixedSize(ClientWidth, ClientHeight);
+    fitToScreen();
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kBackground);
     setPalette(pal);
@@ -203,7 +203,33 @@ void TMain::buildFrame()
     column->addWidget(Panel2);
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+        placeOnScreen(screen->availableGeometry().center() - rect().center());
+}
+
+void TMain::fitToScreen()
+{
+    // The designed height where the screen has room for it; a shorter screen
+    // (a 1366 x 768 laptop) gets a window of its own height, the lists of
+    // the tabs giving up what is missing. The frameless window could not be
+    // moved to reach a part below the screen's edge.
+    int height = ClientHeight;
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        height = qMin(height, screen->availableGeometry().height());
+    setFixedSize(ClientWidth, height);
+}
+
+void TMain::placeOnScreen(QPoint at)
+{
+    const QScreen *screen = QGuiApplication::screenAt(at + QPoint(40, 20));
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        // Wholly on the screen: its title-bar buttons and status bar in reach.
+        const QRect room = screen->availableGeometry();
+        at.setX(qBound(room.left(), at.x(), qMax(room.left(), room.right() + 1 - width())));
+        at.setY(qBound(room.top(), at.y(), qMax(room.top(), room.bottom() + 1 - height())));
+    }
+    move(at);
 }
 
 void TMain::buildTopBar()
@@ -487,30 +513,26 @@ void TMain::FormCreate()
     Timer1->setInterval(kStatusIntervalMs);
     connect(Timer1, &QTimer::timeout, this, &TMain::Timer1Timer);
 
-    if (!firstload) {
-        if (startupWaitMs > 0) {
-            QEventLoop wait;
-            QTimer::singleShot(startupWaitMs, &wait, &QEventLoop::quit);
-            wait.exec(QEventLoop::ExcludeUserInputEvents);
-        }
-        Timer1Timer();
-        repaint();
-        show();
-        if (splashform)
-            splashform->hide();
-        Offer->beginRound(EngineOffer::Round::StartUp);
-        startEngineCheck();
-        firstload = true;
-        repaint();
-    }
     TBSearch->setCurrentWidget(Searchs);
     if (lastTab >= 0 && lastTab < TBSearch->count())
         TBSearch->setCurrentIndex(lastTab);
     // Typing starts in the search box, not on the first button of the bar.
     if (TBSearch->currentWidget() == Searchs)
         SearchP->SearchEdit->setFocus();
-    // Ticking from here on: the wait above lets timers run, and the first
-    // status pass (with the release check) must be the one made above.
+
+    // The window shows as soon as it is built; what needs the network or
+    // the engine starts after it and answers when it can: the engine check,
+    // then the first status pass with the release check, whose question (if
+    // any) comes when its answer does.
+    if (!firstload) {
+        show();
+        if (splashform)
+            splashform->hide();
+        Offer->beginRound(EngineOffer::Round::StartUp);
+        startEngineCheck();
+        Timer1Timer();
+        firstload = true;
+    }
     Timer1->start();
 }
 
@@ -584,9 +606,10 @@ void TMain::restoreWindowState()
 {
     const QSettings state(windowStateFile(), QSettings::IniFormat);
     const QPoint at = state.value(QStringLiteral("Window/position")).toPoint();
-    // Only where a screen still shows it: screens come and go.
+    // Only where a screen still shows it (screens come and go), and wholly
+    // on that screen.
     if (state.contains(QStringLiteral("Window/position")) && QGuiApplication::screenAt(at + QPoint(40, 20)))
-        move(at);
+        placeOnScreen(at);
     lastTab = state.value(QStringLiteral("Window/tab"), -1).toInt();
     SearchP->ListView->header()->restoreState(state.value(QStringLiteral("Window/results")).toByteArray());
     Downloads->Dview->header()->restoreState(state.value(QStringLiteral("Window/downloads")).toByteArray());
@@ -744,8 +767,11 @@ void TMain::Timer1Timer()
     }
 
     if (!checkeada && releaseCheck) {
-        if (releaseCheck(this, checkeada))
-            shellOpen(downloadPageUrl());
+        const QPointer<TMain> window(this);
+        releaseCheck(this, checkeada, [window](bool yes) {
+            if (window && yes)
+                shellOpen(downloadPageUrl());
+        });
     }
 }
 

@@ -40,12 +40,12 @@ public:
     TMain(TConfig *Config, Tsplashform *splashform, QWidget *parent = nullptr);
     ~TMain() override;
 
-    // The wait with the splash on screen during start-up, in milliseconds.
-    static int startupWaitMs;
     // The once-per-run release check. It gets checkeada, which it sets
-    // before anything else, and returns true when a newer release exists and
-    // the user wants it. Replaced in tests so that nothing leaves the machine.
-    using ReleaseCheck = std::function<bool(TMain *window, bool &checkeada)>;
+    // before anything else, and returns at once; answered(true) follows when
+    // a newer release exists and the user wants it. Replaced in tests so that
+    // nothing leaves the machine.
+    using ReleaseCheck = std::function<void(TMain *window, bool &checkeada,
+                                            std::function<void(bool)> answered)>;
     static ReleaseCheck releaseCheck;
     // The page opened after an accepted release offer.
     static QString downloadPageAddress();
@@ -128,6 +128,9 @@ protected:
 
 private:
     void buildFrame();
+    void fitToScreen();
+    // Moves the window to at, or as near as keeps it wholly on that screen.
+    void placeOnScreen(QPoint at);
     void buildTopBar();
     void buildFolderRow();
     void buildStatusBar();

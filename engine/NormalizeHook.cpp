@@ -63,18 +63,32 @@ NormalizeTarget chooseNormalizeTarget(const NormalizeJob &job)
     return t;
 }
 
-static void reportNotNormalized(VYKYouTubeApi *api, int index, const QString &reason)
+// A stage of the normalisation told where the file came from: its queue row
+// (the item and the queue event) or the single download (the single event,
+// with the driver's counter as a progress event carries it).
+static void sendStage(VYKYouTubeApi *api, int index, bool single, int code, const QString &text)
 {
-    if (VYKYTitem *item = itemAt(api, index)) {
+    if (single) {
+        api->DoMyYoutubeSingleEvent(api->downloaded, code, text, api->titulo, api->versiondl);
+        return;
+    }
+    if (VYKYTitem *item = itemAt(api, index))
+        item->percentaje = code;
+    api->DoMyYoutubeEvent(index, code, text, api->titulo, api->versiondl);
+}
+
+static void reportNotNormalized(VYKYouTubeApi *api, int index, bool single, const QString &reason)
+{
+    if (VYKYTitem *item = single ? nullptr : itemAt(api, index)) {
         item->Downloaded = true;
-        item->percentaje = StageCode::NotNormalized;
         item->errorText = reason;
     }
     api->Porcentaje = StageCode::NotNormalized;
-    api->DoMyYoutubeEvent(index, StageCode::NotNormalized, reason, api->titulo, api->versiondl);
+    sendStage(api, index, single, StageCode::NotNormalized, reason);
 }
 
-void normalizo(VYKYouTubeApi *api, const QString &innorma, const QString &outnorma, int index)
+void normalizo(VYKYouTubeApi *api, const QString &innorma, const QString &outnorma, int index,
+               bool single)
 {
     if (!api)
         return;
@@ -86,13 +100,11 @@ void normalizo(VYKYouTubeApi *api, const QString &innorma, const QString &outnor
     QPointer<VYKYouTubeApi> guard(api);
     NormalizeOptions options;
     options.cancelled = [guard] { return !guard || guard->fcancel; };
-    options.progress = [guard, index](int stage) {
+    options.progress = [guard, index, single](int stage) {
         if (!guard)
             return;
-        if (VYKYTitem *item = itemAt(guard, index))
-            item->percentaje = stage;
         guard->Porcentaje = stage;
-        guard->DoMyYoutubeEvent(index, stage, NormalizingText, guard->titulo, guard->versiondl);
+        sendStage(guard, index, single, stage, NormalizingText);
         QCoreApplication::processEvents();
     };
 
@@ -100,15 +112,14 @@ void normalizo(VYKYouTubeApi *api, const QString &innorma, const QString &outnor
     if (!guard)
         return;
     if (!result.ok()) {
-        reportNotNormalized(api, index, result.message);
+        reportNotNormalized(api, index, single, result.message);
         return;
     }
-    if (VYKYTitem *item = itemAt(api, index)) {
+    if (VYKYTitem *item = single ? nullptr : itemAt(api, index)) {
         item->Downloaded = true;
-        item->percentaje = StageCode::Done;
         item->errorText.clear();
     }
-    api->DoMyYoutubeEvent(index, StageCode::Done, api->estado, api->titulo, api->versiondl);
+    sendStage(api, index, single, StageCode::Done, api->estado);
     QThread::msleep(FinishedPauseMs);
 }
 
@@ -123,10 +134,10 @@ void installNormalizer(VYKYouTubeApi *api)
         case NormalizeTarget::Skip:
             return;
         case NormalizeTarget::Unknown:
-            reportNotNormalized(guard, job.index, target.reason);
+            reportNotNormalized(guard, job.index, job.single, target.reason);
             return;
         case NormalizeTarget::Normalize:
-            normalizo(guard, target.path, target.path, job.index);
+            normalizo(guard, target.path, target.path, job.index, job.single);
             return;
         }
     };

@@ -1,7 +1,8 @@
 #pragma once
-// Connects the normaliser to the download queue: the driver calls its
-// normalizeHook for a finished item marked for normalising, and this decides
-// which file that is, runs the normaliser on it and reports on the item's row.
+// Connects the normaliser to the downloads: the driver calls its
+// normalizeHook for a finished queue item or single download marked for
+// normalising, and this decides which file that is, runs the normaliser on
+// it and reports on the item's row or in the single download's events.
 #include "engine/VYKYouTubeApi.h"
 
 #include <QString>
@@ -24,7 +25,8 @@ NormalizeTarget chooseNormalizeTarget(const NormalizeJob &job);
 void installNormalizer(VYKYouTubeApi *api);
 
 // Normalises innorma into outnorma for the queue item at index (the driver's
-// current item when index is -1), sending the stage events 510..600 and the
-// final 100 through the driver, or the not-normalised code with a reason.
+// current item when index is -1), or for the single download when single,
+// sending the stage events 510..600 and the final 100 through the driver,
+// or the not-normalised code with a reason.
 void normalizo(VYKYouTubeApi *api, const QString &innorma, const QString &outnorma,
-               int index = -1);
+               int index = -1, bool single = false);

@@ -335,12 +335,20 @@ void VYKYouTubeApi::downloadNext()
 
 int VYKYouTubeApi::downloadsingle(const QString &cmdline)
 {
+    VYKYTitem item;
+    item.Sufijo = cmdline;
+    return downloadsingle(item);
+}
+
+int VYKYouTubeApi::downloadsingle(const VYKYTitem &item)
+{
     cancelado = false;
     clearModeFlags();
     if (!yieldOnce())
         return 0;
+    m_single = item;
     getdownloadsingleproccess = true;
-    launch(cmdline);
+    launch(item.Sufijo);
     return 0;
 }
 
@@ -707,11 +715,24 @@ void VYKYouTubeApi::handleEnd(bool failed)
     }
     if (singleDownload) {
         running = false;
-        getdownloadsingleproccess = false;
         if (failed) {
+            getdownloadsingleproccess = false;
             removeBrokenFile();
             DoMyYoutubeSingleEvent(101, Porcentaje, EngineWords::FailedWord, failureText(), QString());
         } else {
+            // The download is still the work under way while its file is
+            // normalised: a starter asks before stopping it, as for the queue.
+            if (!m_single.Normalize.isEmpty() && normalizeHook) {
+                NormalizeJob job;
+                job.single = true;
+                job.item = m_single;
+                job.extractedPath = run.extractPath;
+                job.alreadyDownloaded = run.alreadyDownloaded;
+                job.folder = m_single.folder;
+                if (!runNormalizer(job))
+                    return; // cancelled, or something else was started
+            }
+            getdownloadsingleproccess = false;
             DoMyYoutubeSingleEvent(101, Porcentaje, EngineWords::Finalizado, QString(), QString());
         }
     }
@@ -772,6 +793,11 @@ bool VYKYouTubeApi::normalizeRow(int index, const QString &extractedPath, bool a
     job.extractedPath = extractedPath;
     job.alreadyDownloaded = alreadyDownloaded;
     job.folder = job.item.folder;
+    return runNormalizer(job);
+}
+
+bool VYKYouTubeApi::runNormalizer(const NormalizeJob &job)
+{
     const quint64 generation = ++m_generation;
     fcancel = false;
     m_normalizing = true;

@@ -36,7 +36,8 @@ class QTemporaryDir;
 
 // What the queue hands to the normaliser after an MP3 item's run ended well.
 struct NormalizeJob {
-    int index = -1;           // queue index of the item
+    int index = -1;           // queue index of the item; unused for the single download
+    bool single = false;      // the single download's file, reported by single events
     VYKYTitem item;           // the item as it stands
     QString extractedPath;    // "[ExtractAudio] Destination: " of this run, or empty
     bool alreadyDownloaded = false; // the engine said "has already been downloaded"
@@ -71,6 +72,10 @@ public:
     int downloadFrom(int index);
     void downloadNext();
     int downloadsingle(const QString &cmdline);
+    // As above, for the file item describes (its Sufijo the command line):
+    // with its Normalize mark set, the MP3 of a run that ended well is
+    // normalised before the end event, its stages sent as single events.
+    int downloadsingle(const VYKYTitem &item);
     QString updateversion(bool update);
     int cancelar();
     int ClearAll();
@@ -136,7 +141,8 @@ public:
     // The last line beginning "ERROR:" of the run launched last.
     QString lastErrorLine() const;
 
-    // Filled by the program: normalises the MP3 of a finished queue item.
+    // Filled by the program: normalises the MP3 of a finished queue item or
+    // single download.
     // It runs on the user-interface thread and may let events run; it
     // returns when the file is done or fcancel is set.
     std::function<void(const NormalizeJob &)> normalizeHook;
@@ -225,6 +231,8 @@ private:
     // Runs the normaliser on queue row index; false when it was cancelled or
     // something else was started meanwhile.
     bool normalizeRow(int index, const QString &extractedPath, bool alreadyDownloaded);
+    // Runs the normaliser on job; the same answer as normalizeRow.
+    bool runNormalizer(const NormalizeJob &job);
     void launch(const QString &arguments);
     void startFailed(const QString &message);
     QString engineMissingMessage() const;
@@ -245,6 +253,8 @@ private:
     quint64 m_generation = 0;
     int m_yielding = 0;
     bool m_normalizing = false;
+    // What the single download running now fetches.
+    VYKYTitem m_single;
     mutable std::unique_ptr<QTemporaryDir> m_privateFolder;
     // The runtime arguments worked out for one engine version.
     QString m_jsRuntimeFor;

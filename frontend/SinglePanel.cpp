@@ -5,12 +5,15 @@
 #include "engine/VYKYouTubeApi.h"
 #include "frontend/MessageReporter.h"
 #include "frontend/PanelLook.h"
+#include "frontend/StatusDelegate.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <cmath>
 
 namespace {
 // Status words of the single event.
@@ -106,8 +109,13 @@ void SinglePanel::bdownloadClick()
     if (foundId.isEmpty())
         return;
     const QString where = folder();
-    const QString args = argumentString(choice(), foundId, where, foundPage);
-    if (args.isEmpty()) {
+    // Described as a queue row would be, so that "Normalize" reaches its MP3 too.
+    VYKYTitem checked;
+    checked.videoId = foundId;
+    checked.title = txtvideotitle->text();
+    checked.webpage = foundPage;
+    const VYKYTitem item = makeQueueItem(checked, choice(), where);
+    if (item.Sufijo.isEmpty()) {
         const QString problem = DownloadArgs::folderProblem(where);
         if (!problem.isEmpty())
             reporter->warning(DownloadArgs::folderProblemCaption(), problem);
@@ -117,7 +125,7 @@ void SinglePanel::bdownloadClick()
         return;
     if (vykyt->busy())
         vykyt->cancelar();
-    vykyt->downloadsingle(args);
+    vykyt->downloadsingle(item);
 }
 
 void SinglePanel::MMyYoutubeSingleEvent(int downloading, int Percent, const QString &Estado,
@@ -139,7 +147,15 @@ void SinglePanel::MMyYoutubeSingleEvent(int downloading, int Percent, const QStr
         emit listingTitle(Title);
 
     if (downloading >= kProgressFirst && downloading <= kProgressLast) {
-        mprogress->setPosition(Percent);
+        // The normaliser's stages fill the bar anew and are told in words as
+        // the queue's rows tell them; the engine's own stages fill it.
+        const StatusLook look = statusLook(Percent);
+        const bool normalising = Percent > StageCode::Normalizing && Percent <= StageCode::Normalizing + 100;
+        mprogress->setPosition(normalising ? std::lrint(look.fraction * 100.0f) : Percent);
+        if (normalising)
+            emit statusText(::statusText(look.fraction, look.text));
+        else if (Percent == StageCode::NotNormalized)
+            emit statusText(Estado);
     } else if (Estado == kFinished) {
         mprogress->setPosition(0);
         txtVideoURL->clear();

@@ -4,6 +4,7 @@
 #include "updates/BlockingRequest.h"
 #include "updates/NetworkSettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 #include <QSaveFile>
 #include <QStringConverter>
 #include <QStringDecoder>
+#include <QThread>
 
 namespace {
 const QString QuestionBreak = QStringLiteral("\n\r");
@@ -88,37 +90,77 @@ QString questionForDisplay(const QString &question)
     return shown;
 }
 
-bool descargarAct(bool &checkeada, const QString &OrigFile, const QString &DestFile,
-                  QWidget *parent)
+QStringList fetchReleaseLines(const QString &OrigFile, const QString &DestFile)
 {
-    if (checkeada)
-        return false;
-    // Set before anything can fail, so a failed check is not repeated this run.
-    checkeada = true;
-
     if (!CheckInternetConnection())
-        return false;
+        return {};
     if (QFile::exists(DestFile))
         QFile::remove(DestFile);
     DownloadToFile(OrigFile, DestFile, ReleaseInfo::MaxFileBytes);
 
     QFile file(DestFile);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return {};
     const QStringList lines = readReleaseLines(file.read(ReleaseInfo::MaxFileBytes));
     file.close();
-    if (!looksLikeReleaseFile(lines))
-        return false;
+    if (!looksLikeReleaseFile(lines) || lines.at(0) == QLatin1String(ReleaseInfo::Version))
+        return {};
+    return lines;
+}
 
-    const QString question = buildQuestion(lines);
-    if (lines.at(0) == QLatin1String(ReleaseInfo::Version))
-        return false;
-
-    QMessageBox box(QMessageBox::Information, QuestionCaption, questionForDisplay(question),
-                    QMessageBox::Yes | QMessageBox::No, parent);
+bool askAboutRelease(const QStringList &lines, QWidget *parent)
+{
+    QMessageBox box(QMessageBox::Information, QuestionCaption,
+                    questionForDisplay(buildQuestion(lines)), QMessageBox::Yes | QMessageBox::No,
+                    parent);
     // Release notes come from the network: shown as text, never as markup.
     box.setTextFormat(Qt::PlainText);
     return box.exec() == QMessageBox::Yes;
+}
+
+namespace {
+// The probe and the fetch, away from the user-interface thread. Going
+// before its end (the program closes) ends the waits of its requests.
+class ReleaseFetch : public QThread {
+public:
+    ReleaseFetch(const QString &OrigFile, const QString &DestFile, QObject *owner)
+        : QThread(owner), origFile(OrigFile), destFile(DestFile)
+    {
+    }
+    ~ReleaseFetch() override
+    {
+        quit();
+        wait();
+    }
+    QStringList lines;
+
+protected:
+    void run() override { lines = fetchReleaseLines(origFile, destFile); }
+
+private:
+    const QString origFile;
+    const QString destFile;
+};
+} // namespace
+
+bool descargarAct(bool &checkeada, const QString &OrigFile, const QString &DestFile,
+                  QWidget *parent, std::function<void(bool)> answered)
+{
+    if (checkeada)
+        return false;
+    // Set before anything can fail, so a failed check is not repeated this run.
+    checkeada = true;
+    QObject *owner = parent ? static_cast<QObject *>(parent) : QCoreApplication::instance();
+    auto *fetch = new ReleaseFetch(OrigFile, DestFile, owner);
+    QObject::connect(fetch, &QThread::finished, owner, [fetch, parent, answered] {
+        const QStringList lines = fetch->lines;
+        fetch->deleteLater();
+        const bool yes = !lines.isEmpty() && askAboutRelease(lines, parent);
+        if (answered)
+            answered(yes);
+    });
+    fetch->start();
+    return true;
 }
 
 QString releaseFileLocalPath()
@@ -126,12 +168,13 @@ QString releaseFileLocalPath()
     return settingsFolder() + QLatin1String(ReleaseInfo::FileName);
 }
 
-bool runReleaseCheckOnce(bool &checkeada, QWidget *parent)
+bool runReleaseCheckOnce(bool &checkeada, QWidget *parent, std::function<void(bool)> opened)
 {
-    if (checkeada)
-        return false;
-    if (!descargarAct(checkeada, releaseFileUrl().toString(), releaseFileLocalPath(), parent))
-        return false;
-    shellOpen(downloadPageUrl());
-    return true;
+    return descargarAct(checkeada, releaseFileUrl().toString(), releaseFileLocalPath(), parent,
+                 [opened](bool yes) {
+                     if (yes)
+                         shellOpen(downloadPageUrl());
+                     if (opened)
+                         opened(yes);
+                 });
 }

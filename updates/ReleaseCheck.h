@@ -2,14 +2,15 @@
 // The once-per-run check for a newer release of the program.
 //
 // The main window keeps `checkeada` (false when it is created) and, at the
-// end of each status pass, calls runReleaseCheckOnce(checkeada, this). The
-// first call probes the network, fetches the release file and, when it names
-// another version, asks "New Update Available"; on Yes it opens the download
-// page. Every later call returns at once. The waits run a local event loop
-// that lets no user input in, and every request ends within the time-out of
-// networkSettings().
+// end of each status pass, starts the check when `checkeada` is false. The
+// check returns at once: the network probe and the fetch of the release file
+// run on a thread of their own, each request ending within the time-out of
+// networkSettings(), so a network that never answers holds nothing up. When
+// the file names another version, "New Update Available" is asked then, on
+// the window's thread; on Yes the download page opens.
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QWidget;
 
@@ -37,13 +38,24 @@ QString buildQuestion(const QStringList &lines);
 // The question text as a message box shows it: each LF CR one line break.
 QString questionForDisplay(const QString &question);
 
-// Steps of the check; true exactly when the user answered Yes.
+// The probe, the fetch into DestFile and its reading, on any thread: the
+// release file's lines when it names a release other than ours, else none.
+QStringList fetchReleaseLines(const QString &OrigFile, const QString &DestFile);
+
+// The question "New Update Available" on the lines; true for Yes.
+bool askAboutRelease(const QStringList &lines, QWidget *parent);
+
+// Starts the check unless checkeada is set (which it sets at once) and
+// returns whether it did. answered(true) follows exactly when the user
+// answered Yes, and answered(false) when the check ended otherwise; neither
+// when parent went first (a null parent: the application owns the check).
 bool descargarAct(bool &checkeada, const QString &OrigFile, const QString &DestFile,
-                  QWidget *parent);
+                  QWidget *parent, std::function<void(bool)> answered);
 
 // Where the local copy of the release file is kept (beside cfg.txt).
 QString releaseFileLocalPath();
 
-// The check as the status pass runs it: true when the download page was
-// opened.
-bool runReleaseCheckOnce(bool &checkeada, QWidget *parent);
+// The check as the status pass runs it, with the maker's addresses: on Yes
+// the download page opens, then opened(yes) follows.
+bool runReleaseCheckOnce(bool &checkeada, QWidget *parent,
+                         std::function<void(bool)> opened = {});

@@ -138,7 +138,6 @@ Result windowRun(const QString &stampFile, int entries)
     setSettingsFolderOverride(settings.path());
     EngineOffer::setAskingAllowed(false);
     firstload = false;
-    TMain::startupWaitMs = 0;
     TMain::releaseCheck = nullptr;
     TConfig config;
     TMain main(&config, nullptr);

@@ -1,6 +1,6 @@
 #pragma once
 // A main window of its own for each test: settings in a temporary folder,
-// downloads into another, no start-up wait and no release check.
+// downloads into another, and no release check.
 #include "app/TMain.h"
 #include "controls/GradientBar.h"
 #include "engine/VYKYouTubeApi.h"
@@ -55,7 +55,6 @@ struct WindowFixture {
         if (!offerEngineKit)
             EngineOffer::setAskingAllowed(false);
         firstload = false;
-        TMain::startupWaitMs = waitMs;
         TMain::releaseCheck = releaseCheck;
         config = std::make_unique<TConfig>();
         main = std::make_unique<TMain>(config.get(), splash);
@@ -76,8 +75,7 @@ struct WindowFixture {
         engine->setRules(rules);
         rulesSet = true;
     }
-    // Set before open(): the start-up wait, the release check and a splash.
-    int waitMs = 0;
+    // Set before open(): the release check and a splash.
     bool offerEngineKit = false;
     TMain::ReleaseCheck releaseCheck;
     Tsplashform *splash = nullptr;

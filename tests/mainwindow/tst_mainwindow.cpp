@@ -16,17 +16,21 @@
 #include "frontend/SinglePanel.h"
 #include "app/Tsplashform.h"
 #include "companions/Launchers.h"
+#include "updates/NetworkSettings.h"
+#include "updates/ReleaseCheck.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QElapsedTimer>
+#include <QTcpServer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
@@ -128,6 +132,66 @@ private slots:
         QCOMPARE(m->Timer1->interval(), 1000);
     }
 
+    // On a screen with room the window has its designed size; on a shorter
+    // one (a 1366 x 768 laptop) it takes the screen's height and its lists
+    // give up theirs. Either way it lies wholly on the screen, also when the
+    // last run left it lower down, with its title-bar buttons, its status
+    // bar and every panel's controls in view.
+    void fitsTheScreen_data()
+    {
+        QTest::addColumn<QPoint>("saved"); // where the last run left it; (-1, -1): nowhere
+        QTest::newRow("first start") << QPoint(-1, -1);
+        QTest::newRow("left low on the screen") << QPoint(200, 400);
+        QTest::newRow("left above the screen") << QPoint(100, -200);
+    }
+    void fitsTheScreen()
+    {
+        QFETCH(QPoint, saved);
+        delete w;
+        w = new WindowFixture;
+        if (saved != QPoint(-1, -1)) {
+            QSettings state(QDir(w->settingsDir.path()).filePath(QStringLiteral("window.ini")),
+                            QSettings::IniFormat);
+            state.setValue(QStringLiteral("Window/position"), saved);
+        }
+        QVERIFY(w->open());
+        TMain *m = w->main.get();
+        const QRect room = m->screen()->availableGeometry();
+        QVERIFY2(room.contains(m->frameGeometry()),
+                 qPrintable(QStringLiteral("window %1,%2 %3x%4 on a screen of %5x%6")
+                                .arg(m->x()).arg(m->y()).arg(m->width()).arg(m->height())
+                                .arg(room.width()).arg(room.height())));
+        if (room.height() >= TMain::ClientHeight)
+            QCOMPARE(m->size(), QSize(TMain::ClientWidth, TMain::ClientHeight));
+        else
+            QCOMPARE(m->height(), room.height());
+
+        const auto inView = [m](QWidget *part) {
+            const QRect r(part->mapTo(m, QPoint(0, 0)), part->size());
+            return part->isVisible() && m->rect().contains(r);
+        };
+        for (QWidget *part : std::initializer_list<QWidget *>{
+                 m->joyButton1, m->bconfig, m->joyButton8, m->bclose, m->Panel2, m->mstat,
+                 m->bupdate, m->autoupdate, m->Button2, search()->joyButton5})
+            QVERIFY2(inView(part), qPrintable(part->objectName()));
+        // Room for rows: a list that gave up all its height would be no use.
+        QVERIFY2(search()->ListView->viewport()->height() >= 5 * 20,
+                 qPrintable(QString::number(search()->ListView->viewport()->height())));
+        m->panelGroup()->expand(1);
+        QTRY_VERIFY(single()->isVisible());
+        for (QWidget *part : std::initializer_list<QWidget *>{
+                 single()->txtVideoURL, single()->mprogress, single()->bdownload})
+            QVERIFY2(inView(part), qPrintable(part->objectName()));
+        m->TBSearch->setCurrentWidget(m->TBDownloads);
+        DownloadsPanel *d = m->downloadsPanel();
+        QVERIFY(inView(d->Dview));
+        QVERIFY2(d->Dview->viewport()->height() >= 5 * 20,
+                 qPrintable(QString::number(d->Dview->viewport()->height())));
+        for (QAbstractButton *b : d->findChildren<QAbstractButton *>())
+            if (b->isVisible())
+                QVERIFY2(inView(b), qPrintable(b->objectName()));
+    }
+
     void settingsGoIntoControls_data()
     {
         QTest::addColumn<bool>("autoupdate");
@@ -165,9 +229,10 @@ private slots:
         QCOMPARE(m->optionsPanel()->ComboBox2->currentIndex(), 0);
     }
 
-    // The start-up work in its order: the wait with the splash on screen,
-    // one status pass with the release check while the window is still
-    // hidden, then the window, then the engine.
+    // The start-up work in its order: the window shows as soon as it is
+    // built and the splash goes with it, the engine starts, and the release
+    // check starts after that without being waited for; its answer, when it
+    // comes later, opens the download page once it is accepted.
     void startUpOrder_data()
     {
         QTest::addColumn<bool>("newerRelease");
@@ -184,35 +249,34 @@ private slots:
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
         int checks = 0;
-        bool visibleAtCheck = true;
-        bool splashAtCheck = false;
+        bool visibleAtCheck = false;
+        bool splashAtCheck = true;
         int enginesAtCheck = -1;
-        QElapsedTimer clock;
-        qint64 checkedAfterMs = 0;
+        std::function<void(bool)> answer;
         w->splash = &splash;
-        w->waitMs = 1100; // longer than one tick of the status timer
-        w->releaseCheck = [&](TMain *window, bool &checkeada) {
+        w->releaseCheck = [&](TMain *window, bool &checkeada, std::function<void(bool)> answered) {
             checkeada = true;
             ++checks;
-            checkedAfterMs = clock.elapsed();
             visibleAtCheck = window->isVisible();
             splashAtCheck = splash.isVisible();
             enginesAtCheck = w->engine->recordedArguments().size();
-            return newerRelease;
+            answer = std::move(answered);
         };
-        clock.start();
         QVERIFY(w->open());
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         QCOMPARE(checks, 1);
-        QVERIFY(checkedAfterMs >= 1100);
-        QVERIFY(!visibleAtCheck);
-        QVERIFY(splashAtCheck);
-        QCOMPARE(enginesAtCheck, 0);
+        QVERIFY(visibleAtCheck);
+        QVERIFY(!splashAtCheck);
+        QTRY_COMPARE(w->engine->recordedArguments().size(), 1);
+        QVERIFY(enginesAtCheck <= 1);
         QVERIFY(w->main->checkeada);
         QCOMPARE(splash.release(), QStringLiteral("Release 1.0.0"));
         QVERIFY(!splash.isVisible());
         QVERIFY(w->main->isVisible());
-        QTRY_COMPARE(w->engine->recordedArguments().size(), 1);
+        // The answer comes while the window is in use.
+        QVERIFY(answer);
+        QVERIFY(catcher.opened.isEmpty());
+        answer(newerRelease);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         QCOMPARE(catcher.opened.size(), newerRelease ? 1 : 0);
         if (newerRelease)
             QCOMPARE(catcher.opened.at(0), QUrl(TMain::downloadPageAddress()));
@@ -220,6 +284,49 @@ private slots:
         w->main->Timer1Timer();
         QCOMPARE(checks, 1);
         w->splash = nullptr;
+    }
+
+    // A host that takes the connection and never answers holds nothing up:
+    // the window shows and takes the user's keys at once, and the check ends
+    // by itself, silently, once its requests time out.
+    void hangingHostHoldsNothingUp()
+    {
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        const QString host = QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort());
+        const NetworkSettings before = networkSettings();
+        networkSettings().webHost = host;
+        networkSettings().connectivityHost = host;
+        networkSettings().requestTimeoutMs = 3000;
+        delete w;
+        w = new WindowFixture;
+        bool ended = false;
+        bool yes = true;
+        w->releaseCheck = [&](TMain *window, bool &checkeada, std::function<void(bool)> answered) {
+            runReleaseCheckOnce(checkeada, window, [&, answered](bool accepted) {
+                ended = true;
+                yes = accepted;
+                answered(accepted);
+            });
+        };
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(w->open());
+        const qint64 shownAfter = clock.elapsed();
+        QVERIFY2(shownAfter < 2000, qPrintable(QString::number(shownAfter)));
+        QVERIFY(w->main->checkeada);
+        QVERIFY(!ended);
+        // The host has the probe's connection, and the window answers a key.
+        QTRY_VERIFY(silent.hasPendingConnections());
+        QLineEdit *edit = search()->SearchEdit;
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("abc"));
+        QCOMPARE(edit->text(), QStringLiteral("abc"));
+        QVERIFY(!ended);
+        QTRY_VERIFY_WITH_TIMEOUT(ended, 30000);
+        QVERIFY(!yes);
+        QVERIFY(!w->reporter()->current());
+        networkSettings() = before;
     }
 
     // The start runs the engine update when the switch is on, else the

@@ -141,26 +141,6 @@ QString runTool(const QString &program, const QStringList &args)
     return QString::fromUtf8(p.readAll());
 }
 
-// The largest absolute sample of a file's audio as ffmpeg decodes it (to
-// floats, so an overshoot past full scale shows); -1 when it cannot be read.
-double measuredPeak(const QString &file)
-{
-    const QString out = runTool(QStringLiteral("ffmpeg"),
-                                {"-nostdin", "-hide_banner", "-i", file, "-af", "astats", "-f", "null", "-"});
-    const int overall = out.lastIndexOf(QStringLiteral("] Overall"));
-    if (overall < 0)
-        return -1;
-    static const QRegularExpression level(QStringLiteral("(Min|Max) level: (-?[0-9.]+)"));
-    double peak = -1;
-    auto it = level.globalMatch(out, overall);
-    int found = 0;
-    while (it.hasNext() && found < 2) {
-        peak = std::max(peak, std::fabs(it.next().captured(2).toDouble()));
-        ++found;
-    }
-    return found == 2 ? peak : -1;
-}
-
 // The bit rate of the first audio stream as its frame headers give it.
 int audioKbps(const QString &file)
 {
@@ -226,7 +206,6 @@ struct RealWindow {
         // Debian's engine is old enough to be offered the kit; not here.
         EngineOffer::setAskingAllowed(false);
         firstload = false;
-        TMain::startupWaitMs = 0;
         TMain::releaseCheck = nullptr;
         config = std::make_unique<TConfig>();
         main = std::make_unique<TMain>(config.get(), nullptr);
@@ -589,7 +568,7 @@ void tst_road_realengine::ownPageWithoutSiteOverride()
 void tst_road_realengine::normalisedMp3ReachesFullScale()
 {
     // The page's sound is a quiet tone: normalising has something to do.
-    const double sourcePeak = measuredPeak(m_site.filePath(QStringLiteral("clip.mp4")));
+    const double sourcePeak = TestMedia::measuredPeak(m_site.filePath(QStringLiteral("clip.mp4")));
     QVERIFY2(sourcePeak > 0.05 && sourcePeak < 0.5, qPrintable(QString::number(sourcePeak)));
 
     listAndTick(m_server->url(QStringLiteral("ld.html")).toString());
@@ -618,7 +597,7 @@ void tst_road_realengine::normalisedMp3ReachesFullScale()
 
     QCOMPARE(filesIn(w->downloadDir.path()), QStringList{kMp3Name});
     const QString file = w->downloadDir.filePath(kMp3Name);
-    const double peak = measuredPeak(file);
+    const double peak = TestMedia::measuredPeak(file);
     QVERIFY2(peak > 0.97 && peak < 1.03, qPrintable(QString::number(peak)));
     const Mp3Facts mp3 = mp3Facts(file);
     QVERIFY(mp3.valid);
@@ -654,7 +633,7 @@ void tst_road_realengine::fileAlreadyThereIsNotNormalisedAgain()
 
     QCOMPARE(filesIn(w->downloadDir.path()), QStringList{kMp3Name});
     const QString file = w->downloadDir.filePath(kMp3Name);
-    const double peak = measuredPeak(file);
+    const double peak = TestMedia::measuredPeak(file);
     QVERIFY2(peak > 0.97 && peak < 1.03, qPrintable(QString::number(peak)));
     QCOMPARE(audioKbps(file), 320);
     QCOMPARE(mp3Facts(file).title, kTitle);

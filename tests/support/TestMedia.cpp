@@ -5,6 +5,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
 
 namespace TestMedia {
 
@@ -47,6 +51,30 @@ QString escaped(const QString &text)
 }
 
 } // namespace
+
+double measuredPeak(const QString &file)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start(QStringLiteral("ffmpeg"),
+            {"-nostdin", "-hide_banner", "-i", file, "-af", "astats", "-f", "null", "-"});
+    if (!p.waitForStarted() || !p.waitForFinished(60000))
+        return -1;
+    const QString out = QString::fromUtf8(p.readAll());
+    const int overall = out.lastIndexOf(QStringLiteral("] Overall"));
+    if (overall < 0)
+        return -1;
+    static const QRegularExpression level(QStringLiteral("(Min|Max) level: (-?[0-9.]+)"));
+    double peak = -1;
+    auto it = level.globalMatch(out, overall);
+    int found = 0;
+    while (it.hasNext() && found < 2) {
+        peak = std::max(peak, std::fabs(it.next().captured(2).toDouble()));
+        ++found;
+    }
+    return found == 2 ? peak : -1;
+}
 
 QString makeMp4(const QString &dir, const QString &name, double seconds, QString *error)
 {

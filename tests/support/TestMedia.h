@@ -22,6 +22,10 @@ QString makeMp3(const QString &dir, const QString &name, const QString &title, d
 QString makeThumbnail(const QString &dir, const QString &name = QStringLiteral("thumb.webp"),
                       QString *error = nullptr);
 
+// The largest absolute sample of a file's audio as ffmpeg decodes it (to
+// floats, so an overshoot past full scale shows); -1 when it cannot be read.
+double measuredPeak(const QString &file);
+
 // A page describing one video as schema.org JSON-LD, as video sites do.
 struct VideoPage {
     QString title;

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <optional>
 
 namespace {
 const QString Probe = QStringLiteral("/generate_204");
@@ -47,6 +48,31 @@ private:
     QTemporaryDir *dir = nullptr;
     QList<QUrl> opened;
     QString dest() const { return dir->filePath("verclip.txt"); }
+    // The check, started and waited for: true when the user answered Yes;
+    // false at once when it was not started.
+    static bool waitForAnswer(bool started, const std::optional<bool> &answer)
+    {
+        if (!started)
+            return false;
+        if (!QTest::qWaitFor([&] { return answer.has_value(); }, 60000)) {
+            QTest::qFail("the check never ended", __FILE__, __LINE__);
+            return false;
+        }
+        return *answer;
+    }
+    bool check(bool &checkeada, const QString &address)
+    {
+        std::optional<bool> answer;
+        const bool started = descargarAct(checkeada, address, dest(), nullptr,
+                                          [&answer](bool yes) { answer = yes; });
+        return waitForAnswer(started, answer);
+    }
+    bool checkOnce(bool &checkeada)
+    {
+        std::optional<bool> answer;
+        const bool started = runReleaseCheckOnce(checkeada, nullptr, [&answer](bool yes) { answer = yes; });
+        return waitForAnswer(started, answer);
+    }
 };
 
 void TestReleaseCheck::init()
@@ -171,7 +197,7 @@ void TestReleaseCheck::releaseFile()
     server->setReply(Release, status, body);
     bool checkeada = false;
     MessageBoxCatcher boxes(answer);
-    QCOMPARE(descargarAct(checkeada, server->base() + Release, dest(), nullptr), result);
+    QCOMPARE(check(checkeada, server->base() + Release), result);
     QVERIFY(checkeada);
     QCOMPARE(server->log, (QStringList{"HEAD " + Probe, "GET " + Release}));
     if (shown.isEmpty()) {
@@ -195,7 +221,7 @@ void TestReleaseCheck::staleCopyDeletedBeforeFetch()
     server->setReply(Release, 404, "gone");
     bool checkeada = false;
     MessageBoxCatcher boxes;
-    QVERIFY(!descargarAct(checkeada, server->base() + Release, dest(), nullptr));
+    QVERIFY(!check(checkeada, server->base() + Release));
     QVERIFY(!QFile::exists(dest()));
     QCOMPARE(boxes.texts.size(), 0);
 }
@@ -206,12 +232,12 @@ void TestReleaseCheck::noServerNothingAndNoRetry()
     server->setReply(Release, 200, "1.0.1\n2024\n");
     bool checkeada = false;
     MessageBoxCatcher boxes;
-    QVERIFY(!runReleaseCheckOnce(checkeada, nullptr));
+    QVERIFY(!checkOnce(checkeada));
     QVERIFY(checkeada);
     // The server comes back; this run does not try again.
     networkSettings().connectivityHost = server->base();
-    QVERIFY(!runReleaseCheckOnce(checkeada, nullptr));
-    QVERIFY(!descargarAct(checkeada, server->base() + Release, dest(), nullptr));
+    QVERIFY(!checkOnce(checkeada));
+    QVERIFY(!check(checkeada, server->base() + Release));
     QCOMPARE(server->connections, 0);
     QCOMPARE(boxes.texts.size(), 0);
     QVERIFY(opened.isEmpty());
@@ -222,7 +248,7 @@ void TestReleaseCheck::probeErrorStatusStopsTheCheck()
     server->setReply(Probe, 503, "down");
     server->setReply(Release, 200, "1.0.1\n2024\n");
     bool checkeada = false;
-    QVERIFY(!descargarAct(checkeada, server->base() + Release, dest(), nullptr));
+    QVERIFY(!check(checkeada, server->base() + Release));
     QCOMPARE(server->log, QStringList{"HEAD " + Probe});
     QVERIFY(!CheckInternetConnection());
     server->setReply(Probe, 200, "");
@@ -247,7 +273,7 @@ void TestReleaseCheck::silentServerEndsWithinTimeout()
     probe.setReply(Probe, 204, QByteArray());
     networkSettings().connectivityHost = probe.base();
     t.restart();
-    QVERIFY(!descargarAct(checkeada, server->base() + Release, dest(), nullptr));
+    QVERIFY(!check(checkeada, server->base() + Release));
     QVERIFY2(t.elapsed() >= 600, qPrintable(QString::number(t.elapsed())));
     QVERIFY(!QFile::exists(dest()));
 }
@@ -257,8 +283,8 @@ void TestReleaseCheck::yesOpensDownloadPageOnce()
     server->setReply(Release, 200, "1.2.0\r\n2025-01-02\r\n");
     bool checkeada = false;
     MessageBoxCatcher boxes(QMessageBox::Yes);
-    QVERIFY(runReleaseCheckOnce(checkeada, nullptr));
-    QVERIFY(!runReleaseCheckOnce(checkeada, nullptr));
+    QVERIFY(checkOnce(checkeada));
+    QVERIFY(!checkOnce(checkeada));
     QCOMPARE(opened, QList<QUrl>{QUrl(server->base() + "/clipvane/")});
     QCOMPARE(boxes.texts.size(), 1);
     // The local copy sits beside the settings file.
@@ -270,7 +296,7 @@ void TestReleaseCheck::noLeavesLocalCopy()
     server->setReply(Release, 200, "1.2.0\r\n2025-01-02\r\n");
     bool checkeada = false;
     MessageBoxCatcher boxes(QMessageBox::No);
-    QVERIFY(!runReleaseCheckOnce(checkeada, nullptr));
+    QVERIFY(!checkOnce(checkeada));
     QVERIFY(opened.isEmpty());
     QFile f(releaseFileLocalPath());
     QVERIFY(f.open(QIODevice::ReadOnly));
