@@ -8,6 +8,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/WindowFinder.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -93,6 +94,29 @@ void stop(QProcess &p)
         p.kill();
         p.waitForFinished();
     }
+}
+
+using Copies = std::vector<std::unique_ptr<QProcess>>;
+
+// Of copies started together, exactly one goes on and shows its window;
+// every other one brings it back and ends as having done so.
+void expectOneGoesOn(const Copies &ps)
+{
+    const auto ended = [&ps] {
+        return int(std::count_if(ps.begin(), ps.end(),
+                                 [](const auto &p) { return p->state() == QProcess::NotRunning; }));
+    };
+    const int others = int(ps.size()) - 1;
+    QTRY_COMPARE_WITH_TIMEOUT(ended(), others, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!WindowFinder::findByTitle(Title).isEmpty(), 60000);
+    for (const auto &p : ps) {
+        if (p->state() != QProcess::NotRunning)
+            continue;
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p->exitCode(), 0);
+    }
+    QCOMPARE(ended(), others);
+    QCOMPARE(WindowFinder::findByTitle(Title).size(), 1);
 }
 } // namespace
 
@@ -235,7 +259,7 @@ private slots:
     {
         QFETCH(int, copies);
         ProgramCopy copy;
-        std::vector<std::unique_ptr<QProcess>> ps;
+        Copies ps;
         for (int i = 0; i < copies; ++i) {
             ps.push_back(std::make_unique<QProcess>());
             ps.back()->setProcessEnvironment(copy.env);
@@ -244,18 +268,7 @@ private slots:
         }
         for (auto &p : ps)
             QVERIFY(p->waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(!WindowFinder::findByTitle(Title).isEmpty(), 60000);
-        int running = 0;
-        for (auto &p : ps) {
-            if (p->state() != QProcess::NotRunning && !p->waitForFinished(30000)) {
-                ++running;
-                continue;
-            }
-            QCOMPARE(p->exitStatus(), QProcess::NormalExit);
-            QCOMPARE(p->exitCode(), 0);
-        }
-        QCOMPARE(running, 1);
-        QCOMPARE(WindowFinder::findByTitle(Title).size(), 1);
+        expectOneGoesOn(ps);
         for (auto &p : ps)
             stop(*p);
     }
