@@ -2,6 +2,7 @@
 // its socket while it is still starting, or by a window of its title.
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QScopeGuard>
 #include <QtTest>
 #include <QWidget>
 
@@ -12,7 +13,9 @@
 #include <memory>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -118,6 +121,32 @@ void expectOneGoesOn(const Copies &ps)
     QCOMPARE(ended(), others);
     QCOMPARE(WindowFinder::findByTitle(Title).size(), 1);
 }
+
+// One pipe that copies wait on as their standard input: closing the test's
+// end lets them all go at the same instant.
+class Gate {
+public:
+    Gate()
+    {
+        const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("gate")));
+        // Read and write: opening does not wait for a reader.
+        if (dir.isValid() && ::mkfifo(path.constData(), 0600) == 0)
+            fd = ::open(path.constData(), O_RDWR | O_CLOEXEC);
+    }
+    ~Gate() { release(); }
+    bool isValid() const { return fd >= 0; }
+    void hold(QProcess &p) const { p.setStandardInputFile(dir.filePath(QStringLiteral("gate"))); }
+    void release()
+    {
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+    }
+
+private:
+    QTemporaryDir dir;
+    int fd = -1;
+};
 } // namespace
 
 class tst_startup : public QObject {
@@ -271,6 +300,64 @@ private slots:
         expectOneGoesOn(ps);
         for (auto &p : ps)
             stop(*p);
+    }
+
+    // Copies released into the single-instance test at one instant, round
+    // after round; each round begins with the lock and socket that the last
+    // round's copy left when it was killed. Exactly one goes on with its
+    // window, the others bring it back and end. The program waits for the
+    // release before it is even loaded; start-copy waits just before the
+    // test, so its copies meet there far closer together, in many rounds.
+    void copiesReleasedTogether_data()
+    {
+        QTest::addColumn<bool>("wholeProgram");
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<int>("rounds");
+        QTest::newRow("start-copy, two") << false << 2 << 20;
+        QTest::newRow("start-copy, five") << false << 5 << 20;
+        QTest::newRow("program, three") << true << 3 << 3;
+    }
+
+    void copiesReleasedTogether()
+    {
+        QFETCH(bool, wholeProgram);
+        QFETCH(int, copies);
+        QFETCH(int, rounds);
+        ProgramCopy copy;
+        for (int round = 1; round <= rounds; ++round) {
+            const auto where = qScopeGuard([round] {
+                if (QTest::currentTestFailed())
+                    qWarning("in round %d", round);
+            });
+            Gate gate;
+            QVERIFY(gate.isValid());
+            Copies ps;
+            for (int i = 0; i < copies; ++i) {
+                ps.push_back(std::make_unique<QProcess>());
+                QProcess &p = *ps.back();
+                p.setProcessEnvironment(copy.env);
+                p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+                gate.hold(p);
+                // Each says it is ready, then waits for the gate to close.
+                if (wholeProgram)
+                    p.start(QStringLiteral("/bin/sh"),
+                            {QStringLiteral("-c"), QStringLiteral("echo ready; cat >/dev/null; exec \"$0\""),
+                             copy.program});
+                else
+                    p.start(QStringLiteral(CLIPVANE_START_COPY), {Title});
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(std::all_of(ps.begin(), ps.end(), [](const auto &p) { return p->canReadLine(); }),
+                                     60000);
+            gate.release();
+            for (auto &p : ps)
+                QVERIFY(p->waitForStarted());
+            expectOneGoesOn(ps);
+            for (auto &p : ps)
+                stop(*p);
+            if (QTest::currentTestFailed())
+                return;
+            QTRY_VERIFY_WITH_TIMEOUT(WindowFinder::findByTitle(Title).isEmpty(), 30000);
+        }
     }
 
     // A socket that answers "ok" in the shared temporary folder is not taken
