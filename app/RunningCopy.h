@@ -9,5 +9,6 @@ class SingleInstance;
 
 // Empty when this copy is the one to go on (it holds the claim, or no claim
 // can be had here). Otherwise the exit code for this copy: 0 when a running
-// copy or window was brought back.
+// copy or window was brought back; 1, said on standard error, when a live
+// copy holds the claim but never answered, so that nothing was brought back.
 std::optional<int> meetRunningCopy(SingleInstance &instance, const QString &title);

@@ -2,6 +2,7 @@
 // its socket while it is still starting, or by a window of its title.
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QScopeGuard>
 #include <QtTest>
 #include <QWidget>
@@ -358,6 +359,35 @@ private slots:
                 return;
             QTRY_VERIFY_WITH_TIMEOUT(WindowFinder::findByTitle(Title).isEmpty(), 30000);
         }
+    }
+
+    // A live copy that holds the claim but never answers, as one hung while
+    // it starts: a new copy asks, waits its while, and then ends with an
+    // error that says so, not as if that copy had been brought back.
+    void copyThatGetsNoAnswerSaysSo()
+    {
+        QLockFile claimed(socketPath() + QStringLiteral(".lock"));
+        QVERIFY(claimed.tryLock(0));
+        QLocalServer hung;
+        int asked = 0;
+        QObject::connect(&hung, &QLocalServer::newConnection, [&] {
+            while (hung.nextPendingConnection())
+                ++asked;
+        });
+        QVERIFY(hung.listen(socketPath()));
+
+        ProgramCopy copy;
+        QProcess p;
+        p.setProcessEnvironment(copy.env);
+        p.start(copy.program, {});
+        QVERIFY(p.waitForStarted());
+        QTRY_COMPARE_WITH_TIMEOUT(p.state(), QProcess::NotRunning, 60000);
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QVERIFY(p.exitCode() != 0);
+        const QByteArray said = p.readAllStandardError();
+        QVERIFY2(said.contains("did not answer"), said.constData());
+        QVERIFY(asked > 0);
+        QVERIFY(WindowFinder::findByTitle(Title).isEmpty());
     }
 
     // A socket that answers "ok" in the shared temporary folder is not taken
