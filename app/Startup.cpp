@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/RunningCopy.h"
 #include "app/TMain.h"
 #include "app/Tsplashform.h"
 #include "companions/Launchers.h"
@@ -7,7 +8,6 @@
 #include "engine/VYKYouTubeApi.h"
 #include "platform/EngineProcess.h"
 #include "platform/SingleInstance.h"
-#include "platform/WindowFinder.h"
 #include "settings/TConfig.h"
 #include "updates/NetworkSettings.h"
 #include "updates/ReleaseCheck.h"
@@ -41,18 +41,9 @@ int runClipvane(int argc, char **argv)
     const QString title = QString::fromLatin1(ApplicationTitle);
 
     // 1-2. A running copy: ask it to come back, or any window of that title.
-    // The claim comes first and at once, so that of two copies started
-    // together exactly one goes on.
     SingleInstance instance(title);
-    if (instance.askRunningCopy())
-        return 0;
-    if (instance.claim() == SingleInstance::OtherCopy)
-        return 0;
-    const auto others = WindowFinder::findByTitle(title);
-    if (!others.isEmpty()) {
-        WindowFinder::restoreAndRaise(others.first());
-        return 0;
-    }
+    if (const auto exitCode = meetRunningCopy(instance, title))
+        return *exitCode;
 
     // 4. The settings window, hidden; the main window loads through it.
     TConfig Config;

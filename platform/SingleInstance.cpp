@@ -78,7 +78,7 @@ SingleInstance::Claim SingleInstance::claim(int waitMs)
                 return OtherCopy;
             QThread::msleep(RetryMs);
         } while (!deadline.hasExpired());
-        return OtherCopy;
+        return NoAnswer;
     }
     m_lock = std::move(lock);
     // With the lock ours, a socket under the name is a leftover of a copy

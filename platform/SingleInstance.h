@@ -29,7 +29,8 @@ public:
 
     enum Claim {
         Claimed,     // we are the one copy and listen from now on
-        OtherCopy,   // a live copy holds the lock (it was asked to come back)
+        OtherCopy,   // a live copy holds the lock and was asked to come back
+        NoAnswer,    // a live copy holds the lock but never answered
         Unavailable, // no runtime folder or socket: run without the test
     };
     // Takes the lock, atomically, and starts answering other copies. When a

@@ -2,16 +2,21 @@
 // its socket while it is still starting, or by a window of its title.
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
+#include <QScopeGuard>
 #include <QtTest>
 #include <QWidget>
 
 #include "platform/SingleInstance.h"
 #include "platform/WindowFinder.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -94,6 +99,55 @@ void stop(QProcess &p)
         p.waitForFinished();
     }
 }
+
+using Copies = std::vector<std::unique_ptr<QProcess>>;
+
+// Of copies started together, exactly one goes on and shows its window;
+// every other one brings it back and ends as having done so.
+void expectOneGoesOn(const Copies &ps)
+{
+    const auto ended = [&ps] {
+        return int(std::count_if(ps.begin(), ps.end(),
+                                 [](const auto &p) { return p->state() == QProcess::NotRunning; }));
+    };
+    const int others = int(ps.size()) - 1;
+    QTRY_COMPARE_WITH_TIMEOUT(ended(), others, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!WindowFinder::findByTitle(Title).isEmpty(), 60000);
+    for (const auto &p : ps) {
+        if (p->state() != QProcess::NotRunning)
+            continue;
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p->exitCode(), 0);
+    }
+    QCOMPARE(ended(), others);
+    QCOMPARE(WindowFinder::findByTitle(Title).size(), 1);
+}
+
+// One pipe that copies wait on as their standard input: closing the test's
+// end lets them all go at the same instant.
+class Gate {
+public:
+    Gate()
+    {
+        const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("gate")));
+        // Read and write: opening does not wait for a reader.
+        if (dir.isValid() && ::mkfifo(path.constData(), 0600) == 0)
+            fd = ::open(path.constData(), O_RDWR | O_CLOEXEC);
+    }
+    ~Gate() { release(); }
+    bool isValid() const { return fd >= 0; }
+    void hold(QProcess &p) const { p.setStandardInputFile(dir.filePath(QStringLiteral("gate"))); }
+    void release()
+    {
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+    }
+
+private:
+    QTemporaryDir dir;
+    int fd = -1;
+};
 } // namespace
 
 class tst_startup : public QObject {
@@ -235,7 +289,7 @@ private slots:
     {
         QFETCH(int, copies);
         ProgramCopy copy;
-        std::vector<std::unique_ptr<QProcess>> ps;
+        Copies ps;
         for (int i = 0; i < copies; ++i) {
             ps.push_back(std::make_unique<QProcess>());
             ps.back()->setProcessEnvironment(copy.env);
@@ -244,20 +298,96 @@ private slots:
         }
         for (auto &p : ps)
             QVERIFY(p->waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(!WindowFinder::findByTitle(Title).isEmpty(), 60000);
-        int running = 0;
-        for (auto &p : ps) {
-            if (p->state() != QProcess::NotRunning && !p->waitForFinished(30000)) {
-                ++running;
-                continue;
-            }
-            QCOMPARE(p->exitStatus(), QProcess::NormalExit);
-            QCOMPARE(p->exitCode(), 0);
-        }
-        QCOMPARE(running, 1);
-        QCOMPARE(WindowFinder::findByTitle(Title).size(), 1);
+        expectOneGoesOn(ps);
         for (auto &p : ps)
             stop(*p);
+    }
+
+    // Copies released into the single-instance test at one instant, round
+    // after round; each round begins with the lock and socket that the last
+    // round's copy left when it was killed. Exactly one goes on with its
+    // window, the others bring it back and end. The program waits for the
+    // release before it is even loaded; start-copy waits just before the
+    // test, so its copies meet there far closer together, in many rounds.
+    void copiesReleasedTogether_data()
+    {
+        QTest::addColumn<bool>("wholeProgram");
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<int>("rounds");
+        QTest::newRow("start-copy, two") << false << 2 << 20;
+        QTest::newRow("start-copy, five") << false << 5 << 20;
+        QTest::newRow("program, three") << true << 3 << 3;
+    }
+
+    void copiesReleasedTogether()
+    {
+        QFETCH(bool, wholeProgram);
+        QFETCH(int, copies);
+        QFETCH(int, rounds);
+        ProgramCopy copy;
+        for (int round = 1; round <= rounds; ++round) {
+            const auto where = qScopeGuard([round] {
+                if (QTest::currentTestFailed())
+                    qWarning("in round %d", round);
+            });
+            Gate gate;
+            QVERIFY(gate.isValid());
+            Copies ps;
+            for (int i = 0; i < copies; ++i) {
+                ps.push_back(std::make_unique<QProcess>());
+                QProcess &p = *ps.back();
+                p.setProcessEnvironment(copy.env);
+                p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+                gate.hold(p);
+                // Each says it is ready, then waits for the gate to close.
+                if (wholeProgram)
+                    p.start(QStringLiteral("/bin/sh"),
+                            {QStringLiteral("-c"), QStringLiteral("echo ready; cat >/dev/null; exec \"$0\""),
+                             copy.program});
+                else
+                    p.start(QStringLiteral(CLIPVANE_START_COPY), {Title});
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(std::all_of(ps.begin(), ps.end(), [](const auto &p) { return p->canReadLine(); }),
+                                     60000);
+            gate.release();
+            for (auto &p : ps)
+                QVERIFY(p->waitForStarted());
+            expectOneGoesOn(ps);
+            for (auto &p : ps)
+                stop(*p);
+            if (QTest::currentTestFailed())
+                return;
+            QTRY_VERIFY_WITH_TIMEOUT(WindowFinder::findByTitle(Title).isEmpty(), 30000);
+        }
+    }
+
+    // A live copy that holds the claim but never answers, as one hung while
+    // it starts: a new copy asks, waits its while, and then ends with an
+    // error that says so, not as if that copy had been brought back.
+    void copyThatGetsNoAnswerSaysSo()
+    {
+        QLockFile claimed(socketPath() + QStringLiteral(".lock"));
+        QVERIFY(claimed.tryLock(0));
+        QLocalServer hung;
+        int asked = 0;
+        QObject::connect(&hung, &QLocalServer::newConnection, [&] {
+            while (hung.nextPendingConnection())
+                ++asked;
+        });
+        QVERIFY(hung.listen(socketPath()));
+
+        ProgramCopy copy;
+        QProcess p;
+        p.setProcessEnvironment(copy.env);
+        p.start(copy.program, {});
+        QVERIFY(p.waitForStarted());
+        QTRY_COMPARE_WITH_TIMEOUT(p.state(), QProcess::NotRunning, 60000);
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QVERIFY(p.exitCode() != 0);
+        const QByteArray said = p.readAllStandardError();
+        QVERIFY2(said.contains("did not answer"), said.constData());
+        QVERIFY(asked > 0);
+        QVERIFY(WindowFinder::findByTitle(Title).isEmpty());
     }
 
     // A socket that answers "ok" in the shared temporary folder is not taken
