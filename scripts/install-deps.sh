@@ -8,7 +8,7 @@ PACKAGES=(
   libmpg123-dev libmp3lame-dev libtag1-dev libxcb1-dev libzip-dev
   lame yt-dlp ffmpeg
   xvfb xauth x11-utils imagemagick
-  sox libsox-fmt-mp3 python3 dbus
+  sox libsox-fmt-mp3 python3 dbus at-spi2-core
   clang libclang-rt-14-dev ccache
   desktop-file-utils appstream lintian dpkg-dev debootstrap
 )

@@ -127,14 +127,17 @@ private slots:
         }
     }
 
-    // A writer killed at any moment leaves one of its two whole lists.
+    // A writer killed at any moment leaves one of its two whole lists, and
+    // the kills fall on both: each list is found at least once.
     void killBetweenTwoSavesLeavesOldOrNew()
     {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(QString::fromLatin1(QueueFile::FileName));
         QSet<int> sizesSeen;
-        for (int round = 0; round < 20; ++round) {
+        constexpr int MinRounds = 20;
+        constexpr int MaxRounds = 200;
+        for (int round = 0; round < MaxRounds && (round < MinRounds || sizesSeen.size() < 2); ++round) {
             QProcess writer;
             writer.start(QStringLiteral(CLIPVANE_QUEUE_WRITER), {path});
             QVERIFY(writer.waitForStarted());
@@ -157,7 +160,8 @@ private slots:
                     QFile::remove(dir.filePath(f));
             }
         }
-        qInfo("lists found after the kills: %d different", int(sizesSeen.size()));
+        QVERIFY2(sizesSeen == (QSet<int>{200, 400}),
+                 qPrintable(QStringLiteral("lists found after the kills: %1 different").arg(sizesSeen.size())));
     }
 };
 

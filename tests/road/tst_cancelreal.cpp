@@ -5,6 +5,10 @@
 // every row shown as finished has a whole file (decoded by ffmpeg to the
 // length of the served media), no cut-off file waits under the final name,
 // and the next run of the same entry ends with a whole, normalised MP3.
+// "Nothing runs on" is judged within a part of a whole run's measured
+// length, so an engine that ignored the stop and ran to its end is caught.
+// The first point aimed at each stage stops at its first sign, so that every
+// stage is stopped in at least once.
 //
 // CLIPVANE_CANCEL_POINTS sets the number of points (10 by default; the long
 // form of 100 takes longer than the test command allows and is run on its
@@ -46,6 +50,10 @@ constexpr double MediaSeconds = 12.0;
 constexpr int BytesPerSecond = 48 * 1024;
 // Decoded lengths may differ by the encoders' padding, never by more.
 constexpr qint64 LengthSlackFrames = 4410;
+// A stop ends the engine at once; what still runs after this share of a whole
+// run (and this least time) was not stopped.
+constexpr int LeftoverShareOfRun = 4;
+constexpr qint64 LeftoverLeastMs = 500;
 
 enum Stage { Listing, Downloading, Extracting, Tagging, Normalising, AfterTheEnd, StageCount };
 const char *const StageNames[StageCount] = {"listing",  "downloading", "extracting",
@@ -123,6 +131,8 @@ class tst_cancelreal : public QObject {
     quint32 m_seed = 0;
     QElapsedTimer m_clock;
     int m_hit[2][StageCount] = {}; // points stopped, by action and stage
+    bool m_aimedAtOnce[StageCount] = {}; // a point ran that stops at the stage's first sign
+    qint64 m_runMs = 0; // a whole run of the entry, from the start switch to its end
 
     ClipvaneSettings settings() const
     {
@@ -191,12 +201,25 @@ class tst_cancelreal : public QObject {
         QCOMPARE(w->driver()->DownloadList.size(), 1);
     }
 
-    // What must hold after any stop, and after the next run.
+    // No engine, ffmpeg or encoder of ours runs on after a stop (or an end)
+    // for longer than a part of a whole run: one that ignored the stop would.
+    void checkNothingRuns(const QElapsedTimer &sinceStop)
+    {
+        QVERIFY(m_runMs > 0);
+        const qint64 bound = std::max(LeftoverLeastMs, m_runMs / LeftoverShareOfRun);
+        QTRY_VERIFY2_WITH_TIMEOUT(leftoverProcesses(m_root.path()).isEmpty(),
+                                  qPrintable(m_point
+                                             + QStringLiteral("%1 ms after the stop (a whole run takes %2 ms): ")
+                                                   .arg(sinceStop.elapsed())
+                                                   .arg(m_runMs)
+                                             + leftoverProcesses(m_root.path()).join(QStringLiteral("; "))),
+                                  int(std::max<qint64>(0, bound - sinceStop.elapsed())));
+    }
+
+    // What must hold for the rows and files after any stop, and after the
+    // next run.
     void checkNothingLeft()
     {
-        QTRY_VERIFY2_WITH_TIMEOUT(leftoverProcesses(m_root.path()).isEmpty(),
-                                  qPrintable(m_point + leftoverProcesses(m_root.path()).join(QStringLiteral("; "))),
-                                  20000);
         for (const VYKYTitem &item : std::as_const(w->driver()->DownloadList)) {
             const bool finished = item.Downloaded || item.percentaje == StageCode::Done
                 || item.percentaje == StageCode::NotNormalized;
@@ -232,9 +255,13 @@ class tst_cancelreal : public QObject {
         if (code == StageCode::NotNormalized) {
             QVERIFY(driver->normalizeAgain(0));
         } else if (code != StageCode::Done) {
+            QElapsedTimer run;
+            run.start();
             QTest::mouseClick(w->main->downloadsPanel()->joyButton7, Qt::LeftButton);
             QVERIFY(driver->getdownloadproccess);
             QTRY_VERIFY_WITH_TIMEOUT(!driver->getdownloadproccess && !driver->busy(), RunTimeoutMs);
+            if (m_runMs == 0)
+                m_runMs = run.elapsed();
         }
         const VYKYTitem &item = driver->DownloadList.at(0);
         QVERIFY2(item.Downloaded && item.percentaje == StageCode::Done,
@@ -244,6 +271,9 @@ class tst_cancelreal : public QObject {
         const Measure m = measure(mp3Path());
         QVERIFY2(m.absPeak() > 0.97f && m.absPeak() < 1.03f, qPrintable(m_point + QString::number(m.absPeak())));
         QVERIFY2(frameBitrates(mp3Path()).startsWith(320), qPrintable(m_point));
+        QElapsedTimer ended;
+        ended.start();
+        checkNothingRuns(ended);
         checkNothingLeft();
     }
 
@@ -297,6 +327,19 @@ private slots:
         qputenv(SiteAddress::OverrideVariable, base.toUtf8());
     }
 
+    // The entry run whole, undisturbed: how long a run lasts here.
+    void wholeRun()
+    {
+        m_point = QStringLiteral("whole run: ");
+        w = std::make_unique<WindowFixture>(true);
+        QVERIFY(openWindow());
+        startOver();
+        if (QTest::currentTestFailed())
+            return;
+        runToTheEnd();
+        QVERIFY(m_runMs > 0);
+    }
+
     // One row per point, drawn from the seed.
     void cancelOrCloseAnywhere_data()
     {
@@ -314,7 +357,9 @@ private slots:
         for (int point = 0; point < points; ++point) {
             const Stage aim = Stage(point % (Normalising + 1));
             const bool close = random.bounded(2) == 1;
-            const int delayMs = int(random.bounded(StageSpanMs[aim] + 1));
+            const int drawn = int(random.bounded(StageSpanMs[aim] + 1));
+            // The first point at each stage stops at its first sign.
+            const int delayMs = point <= Normalising ? 0 : drawn;
             QTest::addRow("point %d: %s %d ms into %s", point, close ? "close" : "cancel", delayMs, StageNames[aim])
                 << int(aim) << close << delayMs;
         }
@@ -326,6 +371,11 @@ private slots:
         QFETCH(int, aim);
         QFETCH(bool, close);
         QFETCH(int, delayMs);
+        // A point run on its own measures a whole run first.
+        if (m_runMs == 0)
+            wholeRun();
+        if (QTest::currentTestFailed())
+            return;
         m_point = QStringLiteral("seed %1, %2: ").arg(m_seed).arg(QLatin1String(QTest::currentDataTag()));
         if (!w)
             w = std::make_unique<WindowFixture>(true);
@@ -346,12 +396,14 @@ private slots:
         Stage stoppedIn = AfterTheEnd;
         bool stopped = false;
         bool armed = false;
+        QElapsedTimer sinceStop;
         QTimer stopTimer;
         stopTimer.setSingleShot(true);
         const auto stop = [&] {
             if (!main || stopped)
                 return;
             stopped = true;
+            sinceStop.start();
             if (close) {
                 QTest::mouseClick(main->bclose, Qt::LeftButton);
             } else if (aim == Listing) {
@@ -409,18 +461,35 @@ private slots:
         // The stage looked for never came: the stop comes after the end.
         stop();
         ++m_hit[close][stoppedIn];
+        if (delayMs == 0)
+            m_aimedAtOnce[aim] = true;
 
         if (close) {
             QTRY_VERIFY2_WITH_TIMEOUT(main.isNull(), qPrintable(m_point + "the window stays"), RunTimeoutMs);
+            // Before the next window, whose driver would end what still runs.
+            checkNothingRuns(sinceStop);
+            if (QTest::currentTestFailed())
+                return;
             // The next start of the program finds the rows as they were left.
             QVERIFY(openWindow());
         } else {
             QTRY_VERIFY_WITH_TIMEOUT(!driver->busy(), RunTimeoutMs);
+            checkNothingRuns(sinceStop);
         }
         checkNothingLeft();
         if (QTest::currentTestFailed())
             return;
         runToTheEnd();
+    }
+
+    // Every stage that a point aimed at from its first sign was stopped in.
+    void everyStageStoppedIn()
+    {
+        for (int s = Listing; s <= Normalising; ++s) {
+            if (m_aimedAtOnce[s])
+                QVERIFY2(m_hit[0][s] + m_hit[1][s] > 0,
+                         qPrintable(QStringLiteral("no point stopped while %1 (seed %2)").arg(StageNames[s]).arg(m_seed)));
+        }
     }
 
     void cleanupTestCase()
