@@ -1,5 +1,6 @@
 #include "updates/ReleaseCheck.h"
 
+#include "controls/AlertCaption.h"
 #include "settings/CfgFile.h"
 #include "updates/BlockingRequest.h"
 #include "updates/NetworkSettings.h"
@@ -14,7 +15,6 @@
 
 namespace {
 const QString QuestionBreak = QStringLiteral("\n\r");
-const QString QuestionCaption = QStringLiteral("New Update Available");
 } // namespace
 
 bool CheckInternetConnection()
@@ -114,7 +114,7 @@ bool descargarAct(bool &checkeada, const QString &OrigFile, const QString &DestF
     if (lines.at(0) == QLatin1String(ReleaseInfo::Version))
         return false;
 
-    QMessageBox box(QMessageBox::Information, QuestionCaption, questionForDisplay(question),
+    QMessageBox box(QMessageBox::Information, AlertCaption::Information, questionForDisplay(question),
                     QMessageBox::Yes | QMessageBox::No, parent);
     // Release notes come from the network: shown as text, never as markup.
     box.setTextFormat(Qt::PlainText);
