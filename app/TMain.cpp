@@ -6,6 +6,8 @@
 #include "companions/TForm3.h"
 #include "controls/TjoyButton.h"
 #include "engine/NormalizeHook.h"
+#include "engine/EngineErrorText.h"
+#include "engine/EngineWords.h"
 #include "engine/QueueProgress.h"
 #include "engine/VYKYouTubeApi.h"
 #include "frontend/Accordion.h"
@@ -66,11 +68,9 @@ const QString kRelease = QStringLiteral("Release 1.0.0");
 const QString kVersionPrefix = QStringLiteral("V. ");
 const QString kBusyWarning =
     QStringLiteral("Downloads are in progress. Please wait until they finish.");
-const QString kWarningCaption = QStringLiteral("Warning");
 const QString kNothingTicked = QStringLiteral("No file selected");
 const QString kNothingQueued = QStringLiteral("Nothing to download: the list is empty.");
 const QString kAllFinished = QStringLiteral("Nothing to download: every row is finished.");
-const QString kErrorCaption = kTitle;
 // Update states that the status label shows; any other line only refreshes
 // the version label.
 const QString kUpdatedNow = QStringLiteral("Video Engine has been UPDATED..");
@@ -349,7 +349,8 @@ void TMain::buildStatusBar()
     mstat->setObjectName(QStringLiteral("mstat"));
     mstat->setFont(bold);
     mstat->setStyleSheet(QStringLiteral("color: black;"));
-    mstat->setGeometry(12, 40, 360, 16);
+    // Below the buttons, as wide as the bar allows.
+    mstat->setGeometry(12, 40, 488, 16);
 
     bupdate = PanelLook::button(PanelLook::Face::Update, Panel3, QPoint(278, 20));
     bupdate->setObjectName(QStringLiteral("bupdate"));
@@ -413,8 +414,9 @@ void TMain::buildTabs()
     downloadColumn->addWidget(Downloads);
 
     connect(TBSearch, &QTabWidget::currentChanged, this, &TMain::TBSearchChange);
-    connect(SearchP, &SearchPanel::statusText, this, [this](const QString &t) { mstat->setText(t); });
-    connect(Urlp, &SinglePanel::statusText, this, [this](const QString &t) { mstat->setText(t); });
+    connect(SearchP, &SearchPanel::statusText, this, [this](const QString &t) { showStatus(t); });
+    connect(Urlp, &SinglePanel::statusText, this, [this](const QString &t) { showStatus(t); });
+    connect(Urlp, &SinglePanel::engineProblem, this, &TMain::showEngineProblem);
     connect(Urlp, &SinglePanel::listingTitle, SearchP->Edit2, &QLineEdit::setText);
     connect(SearchP, &SearchPanel::addDownloadRequested, this, &TMain::AddDownloadClick);
     connect(Options, &OptionsPanel::searchFocusRequested, this,
@@ -462,7 +464,7 @@ void TMain::FormCreate()
                 [this](const QString &text) { Reporter->warning(kWarningCaption, text); });
         const QString problem = Keeper->restore();
         if (!problem.isEmpty())
-            Reporter->warning(kWarningCaption, problem);
+            Reporter->warning(problem);
     }
     // The MP3 decoder needs no library-wide start-up call; the normaliser
     // was wired to the driver when the driver was made.
@@ -478,12 +480,21 @@ void TMain::FormCreate()
         SearchP->MMyYoutubeSearchItem(i, fin);
     };
     connect(vykyt, &VYKYouTubeApi::warning, Reporter, &MessageReporter::warning);
-    connect(vykyt, &VYKYouTubeApi::errorRaised, this,
-            [this](const QString &text) { Reporter->engineError(kErrorCaption, text); });
+    connect(vykyt, &VYKYouTubeApi::errorRaised, Reporter, &MessageReporter::engineError);
     // A failed query or update run says why in the status label; without
     // this the list would just stay empty, or "Checking Version" would stay.
-    connect(vykyt, &VYKYouTubeApi::queryFailed, mstat, &QLabel::setText);
-    connect(vykyt, &VYKYouTubeApi::updateEnded, mstat, &QLabel::setText);
+    connect(vykyt, &VYKYouTubeApi::queryFailed, this, &TMain::listingFailed);
+    connect(vykyt, &VYKYouTubeApi::updateEnded, this, [this](const QString &status) {
+        if (status.startsWith(EngineWords::ErrorLineStart))
+            showEngineProblem(status);
+        else
+            showStatus(status);
+    });
+    // A question about stopping a download is moot once none runs.
+    connect(vykyt, &VYKYouTubeApi::runEnded, this, [this] {
+        if (!vykyt->downloadRunning())
+            Reporter->stopQuestionMoot();
+    });
 
     // An engine that is missing, old or cannot update itself: offer the kit.
     Offer = new EngineOffer(vykyt, this);
@@ -493,9 +504,8 @@ void TMain::FormCreate()
             Offer->versionKnown(vykyt->versiondl);
     });
     connect(vykyt, &VYKYouTubeApi::updateEnded, Offer, &EngineOffer::updateRefused);
-    connect(Offer, &EngineOffer::status, mstat, &QLabel::setText);
-    connect(Offer, &EngineOffer::fetchFailed, this,
-            [this](const QString &text) { Reporter->warning(QStringLiteral("Video Engine"), text); });
+    connect(Offer, &EngineOffer::status, this, [this](const QString &t) { showStatus(t); });
+    connect(Offer, &EngineOffer::fetchFailed, Reporter, &MessageReporter::warning);
     connect(Offer, &EngineOffer::kitReady, this, [this] {
         showEngineSource();
         if (!vykyt->busy())
@@ -541,8 +551,7 @@ void TMain::applyLooks()
     // A missing look is reported and the default look stays.
     const auto apply = [this](const QString &name, QWidget *target) {
         if (!applyNamedStyle(name, target))
-            Reporter->critical(kErrorCaption,
-                               QStringLiteral("The look \"%1\" could not be loaded.").arg(name));
+            Reporter->critical(QStringLiteral("The look \"%1\" could not be loaded.").arg(name));
     };
     apply(QStringLiteral("Surface"), this);
     apply(QStringLiteral("Gravotte"), Downloads->Dview);
@@ -669,7 +678,9 @@ void TMain::Button1Click()
 
 void TMain::Button2Click()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(pathdownload));
+    if (!shellOpen(QUrl::fromLocalFile(pathdownload)))
+        showStatus(QStringLiteral("Nothing could open the download folder: no file manager was found."),
+                   QDir::toNativeSeparators(pathdownload));
 }
 
 void TMain::bupdateClick()
@@ -728,7 +739,7 @@ void TMain::joyButton7Click()
     if (vykyt->getdownloadproccess)
         return;
     if (vykyt->DownloadList.isEmpty() || vykyt->pendingCount() == 0) {
-        mstat->setText(vykyt->DownloadList.isEmpty() ? kNothingQueued : kAllFinished);
+        showStatus(vykyt->DownloadList.isEmpty() ? kNothingQueued : kAllFinished);
         return;
     }
     if (vykyt->busy())
@@ -741,7 +752,7 @@ void TMain::TBSearchChange(int index)
 {
     if (TBSearch->widget(index) != Searchs || !vykyt->getdownloadproccess)
         return;
-    Reporter->warning(kWarningCaption, kBusyWarning);
+    Reporter->warning(kBusyWarning);
     TBSearch->setCurrentWidget(TBDownloads);
 }
 
@@ -749,8 +760,8 @@ void TMain::Timer1Timer()
 {
     const bool queueRuns = vykyt->getdownloadproccess;
     if (queueRan && !queueRuns && resumeQueueAt < 0) {
-        mstat->setText(queueEndText(vykyt->DownloadList));
-        DesktopNotice::show(windowTitle(), mstat->text());
+        showStatus(queueEndText(vykyt->DownloadList));
+        DesktopNotice::show(windowTitle(), queueEndText(vykyt->DownloadList));
     }
     queueRan = queueRuns;
     Searchs->setEnabled(!queueRuns);
@@ -781,14 +792,14 @@ void TMain::AddDownloadClick()
     if (SearchList.isEmpty())
         return;
     if (!results->anyChecked()) {
-        Reporter->warning(kWarningCaption, kNothingTicked);
+        Reporter->warning(kNothingTicked);
         return;
     }
     // The engine would read "$NAME" or a leading "~" in the folder as its
     // own; refuse before anything is queued.
     const QString problem = DownloadArgs::folderProblem(pathdownload);
     if (!problem.isEmpty()) {
-        Reporter->warning(DownloadArgs::folderProblemCaption(), problem);
+        Reporter->warning(problem);
         return;
     }
     // A running download goes on and fetches the new rows too; a search or
@@ -815,16 +826,16 @@ void TMain::MMyYoutubeEvent(int downloading, int Percent, const QString &Estado,
         Downloads->updateRow(downloading, Percent);
         const QString overall = queueProgressText(queueProgress(vykyt->DownloadList, vykyt->runningQueueRow()));
         if (!overall.isEmpty())
-            mstat->setText(overall);
+            showStatus(overall);
         return;
     }
     if (downloading == kUpdateEvent) {
         if (Estado == kUpdatedNow) {
             if (vykyt->busy())
                 vykyt->cancelar();
-            mstat->setText(Estado);
+            showStatus(Estado);
         } else if (Estado == kChecking) {
-            mstat->setText(Estado);
+            showStatus(Estado);
         }
     }
     if (downloading == kVersionEvent || downloading == kUpdateEvent)
@@ -843,11 +854,9 @@ bool TMain::eventFilter(QObject *watched, QEvent *event)
 void TMain::closeEvent(QCloseEvent *event)
 {
     if (!closing && vykyt->getdownloadproccess && vykyt->busy()) {
-        const int left = vykyt->pendingCount();
-        const QString rows = left == 1 ? QStringLiteral("1 row is") : QStringLiteral("%1 rows are").arg(left);
-        if (!Reporter->ask(kTitle, QStringLiteral("A download is running and %1 still to come. "
-                                                  "Stop it and close VYK Clipvane?")
-                                       .arg(rows))) {
+        // The running row is counted by pendingCount() as well.
+        const int after = qMax(0, vykyt->pendingCount() - 1);
+        if (!Reporter->askStopDownload(QStringLiteral("close VYK Clipvane"), after)) {
             event->ignore();
             return;
         }
@@ -899,7 +908,7 @@ void TMain::dropEvent(QDropEvent *event)
     event->acceptProposedAction();
     SearchP->Edit2->setText(link);
     if (vykyt->getdownloadproccess) {
-        mstat->setText(QStringLiteral("The link waits in the address box until the downloads end."));
+        showStatus(QStringLiteral("The link waits in the address box until the downloads end."));
         return;
     }
     if (vykyt->downloadRunning() && !Reporter->askStopDownload(QStringLiteral("list this link")))
@@ -914,4 +923,25 @@ bool TMain::event(QEvent *event)
     if (event->type() == QEvent::WindowActivate)
         FormActivate();
     return QWidget::event(event);
+}
+
+void TMain::showStatus(const QString &text, const QString &whole)
+{
+    // The label has room for one short line: what does not fit is elided,
+    // and the whole text is there on hovering.
+    const QString shown = mstat->fontMetrics().elidedText(text, Qt::ElideRight, mstat->width());
+    mstat->setText(shown);
+    mstat->setToolTip(!whole.isEmpty() ? whole : (shown != text ? text : QString()));
+}
+
+void TMain::showEngineProblem(const QString &line)
+{
+    showStatus(EngineErrorText::shortSentence(line), EngineErrorText::withoutReportAdvice(line));
+}
+
+void TMain::listingFailed(const QString &line)
+{
+    // A listing adds to the results already shown: say whose they are.
+    const QString earlier = SearchList.isEmpty() ? QString() : QStringLiteral(" The results shown are older.");
+    showStatus(EngineErrorText::shortSentence(line) + earlier, EngineErrorText::withoutReportAdvice(line));
 }

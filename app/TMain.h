@@ -144,6 +144,13 @@ private:
     void restoreWindowState();
     void saveWindowState();
     void startEngineCheck();
+    // The status label: text as far as it fits, whole (or text itself when
+    // it had to be cut) on hovering.
+    void showStatus(const QString &text, const QString &whole = QString());
+    // An engine error line: a short sentence, the whole line on hovering.
+    void showEngineProblem(const QString &line);
+    // A search or listing that failed with no entry.
+    void listingFailed(const QString &line);
 
     TConfig *Config;
     Tsplashform *splashform;

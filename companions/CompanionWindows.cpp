@@ -1,5 +1,6 @@
 #include "companions/CompanionWindows.h"
 
+#include "controls/AlertCaption.h"
 #include "companions/WindowParts.h"
 #include "controls/ButtonFaces.h"
 #include "controls/GradientBar.h"
@@ -205,7 +206,7 @@ void TCompanionDownloadWindow::downloadFinished(InstallerDownload::Outcome outco
     QString message = QStringLiteral("Error downloading URL: ") + currentUrl;
     if (outcome == Outcome::DigestMismatch)
         message += QStringLiteral("\nThe file is not the expected installer; it was removed.");
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message,
+    QMessageBox box(QMessageBox::Critical, AlertCaption::Error, message,
                     QMessageBox::Ok, parentWidget());
     box.setTextFormat(Qt::PlainText);
     box.exec();

@@ -1,5 +1,6 @@
 #include "companions/TForm3.h"
 
+#include "controls/AlertCaption.h"
 #include "companions/WindowParts.h"
 #include "engine/SiteAddress.h"
 #include "platform/KnownFolders.h"
@@ -84,17 +85,24 @@ void TForm3::openDocument(const QString &fileName, const QString &what)
     const QString path = findDocument(fileName);
     if (!path.isEmpty()) {
         // fromLocalFile keeps "#" or "%" in the path part of the name.
-        shellOpen(QUrl::fromLocalFile(path));
+        if (!shellOpen(QUrl::fromLocalFile(path)))
+            tell(QStringLiteral("nothingOpened"),
+                 QStringLiteral("Nothing could open the %1: no program for PDF documents was found.\n\n%2")
+                     .arg(what, QDir::toNativeSeparators(path)));
         return;
     }
+    tell(QStringLiteral("documentMissing"),
+         QStringLiteral("The %1 is not installed.\n\n\"%2\" was looked for in:\n%3\n%4")
+             .arg(what, fileName, QDir::toNativeSeparators(GetUserProfile()),
+                  QDir::toNativeSeparators(shippedDocumentFolder())));
+}
+
+void TForm3::tell(const QString &name, const QString &text)
+{
     // Not modal: the help window stays usable behind it.
-    auto *box = new QMessageBox(
-        QMessageBox::Information, windowTitle(),
-        QStringLiteral("The %1 is not installed.\n\n\"%2\" was looked for in:\n%3\n%4")
-            .arg(what, fileName, QDir::toNativeSeparators(GetUserProfile()),
-                 QDir::toNativeSeparators(shippedDocumentFolder())),
-        QMessageBox::Ok, this);
-    box->setObjectName(QStringLiteral("documentMissing"));
+    auto *box = new QMessageBox(QMessageBox::Information, AlertCaption::Information, text,
+                                QMessageBox::Ok, this);
+    box->setObjectName(name);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }
@@ -108,7 +116,13 @@ void TForm3::JvTransparentButton3Click()
 {
     openDocument(ManualFile, QStringLiteral("manual"));
 }
-void TForm3::JvTransparentButton5Click() { shellOpen(channelUrl()); }
+void TForm3::JvTransparentButton5Click()
+{
+    if (!shellOpen(channelUrl()))
+        tell(QStringLiteral("nothingOpened"),
+             QStringLiteral("Nothing could open the maker's channel: no web browser was found.\n\n%1")
+                 .arg(channelUrl().toString()));
+}
 void TForm3::JvTransparentButton8Click() { done(QDialog::Rejected); }
 
 bool TForm3::event(QEvent *e)

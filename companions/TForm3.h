@@ -45,6 +45,8 @@ protected:
 private:
     // Opens the document, or says where it was looked for.
     void openDocument(const QString &fileName, const QString &what);
+    // A note that leaves the help window usable; name: its object name.
+    void tell(const QString &name, const QString &text);
 
 private:
     DragPicture *Image1 = nullptr;

@@ -67,12 +67,13 @@ inline const QString Finalizado = QStringLiteral("FINALIZADO");
 inline const QString FailedWord = QStringLiteral("FAILED");
 inline const QString Ready = QStringLiteral("READY");
 inline const QString Failed = QStringLiteral("Failed");
+// The title of a single download's end event when nothing was fetched.
+inline const QString AlreadyThere = QStringLiteral("Already in the folder");
 inline const QString CheckingVersion = QStringLiteral("Checking Version");
 inline const QString IsUpdated = QStringLiteral("Video Engine is UPDATED..");
 inline const QString HasBeenUpdated = QStringLiteral("Video Engine has been UPDATED..");
 
 // Messages for the user.
-inline const QString WarningCaption = QStringLiteral("WARNING");
 inline const QString EmptySearch = QStringLiteral("Empty search string...");
 inline const QString NotValidUrl = QStringLiteral("Not a valid URL");
 // %1: the duration text the engine printed.

@@ -40,10 +40,15 @@ QString queueProgressText(const QueueProgress &p)
 QString queueEndText(const ListVYKYTitem &rows)
 {
     int finished = 0;
+    int there = 0;
     int failed = 0;
     for (const VYKYTitem &item : rows) {
-        finished += item.Downloaded ? 1 : 0;
+        const bool already = item.percentaje == StageCode::AlreadyThere;
+        finished += item.Downloaded && !already ? 1 : 0;
+        there += already ? 1 : 0;
         failed += item.percentaje == StageCode::Failed ? 1 : 0;
     }
-    return QStringLiteral("Queue ended: %1 finished, %2 failed").arg(finished).arg(failed);
+    const QString alreadyPart =
+        there > 0 ? QStringLiteral(", %1 already in the folder").arg(there) : QString();
+    return QStringLiteral("Queue ended: %1 finished%2, %3 failed").arg(finished).arg(alreadyPart).arg(failed);
 }

@@ -20,5 +20,6 @@ QueueProgress queueProgress(const ListVYKYTitem &rows, int runningRow);
 QString queueProgressText(const QueueProgress &p);
 
 // What the status line says when the queue has ended:
-// "Queue ended: 11 finished, 1 failed".
+// "Queue ended: 11 finished, 1 failed", with "2 already in the folder"
+// after the finished ones when the engine found files there.
 QString queueEndText(const ListVYKYTitem &rows);

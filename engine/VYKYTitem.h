@@ -16,6 +16,9 @@ constexpr int Failed = 700;      // the engine run failed; the row may be retrie
 // Downloaded, but the normalisation could not be done (file missing, encoder
 // missing or failing, cancelled); errorText says why. Counts as downloaded.
 constexpr int NotNormalized = 710;
+// Finished without a download: the engine found the file in the folder
+// already. Counts as downloaded.
+constexpr int AlreadyThere = 720;
 } // namespace StageCode
 
 struct VYKYTitem {

@@ -1,6 +1,7 @@
 #include "engine/VYKYouTubeApi.h"
 
 #include "engine/EngineKit.h"
+#include "engine/EngineErrorText.h"
 #include "engine/EngineWords.h"
 #include "engine/ListingParser.h"
 #include "engine/ProgressParser.h"
@@ -102,8 +103,10 @@ ListVYKYTitem VYKYouTubeApi::search(const QString &txtbuscar, int results)
     getfilenameproccess = true;
     const QString count = QString::number(results);
     Porcentaje = 0;
-    if (txtbuscar.isEmpty()) {
-        emit warning(EngineWords::WarningCaption, EngineWords::EmptySearch);
+    // Blanks alone would search for "ytsearch20:" itself.
+    if (txtbuscar.trimmed().isEmpty()) {
+        getfilenameproccess = false;
+        emit warning(EngineWords::EmptySearch);
         return {};
     }
     fcancel = false;
@@ -143,7 +146,7 @@ int VYKYouTubeApi::searchSingle(const QString &url, bool asListing)
         work = cutAt(work, lm - 1);
     const int ix = XPos2(QStringLiteral("&index"), work);
     if (work.isEmpty() || httpPositions(work) == 0 || pl != 0 || !looksLikeAddress(address)) {
-        emit warning(EngineWords::WarningCaption, EngineWords::NotValidUrl);
+        emit warning(EngineWords::NotValidUrl);
         return 0;
     }
     if (lm > 0 && ix > 0)
@@ -164,7 +167,7 @@ int VYKYouTubeApi::searchSinglePL(const QString &url, bool asListing, bool Playl
     QString work = address;
 
     if (work.isEmpty() || httpPositions(work) == 0 || !looksLikeAddress(address)) {
-        emit warning(EngineWords::WarningCaption, EngineWords::NotValidUrl);
+        emit warning(EngineWords::NotValidUrl);
         return 0;
     }
     int lm = XPos2(QStringLiteral("?list"), work);
@@ -217,7 +220,8 @@ QString VYKYouTubeApi::checkurl(const QString &url)
         work = cutAt(work, lm - 1);
     const int ix = XPos2(QStringLiteral("&index"), work);
     if (work.isEmpty() || httpPositions(work) == 0 || pl != 0 || !looksLikeAddress(address)) {
-        emit warning(EngineWords::WarningCaption, EngineWords::NotValidUrl);
+        getfilenameproccess = false;
+        emit warning(EngineWords::NotValidUrl);
         return {};
     }
     if (lm > 0 && ix > 0)
@@ -635,15 +639,16 @@ void VYKYouTubeApi::YoutubedlProcessTerminate(QObject *, int ExitCode, bool cras
     try {
         if (cancelado) {
             handleCancel();
-            return;
+        } else {
+            const bool failed = crashed || ExitCode != 0 || m_run.startFailed;
+            if (failed && !m_run.startFailed) {
+                const QString program = QDir::toNativeSeparators(m_run.program);
+                m_run.endReason = crashed ? EngineWords::EngineCrashed.arg(program).arg(ExitCode)
+                                          : EngineWords::EngineExitCode.arg(program).arg(ExitCode);
+            }
+            handleEnd(failed);
         }
-        const bool failed = crashed || ExitCode != 0 || m_run.startFailed;
-        if (failed && !m_run.startFailed) {
-            const QString program = QDir::toNativeSeparators(m_run.program);
-            m_run.endReason = crashed ? EngineWords::EngineCrashed.arg(program).arg(ExitCode)
-                                      : EngineWords::EngineExitCode.arg(program).arg(ExitCode);
-        }
-        handleEnd(failed);
+        emit runEnded();
     } catch (const std::exception &e) {
         reportError(QString::fromLocal8Bit(e.what()));
     }
@@ -733,7 +738,8 @@ void VYKYouTubeApi::handleEnd(bool failed)
                     return; // cancelled, or something else was started
             }
             getdownloadsingleproccess = false;
-            DoMyYoutubeSingleEvent(101, Porcentaje, EngineWords::Finalizado, QString(), QString());
+            DoMyYoutubeSingleEvent(101, Porcentaje, EngineWords::Finalizado,
+                                   run.alreadyDownloaded ? EngineWords::AlreadyThere : QString(), QString());
         }
     }
     if (address) {
@@ -764,11 +770,12 @@ void VYKYouTubeApi::handleEnd(bool failed)
                 return;
             }
         } else {
+            const int code = run.alreadyDownloaded ? StageCode::AlreadyThere : StageCode::Done;
             if (queueIndexValid(index)) {
                 DownloadList[index].Downloaded = true;
-                DownloadList[index].percentaje = StageCode::Done;
+                DownloadList[index].percentaje = code;
             }
-            DoMyYoutubeEvent(index, StageCode::Done, estado, titulo, versiondl);
+            DoMyYoutubeEvent(index, code, estado, titulo, versiondl);
             if (queueIndexValid(index) && !DownloadList.at(index).Normalize.isEmpty()
                 && normalizeHook) {
                 if (!normalizeRow(index, run.extractPath, run.alreadyDownloaded))
@@ -1010,7 +1017,7 @@ bool VYKYouTubeApi::queueIndexValid(int index) const
 QString VYKYouTubeApi::failureText() const
 {
     if (!m_run.lastError.isEmpty())
-        return m_run.lastError;
+        return EngineErrorText::withoutReportAdvice(m_run.lastError);
     return m_run.endReason.isEmpty() ? EngineWords::Failed : m_run.endReason;
 }
 

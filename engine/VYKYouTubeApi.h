@@ -8,8 +8,8 @@
 //  - Before any start operation (and before editing DownloadList) test
 //    busy(), not `running`: a start operation's yield and the end handler's
 //    normalisation count as busy too. When busy, call cancelar() first.
-//  - warning(caption, text): show a warning box ("Empty search string...",
-//    "Not a valid URL", caption "WARNING"). Emitted synchronously by the
+//  - warning(text): show a warning box ("Empty search string...",
+//    "Not a valid URL"). Emitted synchronously by the
 //    start operation that refused its input; nothing was launched.
 //  - errorRaised(text): connect to an EngineErrorReporter whose box is a
 //    QMessageBox::critical. Always arrives queued (after the delivery that met
@@ -182,8 +182,8 @@ public:
     QString pageyt;
 
 signals:
-    // A validation message for the user ("WARNING" boxes of the queries).
-    void warning(const QString &caption, const QString &text);
+    // A validation message for the user (warning boxes of the queries).
+    void warning(const QString &text);
     // An error met while output was handled, or an engine that would not
     // start. Always emitted queued: it arrives after the delivery returned.
     void errorRaised(const QString &text);
@@ -197,6 +197,10 @@ signals:
     void updateEnded(const QString &status);
     // A version query ended (not cancelled); ok when it gave a version.
     void versionEnded(bool ok);
+    // A run ended or was cancelled, after its end was handled (a queue may
+    // have gone on with its next row): busy() and the mode flags tell what
+    // is running now.
+    void runEnded();
     // The engine named the file of queue row index (its `file` changed).
     void queueFileNamed(int index);
 

@@ -147,11 +147,6 @@ QString folderProblem(const QString &folder)
     return {};
 }
 
-QString folderProblemCaption()
-{
-    return QStringLiteral("WARNING");
-}
-
 bool isOwnArgumentString(const VYKYTitem &item)
 {
     if (item.Sufijo.isEmpty())

@@ -39,8 +39,6 @@ QString videoLabel(int formatEntry, int heightEntry);
 // "~" in its output template, so such a folder would not be the folder the
 // user chose.
 QString folderProblem(const QString &folder);
-// Caption of the box that shows folderProblem().
-QString folderProblemCaption();
 
 // True when the item's argument string is one that argumentString() makes
 // for its id, page and folder with some choice of the lists.

@@ -1,5 +1,6 @@
 #include "frontend/DownloadsPanel.h"
 
+#include "controls/AlertCaption.h"
 #include "engine/VYKYouTubeApi.h"
 #include "controls/TjoyButton.h"
 #include "controls/ButtonFaces.h"
@@ -304,7 +305,7 @@ void DownloadsPanel::bcleardownloadedClick()
 void DownloadsPanel::joyButton11Click()
 {
     if (m_driver->getdownloadproccess) {
-        QMessageBox::warning(this, QStringLiteral("Warning"),
+        QMessageBox::warning(this, AlertCaption::Warning,
                              QStringLiteral("Downloads are in progress. Please wait until they finish."),
                              QMessageBox::Ok);
         return;

@@ -1,50 +1,83 @@
 #include "frontend/MessageReporter.h"
 
+#include "controls/AlertCaption.h"
+#include "engine/EngineErrorText.h"
+
 #include <QTimer>
+
+namespace {
+QString captionOf(QMessageBox::Icon icon)
+{
+    switch (icon) {
+    case QMessageBox::Warning: return AlertCaption::Warning;
+    case QMessageBox::Critical: return AlertCaption::Error;
+    case QMessageBox::Question: return AlertCaption::Question;
+    default: return AlertCaption::Information;
+    }
+}
+} // namespace
 
 MessageReporter::MessageReporter(QWidget *parentWindow)
     : QObject(parentWindow), parentWindow(parentWindow)
 {
 }
 
-void MessageReporter::warning(const QString &caption, const QString &text)
+void MessageReporter::warning(const QString &text)
 {
-    report({QMessageBox::Warning, caption, text});
+    report({QMessageBox::Warning, text});
 }
 
-void MessageReporter::information(const QString &caption, const QString &text)
+void MessageReporter::information(const QString &text)
 {
-    report({QMessageBox::Information, caption, text});
+    report({QMessageBox::Information, text});
 }
 
-void MessageReporter::critical(const QString &caption, const QString &text)
+void MessageReporter::critical(const QString &text)
 {
-    report({QMessageBox::Critical, caption, text});
+    report({QMessageBox::Critical, text});
 }
 
-bool MessageReporter::ask(const QString &caption, const QString &text)
+bool MessageReporter::ask(const QString &text)
 {
-    QMessageBox question(QMessageBox::Question, caption, text,
+    QMessageBox question(QMessageBox::Question, captionOf(QMessageBox::Question), text,
                          QMessageBox::Yes | QMessageBox::No, parentWindow);
     question.setDefaultButton(QMessageBox::No);
     emit shown(text);
     return question.exec() == QMessageBox::Yes;
 }
 
-bool MessageReporter::askStopDownload(const QString &action)
+bool MessageReporter::askStopDownload(const QString &action, int waitingAfter)
 {
-    return ask(QStringLiteral("VYK Clipvane"),
-               QStringLiteral("A download is running. Stop it and %1?").arg(action));
+    QString running = QStringLiteral("A download is running");
+    if (waitingAfter == 1)
+        running += QStringLiteral(" and 1 more row waits after it");
+    else if (waitingAfter > 1)
+        running += QStringLiteral(" and %1 more rows wait after it").arg(waitingAfter);
+    QMessageBox question(QMessageBox::Question, captionOf(QMessageBox::Question),
+                         QStringLiteral("%1. Stop it and %2?").arg(running, action),
+                         QMessageBox::Yes | QMessageBox::No, parentWindow);
+    question.setDefaultButton(QMessageBox::No);
+    stopQuestion = &question;
+    emit shown(question.text());
+    const bool yes = question.exec() == QMessageBox::Yes;
+    stopQuestion = nullptr;
+    return yes;
 }
 
-void MessageReporter::engineError(const QString &caption, const QString &text)
+void MessageReporter::stopQuestionMoot()
+{
+    if (stopQuestion)
+        stopQuestion->done(QMessageBox::Yes);
+}
+
+void MessageReporter::engineError(const QString &text)
 {
     if (engineErrorOnScreen)
         return;
     for (const Message &m : std::as_const(waiting))
         if (m.engine)
             return;
-    report({QMessageBox::Critical, caption, text, true});
+    report({QMessageBox::Critical, text, true});
 }
 
 void MessageReporter::report(const Message &m)
@@ -62,8 +95,8 @@ void MessageReporter::showNext()
         return;
     onScreen = waiting.dequeue();
     engineErrorOnScreen = onScreen.engine;
-    box = new QMessageBox(onScreen.icon, onScreen.caption, onScreen.text, QMessageBox::Ok,
-                          parentWindow);
+    box = new QMessageBox(onScreen.icon, captionOf(onScreen.icon),
+                          EngineErrorText::asSentence(onScreen.text), QMessageBox::Ok, parentWindow);
     box->setAttribute(Qt::WA_DeleteOnClose);
     connect(box, &QMessageBox::finished, this, [this]() {
         box = nullptr;
@@ -72,5 +105,5 @@ void MessageReporter::showNext()
         QTimer::singleShot(0, this, &MessageReporter::showNext);
     });
     box->open();
-    emit shown(onScreen.text);
+    emit shown(box->text());
 }

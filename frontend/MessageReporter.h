@@ -16,19 +16,26 @@ class MessageReporter : public QObject {
 public:
     explicit MessageReporter(QWidget *parentWindow);
 
-    void warning(const QString &caption, const QString &text);
-    void information(const QString &caption, const QString &text);
-    void critical(const QString &caption, const QString &text);
+    // Each kind of box has its one caption (AlertCaption.h); a text is shown
+    // as a sentence, with its full stop.
+    void warning(const QString &text);
+    void information(const QString &text);
+    void critical(const QString &text);
     // An error of the engine: while one is on screen or waiting, further
     // ones are dropped, so a run that goes wrong line after line gives one box.
-    void engineError(const QString &caption, const QString &text);
+    void engineError(const QString &text);
 
     // A question with Yes and No, answered before it returns (a modal box);
     // true for Yes.
-    bool ask(const QString &caption, const QString &text);
+    bool ask(const QString &text);
     // The question that asks before a running download is stopped:
-    // "A download is running. Stop it and <action>?"
-    bool askStopDownload(const QString &action);
+    // "A download is running. Stop it and <action>?", with the number of
+    // queue rows that wait after the running one when there are any.
+    // The question is moot once no download runs (stopQuestionMoot()):
+    // it then closes by itself and answers Yes, as there is nothing to stop.
+    bool askStopDownload(const QString &action, int waitingAfter = 0);
+    // Closes an open stop question as answered Yes.
+    void stopQuestionMoot();
 
     // The box on screen, or null.
     QMessageBox *current() const { return box; }
@@ -41,19 +48,16 @@ signals:
 private:
     struct Message {
         QMessageBox::Icon icon;
-        QString caption;
         QString text;
         bool engine = false;
-        bool operator==(const Message &o) const
-        {
-            return icon == o.icon && caption == o.caption && text == o.text;
-        }
+        bool operator==(const Message &o) const { return icon == o.icon && text == o.text; }
     };
     void report(const Message &m);
     void showNext();
 
     QWidget *parentWindow;
     QPointer<QMessageBox> box;
+    QPointer<QMessageBox> stopQuestion;
     Message onScreen;
     QQueue<Message> waiting;
     bool engineErrorOnScreen = false;

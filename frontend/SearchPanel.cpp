@@ -21,6 +21,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 constexpr int kResultsMinimum = 5;
 constexpr int kResultsMaximum = 100;
@@ -184,9 +186,13 @@ void SearchPanel::joyButton5Click()
         vykyt->cancelar();
         model->clearEntries();
     }
-    const QString words = SearchEdit->text();
-    if (words.isEmpty())
+    const QString words = SearchEdit->text().trimmed();
+    if (words.isEmpty()) {
+        // The driver refuses it with its warning, and nothing is cleared.
+        joyButton5->setDown(false);
+        vykyt->search(words, results->value());
         return;
+    }
     model->clearEntries();
     vykyt->search(words, results->value());
 }
@@ -230,7 +236,13 @@ void SearchPanel::Edit2KeyPress(QKeyEvent *event)
 
 void SearchPanel::MMyYoutubeSearchItem(const VYKYTitem &myItem, bool fin)
 {
-    if (!fin && !myItem.videoId.isEmpty())
+    // A listing adds to the results shown: an entry that is there already
+    // (the same address listed again) is not added twice.
+    const auto same = [&myItem](const VYKYTitem &e) {
+        return e.videoId == myItem.videoId && e.webpage == myItem.webpage;
+    };
+    const ListVYKYTitem &shown = model->entries();
+    if (!fin && !myItem.videoId.isEmpty() && std::none_of(shown.cbegin(), shown.cend(), same))
         model->appendEntry(myItem, SearchItemsCount);
     else if (fin)
         joyButton5->setDown(false);

@@ -118,7 +118,7 @@ void SinglePanel::bdownloadClick()
     if (item.Sufijo.isEmpty()) {
         const QString problem = DownloadArgs::folderProblem(where);
         if (!problem.isEmpty())
-            reporter->warning(DownloadArgs::folderProblemCaption(), problem);
+            reporter->warning(problem);
         return;
     }
     if (vykyt->downloadRunning() && !reporter->askStopDownload(QStringLiteral("download this video")))
@@ -133,12 +133,15 @@ void SinglePanel::MMyYoutubeSingleEvent(int downloading, int Percent, const QStr
 {
     Q_UNUSED(version);
     if (Estado == kCheckLine) {
-        // An end event without a title must not wipe an error line shown
-        // before it.
-        if (!Title.isEmpty() && Title != txtvideotitle->text())
-            txtvideotitle->setText(Title);
         // Only a video line of the check sets the driver's id; an error line
-        // leaves it empty, and then there is nothing to download.
+        // leaves it empty, and then there is nothing to download. An error
+        // goes to the status line, never into the title box.
+        if (!Title.isEmpty() && vykyt->idyt.isEmpty()) {
+            txtvideotitle->clear();
+            emit engineProblem(Title);
+        }
+        else if (!Title.isEmpty() && Title != txtvideotitle->text())
+            txtvideotitle->setText(Title);
         foundId = vykyt->idyt;
         foundPage = vykyt->pageyt;
         bdownload->setEnabled(!foundId.isEmpty());
@@ -157,6 +160,9 @@ void SinglePanel::MMyYoutubeSingleEvent(int downloading, int Percent, const QStr
         else if (Percent == StageCode::NotNormalized)
             emit statusText(Estado);
     } else if (Estado == kFinished) {
+        // Nothing was fetched when the file was in the folder already.
+        if (!Title.isEmpty())
+            emit statusText(Title + QLatin1Char('.'));
         mprogress->setPosition(0);
         txtVideoURL->clear();
         txtvideotitle->clear();
@@ -164,9 +170,10 @@ void SinglePanel::MMyYoutubeSingleEvent(int downloading, int Percent, const QStr
         foundPage.clear();
         bdownload->setEnabled(false);
     } else if (Estado == kFailed) {
-        // The address stays for another try; the title box says why.
+        // The address and its title stay for another try; the status line
+        // says why.
         mprogress->setPosition(0);
-        txtvideotitle->setText(Title);
+        emit engineProblem(Title);
         bdownload->setEnabled(!foundId.isEmpty());
     }
 }

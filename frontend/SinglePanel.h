@@ -47,6 +47,8 @@ public slots:
 signals:
     // Text for the window's status label.
     void statusText(const QString &text);
+    // Why a check or download failed, as the engine said it.
+    void engineProblem(const QString &line);
     // The end of a playlist listing hands its (empty) title to the search
     // panel's address box.
     void listingTitle(const QString &title);

@@ -25,6 +25,8 @@ StatusLook statusLook(int code)
     case StageCode::Failed: return {0.0f, QStringLiteral("Failed"), true};
     case StageCode::NotNormalized:
         return {1.0f, QStringLiteral("Not normalized"), false};
+    case StageCode::AlreadyThere:
+        return {1.0f, QStringLiteral("Already in the folder"), false};
     default: break;
     }
     if (code > StageCode::Normalizing)

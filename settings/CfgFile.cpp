@@ -145,10 +145,14 @@ QString defaultDownloadFolder()
 ClipvaneSettings readCfgFile(const QString &path, const QString &defaultFolder)
 {
     QFile f(path);
-    QByteArray bytes;
-    if (f.open(QIODevice::ReadOnly))
-        bytes = f.read(CfgFile::MaxReadBytes);
-    return parseCfg(bytes, defaultFolder);
+    if (!f.open(QIODevice::ReadOnly)) {
+        // A first start: MP3 files are normalised, as the switch recommends.
+        // In a file only "Y" means on, so a saved "N" stays off.
+        ClipvaneSettings first = parseCfg({}, defaultFolder);
+        first.normalize = true;
+        return first;
+    }
+    return parseCfg(f.read(CfgFile::MaxReadBytes), defaultFolder);
 }
 
 bool writeFileReplacing(const QString &path, const QByteArray &bytes, QString *error)

@@ -1,5 +1,7 @@
 #include "settings/TConfig.h"
 
+#include "controls/AlertCaption.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -96,7 +98,7 @@ bool TConfig::savecfg()
     }
     emit saveFailed(error);
     QMessageBox::critical(isVisible() ? static_cast<QWidget *>(this) : parentWidget(),
-                          QApplication::applicationName(), error);
+                          AlertCaption::Error, error);
     return false;
 }
 
@@ -116,7 +118,8 @@ int TConfig::showModalFor(QWidget *mainWindow)
 
 bool TConfig::changeFolder(QWidget *mainWindow)
 {
-    const QString picked = pickerSlot()(mainWindow);
+    // The chooser opens where the downloads go now.
+    const QString picked = pickerSlot()(mainWindow, downloadfolder());
     if (picked.isEmpty())
         return false;
     if (!setDownloadFolder(picked, mainWindow))
@@ -130,7 +133,7 @@ QString TConfig::downloadfolder() const { return Edit1->text(); }
 bool TConfig::setDownloadFolder(const QString &folder, QWidget *messageParent)
 {
     if (!folderFitsCfg(folder)) {
-        QMessageBox::warning(messageParent ? messageParent : this, QStringLiteral("WARNING"),
+        QMessageBox::warning(messageParent ? messageParent : this, AlertCaption::Warning,
                              LineBreakFolderText);
         return false;
     }
@@ -138,9 +141,9 @@ bool TConfig::setDownloadFolder(const QString &folder, QWidget *messageParent)
     return true;
 }
 
-QString TConfig::pickFolderWithDialog(QWidget *parent)
+QString TConfig::pickFolderWithDialog(QWidget *parent, const QString &startFolder)
 {
-    return QFileDialog::getExistingDirectory(parent, QString(), QString(),
+    return QFileDialog::getExistingDirectory(parent, QString(), startFolder,
                                              QFileDialog::ShowDirsOnly);
 }
 
@@ -153,7 +156,7 @@ TConfig::FolderPicker TConfig::folderPicker() { return pickerSlot(); }
 
 void TConfig::Button1Click()
 {
-    const QString picked = pickerSlot()(this);
+    const QString picked = pickerSlot()(this, downloadfolder());
     if (!picked.isEmpty())
         setDownloadFolder(picked, this);
 }

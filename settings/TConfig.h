@@ -39,7 +39,7 @@ public:
     using SettingsProvider = std::function<ClipvaneSettings()>;
     // Runs the folder dialog; returns the chosen folder or an empty text when
     // the user cancelled. Replaceable so tests need no real dialog.
-    using FolderPicker = std::function<QString(QWidget *parent)>;
+    using FolderPicker = std::function<QString(QWidget *parent, const QString &startFolder)>;
 
     explicit TConfig(QWidget *parent = nullptr);
 
@@ -59,7 +59,7 @@ public:
     ClipvaneSettings values() const { return current; }
 
     // The system's folder picker (no title, no start folder).
-    static QString pickFolderWithDialog(QWidget *parent);
+    static QString pickFolderWithDialog(QWidget *parent, const QString &startFolder);
     static void setFolderPicker(FolderPicker picker);
     static FolderPicker folderPicker();
 

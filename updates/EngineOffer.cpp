@@ -1,5 +1,7 @@
 #include "updates/EngineOffer.h"
 
+#include "controls/AlertCaption.h"
+#include "engine/EngineErrorText.h"
 #include "engine/EngineKit.h"
 #include "engine/VYKYouTubeApi.h"
 #include "settings/CfgFile.h"
@@ -95,7 +97,7 @@ void EngineOffer::ask(const QString &finding)
         m_fetcher = new EngineKitFetcher(m_driver->kitFolder, this);
     const auto parts = EngineKitFetcher::Parts(EngineKitFetcher::EnginePart | EngineKitFetcher::JsRuntimePart);
 
-    m_question = new QMessageBox(QMessageBox::Question, Caption,
+    m_question = new QMessageBox(QMessageBox::Question, AlertCaption::Question,
                                  finding + QStringLiteral("\n\nVYK Clipvane can fetch a current engine of its own "
                                                           "and keep it up to date: %1.\n\nDownload it now?")
                                                .arg(m_fetcher->planText(parts)),
@@ -162,7 +164,7 @@ void EngineOffer::startFetch(int parts, bool withProgress)
                 emit kitReady();
         } else {
             const QString text = QStringLiteral("The engine kit was not fetched: %1 The engine in use stays as it was.")
-                                     .arg(message);
+                                     .arg(EngineErrorText::asSentence(message));
             emit status(text);
             if (withProgress)
                 emit fetchFailed(text);

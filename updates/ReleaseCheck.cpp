@@ -1,5 +1,6 @@
 #include "updates/ReleaseCheck.h"
 
+#include "controls/AlertCaption.h"
 #include "settings/CfgFile.h"
 #include "updates/BlockingRequest.h"
 #include "updates/NetworkSettings.h"
@@ -16,7 +17,6 @@
 
 namespace {
 const QString QuestionBreak = QStringLiteral("\n\r");
-const QString QuestionCaption = QStringLiteral("New Update Available");
 } // namespace
 
 bool CheckInternetConnection()
@@ -110,7 +110,7 @@ QStringList fetchReleaseLines(const QString &OrigFile, const QString &DestFile)
 
 bool askAboutRelease(const QStringList &lines, QWidget *parent)
 {
-    QMessageBox box(QMessageBox::Information, QuestionCaption,
+    QMessageBox box(QMessageBox::Information, AlertCaption::Information,
                     questionForDisplay(buildQuestion(lines)), QMessageBox::Yes | QMessageBox::No,
                     parent);
     // Release notes come from the network: shown as text, never as markup.

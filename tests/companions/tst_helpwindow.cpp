@@ -46,6 +46,8 @@ private slots:
     void secondOpeningWhileVisibleDoesNothing();
     void eachOpeningIsANewWindow();
     void links();
+    void nothingToOpenWith_data();
+    void nothingToOpenWith();
     void documentPlaces_data();
     void documentPlaces();
     void dragByEitherPicture_data();
@@ -169,6 +171,42 @@ void TestHelpWindow::links()
     QCOMPARE(opened, (QList<QUrl>{QUrl::fromLocalFile(TForm3::quickStartPath()),
                                   QUrl::fromLocalFile(TForm3::manualPath()),
                                   QUrl(SiteAddress::site() + "/gravottevyk")}));
+    QVERIFY(w.isVisible());
+}
+
+// No browser or document viewer: the click says that nothing could open it,
+// and the help window stays usable.
+void TestHelpWindow::nothingToOpenWith_data()
+{
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("the maker's channel")
+        << "JvTransparentButton5" << "Nothing could open the maker's channel: no web browser was found.";
+    QTest::newRow("the manual")
+        << "JvTransparentButton3" << "Nothing could open the manual: no program for PDF documents was found.";
+}
+
+void TestHelpWindow::nothingToOpenWith()
+{
+    QFETCH(QString, area);
+    QFETCH(QString, says);
+    QFile manual(TForm3::manualPath());
+    QVERIFY(manual.open(QIODevice::WriteOnly) && manual.write("%PDF-1.4\n") > 0);
+    manual.close();
+    setShellOpener([this](const QUrl &u) {
+        opened << u;
+        return false;
+    });
+    TForm3 w;
+    w.show();
+    ::area(&w, qPrintable(area))->click();
+    QFile::remove(TForm3::manualPath());
+    QCOMPARE(opened.size(), 1);
+    auto *box = w.findChild<QMessageBox *>(QStringLiteral("nothingOpened"));
+    QVERIFY(box && box->isVisible());
+    QCOMPARE(box->windowTitle(), QStringLiteral("VYK Clipvane"));
+    QVERIFY2(box->text().startsWith(says), qPrintable(box->text()));
+    box->accept();
     QVERIFY(w.isVisible());
 }
 

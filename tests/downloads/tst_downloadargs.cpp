@@ -296,10 +296,8 @@ private slots:
 
         const QString problem = DownloadArgs::folderProblem(folder);
         QCOMPARE(!problem.isEmpty(), refused);
-        if (refused) {
+        if (refused)
             QVERIFY(problem.contains(folder));
-            QCOMPARE(DownloadArgs::folderProblemCaption(), QStringLiteral("WARNING"));
-        }
         // A refused folder never reaches an argument string, so nothing of
         // it can be queued or downloaded.
         QCOMPARE(argumentString(audio(3), kId, folder).isEmpty(), refused);

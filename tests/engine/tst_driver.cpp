@@ -1,5 +1,6 @@
 // The driver with the fake engine: arguments it hands over, the modes'
 // events, failed runs, cancels and their timing.
+#include "engine/EngineErrorText.h"
 #include "engine/EngineErrorReporter.h"
 #include "engine/EngineWords.h"
 #include "engine/VYKYouTubeApi.h"
@@ -109,6 +110,8 @@ private slots:
     void environmentAndFolder();
     void refusedInput_data();
     void refusedInput();
+    void engineErrorSentences_data();
+    void engineErrorSentences();
     void searchDeliversEntriesAndOneFin();
     void listingActsOnCompleteLinesOnly();
     void listingErrorAndWarningLines();
@@ -345,6 +348,9 @@ void TestDriver::refusedInput_data()
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("message");
     QTest::newRow("empty search") << "search" << "" << EngineWords::EmptySearch;
+    // Blanks alone would have the engine search for "ytsearch5:" itself.
+    QTest::newRow("blanks only") << "search" << "   " << EngineWords::EmptySearch;
+    QTest::newRow("tab and line feed") << "search" << "\t\n" << EngineWords::EmptySearch;
     QTest::newRow("empty address") << "single" << "" << EngineWords::NotValidUrl;
     QTest::newRow("no scheme") << "single" << "www.youtube.com/watch?v=a" << EngineWords::NotValidUrl;
     QTest::newRow("option smuggling") << "playlist" << "--exec=touch /tmp/x #http://x"
@@ -375,11 +381,56 @@ void TestDriver::refusedInput()
     else if (operation == "checkurl")
         api.checkurl(input);
     QCOMPARE(warnings.size(), 1);
-    QCOMPARE(warnings.at(0).at(0).toString(), EngineWords::WarningCaption);
-    QCOMPARE(warnings.at(0).at(1).toString(), message);
+    QCOMPARE(warnings.at(0).at(0).toString(), message);
     QVERIFY(!api.running);
+    // Nothing runs, and no mode says so: the window would lock a tab.
+    QVERIFY(!api.busy());
+    QVERIFY(!api.getfilenameproccess);
     QTest::qWait(50);
     QVERIFY(runs().isEmpty());
+}
+
+void TestDriver::engineErrorSentences_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("sentence"); // for the status line
+    QTest::addColumn<QString>("whole");    // on hovering
+    const QString advice = QStringLiteral(
+        "; please report this issue on  https://github.com/yt-dlp/yt-dlp/issues?q= , filling out the "
+        "appropriate issue template. Confirm you are on the latest version using  yt-dlp -U");
+    const QString notFound = QStringLiteral(
+        "ERROR: [generic] None: Unable to download webpage: HTTP Error 404: File not found "
+        "(caused by <HTTPError 404: 'File not found'>)");
+    QTest::newRow("404, advice left out")
+        << notFound + advice << "The page was not found (HTTP error 404)." << notFound;
+    QTest::newRow("other HTTP error")
+        << "ERROR: [generic] None: Unable to download webpage: HTTP Error 500: Internal Server Error"
+        << "The site answered with HTTP error 500."
+        << "ERROR: [generic] None: Unable to download webpage: HTTP Error 500: Internal Server Error";
+    QTest::newRow("unsupported address") << "ERROR: Unsupported URL: http://127.0.0.1:8765/"
+                                         << "The video engine does not know this address."
+                                         << "ERROR: Unsupported URL: http://127.0.0.1:8765/";
+    QTest::newRow("no network")
+        << "ERROR: Unable to download API page: <urlopen error [Errno -2] Name or service not known>"
+        << "The site could not be found: check the address or the network."
+        << "ERROR: Unable to download API page: <urlopen error [Errno -2] Name or service not known>";
+    // Unknown words: the first ones, without the marks meant for developers.
+    QTest::newRow("short, unknown") << "ERROR: [youtube] abc: Sign in to confirm your age"
+                                    << "Sign in to confirm your age." << "ERROR: [youtube] abc: Sign in to confirm your age";
+    QTest::newRow("long, unknown")
+        << "ERROR: [site] x: The server sent something this engine cannot read at all, not even after retrying"
+        << QString::fromUtf8("The server sent something this engine cannot read at all,\xE2\x80\xA6")
+        << "ERROR: [site] x: The server sent something this engine cannot read at all, not even after retrying";
+    QTest::newRow("the driver's own words") << "The video engine \"/bin/yt-dlp\" failed (exit code 2)."
+                                            << "The video engine \"/bin/yt-dlp\" failed (exit code 2)."
+                                            << "The video engine \"/bin/yt-dlp\" failed (exit code 2).";
+}
+
+void TestDriver::engineErrorSentences()
+{
+    QFETCH(QString, line);
+    QTEST(EngineErrorText::shortSentence(line), "sentence");
+    QTEST(EngineErrorText::withoutReportAdvice(line), "whole");
 }
 
 void TestDriver::searchDeliversEntriesAndOneFin()
@@ -974,6 +1025,10 @@ void TestDriver::singleDownloadEnds_data()
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("title");
     QTest::newRow("ended well") << "download-wav.out" << 0 << EngineWords::Finalizado << "";
+    // Nothing fetched: the file was in the folder already.
+    QTest::newRow("file already there")
+        << "[download] /m/Song.mp3 has already been downloaded\n" << 0 << EngineWords::Finalizado
+        << "Already in the folder";
     QTest::newRow("failed")
         << "download-mp3-ba-fails.out" << 1 << EngineWords::FailedWord
         << "ERROR: [generic] ld: Requested format is not available. Use --list-formats for a list of available formats";
@@ -983,7 +1038,11 @@ void TestDriver::singleDownloadEnds()
 {
     QFETCH(QString, transcript);
     QFETCH(int, exitCode);
-    setRules({QJsonObject{{"transcript", fixture(transcript)}, {"exit", exitCode}}});
+    // A transcript file, or the engine's words themselves.
+    if (transcript.endsWith(QLatin1String(".out")))
+        setRules({QJsonObject{{"transcript", fixture(transcript)}, {"exit", exitCode}}});
+    else
+        setRules({QJsonObject{{"text", transcript}, {"exit", exitCode}}});
     VYKYouTubeApi api;
     Recorder rec;
     rec.bind(api);

@@ -346,8 +346,7 @@ private slots:
         QTest::newRow("switch on, no network")
             << true << QStringLiteral("offline") << QStringList{"--update", "--version"}
             << QStringLiteral("V. 2023.03.04")
-            << QStringLiteral("ERROR: Unable to obtain version info; Please try again later or "
-                              "visit  https://github.com/yt-dlp/yt-dlp/releases/latest");
+            << QStringLiteral("The engine's newest version could not be looked up.");
     }
     void startChoosesUpdateOrVersion()
     {
@@ -424,9 +423,17 @@ private slots:
         QTemporaryDir other;
         const QString chosen = QDir::toNativeSeparators(other.path());
         const TConfig::FolderPicker before = TConfig::folderPicker();
-        TConfig::setFolderPicker([&](QWidget *) { return chosen; });
+        // The chooser opens in the download folder, not the program's own.
+        QStringList startedIn;
+        TConfig::setFolderPicker([&](QWidget *, const QString &start) {
+            startedIn << start;
+            return chosen;
+        });
         QTest::mouseClick(w->main->Button1, Qt::LeftButton);
-        TConfig::setFolderPicker([](QWidget *) { return QString(); });
+        TConfig::setFolderPicker([&](QWidget *, const QString &start) {
+            startedIn << start;
+            return QString();
+        });
         QCOMPARE(w->main->Edit1->text(), chosen + QDir::separator());
         QCOMPARE(w->main->pathdownload, chosen + QDir::separator());
         QCOMPARE(readCfgFile(cfgFilePath(), QString()).pathdownload, chosen + QDir::separator());
@@ -434,6 +441,7 @@ private slots:
         QTest::mouseClick(w->main->Button1, Qt::LeftButton);
         QCOMPARE(w->main->pathdownload, chosen + QDir::separator());
         TConfig::setFolderPicker(before);
+        QCOMPARE(startedIn, (QStringList{w->downloadFolder(), chosen + QDir::separator()}));
     }
 
     void closingSavesTheSettings()
@@ -481,6 +489,18 @@ private slots:
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         QCOMPARE(catcher.opened.size(), 1);
         QCOMPARE(QDir(catcher.opened.at(0).toLocalFile()), QDir(w->downloadFolder()));
+        QVERIFY(!w->main->mstat->text().startsWith(QLatin1String("Nothing could open")));
+    }
+
+    // Without a file manager, the click says that nothing could open it.
+    void openFolderWithNothingToOpenIt()
+    {
+        setShellOpener([](const QUrl &) { return false; });
+        QTest::mouseClick(w->main->Button2, Qt::LeftButton);
+        setShellOpener(nullptr);
+        QCOMPARE(w->main->mstat->text(),
+                 QStringLiteral("Nothing could open the download folder: no file manager was found."));
+        QCOMPARE(w->main->mstat->toolTip(), QDir::toNativeSeparators(w->downloadFolder()));
     }
 
     void minimiseButtonMinimises()
@@ -563,6 +583,32 @@ private slots:
         QCOMPARE(view->model()->rowCount(), 3);
     }
 
+    // A listing adds to the results: an entry already there is not added
+    // again, whether the same address was listed twice or a playlist holds
+    // a video already listed; the same id from another site is another video.
+    void listingTheSameEntryAgainAddsNoRow_data()
+    {
+        QTest::addColumn<QString>("page");  // page of the second listing's entry 1
+        QTest::addColumn<int>("rows");
+        QTest::newRow("same address again") << QString() << 3;
+        QTest::newRow("same id on another site") << QStringLiteral("https://other.example/v/id001") << 4;
+    }
+    void listingTheSameEntryAgainAddsNoRow()
+    {
+        QFETCH(QString, page);
+        list(3);
+        search()->resultsModel()->setChecked(2, true);
+        VYKYTitem again = entry(1);
+        again.webpage = page;
+        for (const VYKYTitem &i : {entry(0), again, entry(2)})
+            w->driver()->DoMyYoutubeSearch(i, false);
+        w->driver()->DoMyYoutubeSearch(VYKYTitem(), true);
+        QTEST(int(w->main->SearchList.size()), "rows");
+        QTEST(search()->ListView->model()->rowCount(), "rows");
+        // The rows that were there keep their ticks.
+        QVERIFY(search()->resultsModel()->checkedRows().contains(2));
+    }
+
     void headerBoxTicksEveryRow()
     {
         list(4);
@@ -596,7 +642,7 @@ private slots:
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, header->checkBoxRect().center());
         QVERIFY(header->isChecked());
         if (how == QStringLiteral("list")) {
-            list(1);
+            w->driver()->DoMyYoutubeSearch(entry(3), false);
             QCOMPARE(results()->checkedRows(), (QVector<int>{0, 1, 2}));
         } else if (how == QStringLiteral("clear")) {
             QTest::mouseClick(search()->clearsearch, Qt::LeftButton);
@@ -620,7 +666,7 @@ private slots:
         QTest::mouseClick(search()->AddDownload, Qt::LeftButton);
         QTRY_VERIFY(w->reporter()->current());
         QCOMPARE(w->reporter()->current()->icon(), QMessageBox::Warning);
-        QCOMPARE(w->takeMessage(), QStringLiteral("No file selected"));
+        QCOMPARE(w->takeMessage(), QStringLiteral("No file selected."));
         QVERIFY(w->driver()->DownloadList.isEmpty());
         QCOMPARE(w->main->SearchList.size(), 2);
         QCOMPARE(w->main->TBSearch->currentWidget(), w->main->Searchs);
@@ -856,6 +902,24 @@ private slots:
         QVERIFY(p->checkedId().isEmpty());
     }
 
+    // The driver ends a single download that found its file in the folder
+    // with that word: the status line says so, as a finished one it empties
+    // the panel.
+    void singleDownloadOfAFileAlreadyThere()
+    {
+        SinglePanel *p = single();
+        VYKYouTubeApi *d = w->driver();
+        w->main->panelGroup()->expand(1);
+        p->txtVideoURL->setText(QStringLiteral("https://example.org/watch?v=abc"));
+        d->idyt = QStringLiteral("abc");
+        d->DoMyYoutubeSingleEvent(-1, 0, QStringLiteral("FILENAME"), QStringLiteral("A title"),
+                                  QStringLiteral("abc"));
+        d->DoMyYoutubeSingleEvent(101, 0, QStringLiteral("FINALIZADO"), QStringLiteral("Already in the folder"),
+                                  QString());
+        QCOMPARE(w->main->mstat->text(), QStringLiteral("Already in the folder."));
+        QVERIFY(p->txtvideotitle->text().isEmpty());
+    }
+
     void singlePanelForgetsCheckOnNewAddress_data()
     {
         QTest::addColumn<bool>("byPaste");
@@ -898,13 +962,18 @@ private slots:
         p->txtVideoURL->setText(QStringLiteral("https://example.org/watch?v=gone"));
         const QString error = QStringLiteral("ERROR: [generic] Unable to download webpage: HTTP "
                                              "Error 404: Not Found");
+        // A title of an earlier check goes; the error never takes its place.
+        p->txtvideotitle->setText(QStringLiteral("Earlier title"));
         d->idyt.clear();
         d->DoMyYoutubeSingleEvent(-1, 0, QStringLiteral("FILENAME"), error, QString());
-        QCOMPARE(p->txtvideotitle->text(), error);
+        QVERIFY(p->txtvideotitle->text().isEmpty());
+        QCOMPARE(w->main->mstat->text(), QStringLiteral("The page was not found (HTTP error 404)."));
+        QCOMPARE(w->main->mstat->toolTip(), error);
         QVERIFY(!p->bdownload->isEnabled());
-        // The end of the check carries the empty title: the error line stays.
+        // The end of the check carries the empty title: the status line stays.
         d->DoMyYoutubeSingleEvent(101, 0, QStringLiteral("FILENAME"), QString(), QString());
-        QCOMPARE(p->txtvideotitle->text(), error);
+        QVERIFY(p->txtvideotitle->text().isEmpty());
+        QCOMPARE(w->main->mstat->toolTip(), error);
         QVERIFY(!p->bdownload->isEnabled());
     }
 
@@ -921,7 +990,9 @@ private slots:
         d->DoMyYoutubeSingleEvent(0, 40, QStringLiteral("40%"), QString(), QString());
         const QString error = QStringLiteral("ERROR: Requested format is not available");
         d->DoMyYoutubeSingleEvent(101, 40, QStringLiteral("FAILED"), error, QString());
-        QCOMPARE(p->txtvideotitle->text(), error);
+        QCOMPARE(p->txtvideotitle->text(), QStringLiteral("A title"));
+        QCOMPARE(w->main->mstat->text(), QStringLiteral("The chosen quality is not available for this video."));
+        QCOMPARE(w->main->mstat->toolTip(), error);
         QCOMPARE(p->txtVideoURL->text(), address);
         QCOMPARE(p->mprogress->position(), 0);
         QVERIFY(p->bdownload->isEnabled());

@@ -2,6 +2,8 @@
 // reporting never blocks the caller.
 #include "frontend/MessageReporter.h"
 
+#include <QApplication>
+#include <QTimer>
 #include <QWidget>
 #include <QtTest>
 
@@ -14,27 +16,27 @@ private slots:
         window.show();
         MessageReporter reporter(&window);
         QSignalSpy shown(&reporter, &MessageReporter::shown);
-        reporter.warning(QStringLiteral("WARNING"), QStringLiteral("first"));
-        reporter.critical(QStringLiteral("VYK Clipvane"), QStringLiteral("second"));
-        reporter.warning(QStringLiteral("WARNING"), QStringLiteral("first"));  // open: dropped
-        reporter.critical(QStringLiteral("VYK Clipvane"), QStringLiteral("second")); // waiting
+        reporter.warning(QStringLiteral("first"));
+        reporter.critical(QStringLiteral("second"));
+        reporter.warning(QStringLiteral("first"));  // open: dropped
+        reporter.critical(QStringLiteral("second")); // waiting
         QCOMPARE(shown.size(), 1);
         QVERIFY(reporter.current());
-        QCOMPARE(reporter.current()->text(), QStringLiteral("first"));
-        QCOMPARE(reporter.current()->windowTitle(), QStringLiteral("WARNING"));
+        QCOMPARE(reporter.current()->text(), QStringLiteral("first."));
+        QCOMPARE(reporter.current()->windowTitle(), QStringLiteral("Warning"));
         QCOMPARE(reporter.current()->icon(), QMessageBox::Warning);
         QCOMPARE(reporter.pending(), 1);
 
         reporter.current()->accept();
         QTRY_COMPARE(shown.size(), 2);
-        QCOMPARE(reporter.current()->text(), QStringLiteral("second"));
+        QCOMPARE(reporter.current()->text(), QStringLiteral("second."));
         QCOMPARE(reporter.current()->icon(), QMessageBox::Critical);
         reporter.current()->accept();
         QTRY_VERIFY(!reporter.current());
         QCOMPARE(reporter.pending(), 0);
 
         // The same text once its box has gone is a new report.
-        reporter.warning(QStringLiteral("WARNING"), QStringLiteral("first"));
+        reporter.warning(QStringLiteral("first"));
         QCOMPARE(shown.size(), 3);
         reporter.current()->accept();
     }
@@ -45,27 +47,93 @@ private slots:
         window.show();
         MessageReporter reporter(&window);
         QSignalSpy shown(&reporter, &MessageReporter::shown);
-        reporter.warning(QStringLiteral("WARNING"), QStringLiteral("Not a valid URL"));
-        reporter.engineError(QStringLiteral("VYK Clipvane"), QStringLiteral("line 1 failed"));
-        reporter.engineError(QStringLiteral("VYK Clipvane"), QStringLiteral("line 2 failed"));
+        reporter.warning(QStringLiteral("Not a valid URL"));
+        reporter.engineError(QStringLiteral("line 1 failed"));
+        reporter.engineError(QStringLiteral("line 2 failed"));
         QCOMPARE(reporter.pending(), 1); // the second engine error was dropped
         reporter.current()->accept();
         QTRY_COMPARE(shown.size(), 2);
-        QCOMPARE(reporter.current()->text(), QStringLiteral("line 1 failed"));
-        reporter.engineError(QStringLiteral("VYK Clipvane"), QStringLiteral("line 3 failed"));
+        QCOMPARE(reporter.current()->text(), QStringLiteral("line 1 failed."));
+        reporter.engineError(QStringLiteral("line 3 failed"));
         QCOMPARE(reporter.pending(), 0);
         // Other messages still wait their turn behind it.
-        reporter.warning(QStringLiteral("WARNING"), QStringLiteral("No file selected"));
+        reporter.warning(QStringLiteral("No file selected"));
         QCOMPARE(reporter.pending(), 1);
         reporter.current()->accept();
         QTRY_COMPARE(shown.size(), 3);
-        QCOMPARE(reporter.current()->text(), QStringLiteral("No file selected"));
+        QCOMPARE(reporter.current()->text(), QStringLiteral("No file selected."));
         reporter.current()->accept();
         QTRY_VERIFY(!reporter.current());
         // Once the box has gone, a new engine error is shown again.
-        reporter.engineError(QStringLiteral("VYK Clipvane"), QStringLiteral("next run failed"));
+        reporter.engineError(QStringLiteral("next run failed"));
         QCOMPARE(shown.size(), 4);
         reporter.current()->accept();
+    }
+
+    // Every box of a kind has that kind's one caption, and its text ends as
+    // a sentence does.
+    void oneCaptionPerKind_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("warning") << "warning" << "No file selected" << "Warning" << "No file selected.";
+        QTest::newRow("warning with its ellipsis")
+            << "warning" << "Empty search string..." << "Warning" << "Empty search string...";
+        QTest::newRow("error") << "critical" << "The look could not be loaded."
+                               << "Error" << "The look could not be loaded.";
+        QTest::newRow("engine error") << "engine" << "The video engine stopped"
+                                      << "Error" << "The video engine stopped.";
+        QTest::newRow("information") << "information" << "Done!" << "VYK Clipvane" << "Done!";
+    }
+    void oneCaptionPerKind()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        QWidget window;
+        window.show();
+        MessageReporter reporter(&window);
+        if (kind == QLatin1String("warning"))
+            reporter.warning(text);
+        else if (kind == QLatin1String("critical"))
+            reporter.critical(text);
+        else if (kind == QLatin1String("engine"))
+            reporter.engineError(text);
+        else
+            reporter.information(text);
+        QVERIFY(reporter.current());
+        QTEST(reporter.current()->windowTitle(), "caption");
+        QTEST(reporter.current()->text(), "shown");
+        reporter.current()->accept();
+    }
+
+    // The stop question closes as answered once the download it asks about
+    // has ended; the caller then does what was asked.
+    void stopQuestionCanBecomeMoot_data()
+    {
+        QTest::addColumn<int>("after");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("nothing after it") << 0 << "A download is running. Stop it and close VYK Clipvane?";
+        QTest::newRow("one after it")
+            << 1 << "A download is running and 1 more row waits after it. Stop it and close VYK Clipvane?";
+        QTest::newRow("two after it")
+            << 2 << "A download is running and 2 more rows wait after it. Stop it and close VYK Clipvane?";
+    }
+    void stopQuestionCanBecomeMoot()
+    {
+        QFETCH(int, after);
+        QWidget window;
+        window.show();
+        MessageReporter reporter(&window);
+        QSignalSpy shown(&reporter, &MessageReporter::shown);
+        QTimer::singleShot(0, &reporter, [&reporter] { reporter.stopQuestionMoot(); });
+        QVERIFY(reporter.askStopDownload(QStringLiteral("close VYK Clipvane"), after));
+        QCOMPARE(shown.size(), 1);
+        QTEST(shown.at(0).at(0).toString(), "question");
+        QVERIFY(!QApplication::activeModalWidget());
+        // With no question open it does nothing.
+        reporter.stopQuestionMoot();
     }
 };
 

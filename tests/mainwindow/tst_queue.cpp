@@ -16,7 +16,11 @@
 #include "frontend/SinglePanel.h"
 #include "settings/MessageBoxCatcher.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QElapsedTimer>
+#include <QApplication>
+#include <QTimer>
 #include <QDesktopServices>
 #include <QScreen>
 #include <QJsonArray>
@@ -585,22 +589,97 @@ private slots:
         QVERIFY(w->engine->recordedArguments().first().contains(listed));
     }
 
+    // The question counts the rows after the running one.
     void closingWhileTheQueueRunsAsks_data()
     {
         QTest::addColumn<bool>("yes");
-        QTest::newRow("no: the window stays") << false;
-        QTest::newRow("yes: it closes") << true;
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("question");
+        const QString three = QStringLiteral(
+            "A download is running and 2 more rows wait after it. Stop it and close VYK Clipvane?");
+        QTest::newRow("no: the window stays") << false << 3 << three;
+        QTest::newRow("yes: it closes") << true << 3 << three;
+        QTest::newRow("one row, nothing after it")
+            << false << 1 << "A download is running. Stop it and close VYK Clipvane?";
+        QTest::newRow("two rows")
+            << false << 2 << "A download is running and 1 more row waits after it. Stop it and close VYK Clipvane?";
     }
     void closingWhileTheQueueRunsAsks()
     {
         QFETCH(bool, yes);
-        openWith({hangingDownload("id0")}, 3);
+        QFETCH(int, rows);
+        openWith({hangingDownload("id0")}, rows);
         startUntilRunning(0);
         MessageBoxCatcher catcher(yes ? QMessageBox::Yes : QMessageBox::No);
         QTest::mouseClick(w->main->bclose, Qt::LeftButton);
-        QCOMPARE(catcher.texts,
-                 QStringList{"A download is running and 3 rows are still to come. Stop it and close VYK Clipvane?"});
+        QCOMPARE(catcher.texts.size(), 1);
+        QTEST(catcher.texts.first(), "question");
         QCOMPARE(w->main->isVisible(), !yes);
+    }
+
+    // A question about stopping the download goes once that download has
+    // ended by itself (it would be answered about nothing), and what was
+    // asked for goes ahead.
+    void stopQuestionGoesWhenTheDownloadEnds()
+    {
+        QJsonObject slow = FakeEngineDir::rule("--extract-audio", "download-mp3-128k.out");
+        slow.insert(QStringLiteral("chunk"), 64);
+        slow.insert(QStringLiteral("delayMs"), 100);
+        openWith({slow, FakeEngineDir::rule("--update", "update-offline.out")}, 1);
+        QTest::mouseClick(downloads()->joyButton7, Qt::LeftButton);
+        QTRY_COMPARE(driver()->runningQueueRow(), 0);
+        // Watched from inside the question's own loop. Left unanswered; only
+        // a question still open long after the download ended is answered
+        // here, so that a failing run ends.
+        bool askedWhileRunning = false;
+        bool answeredHere = false;
+        QElapsedTimer sinceEnd;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (box && driver()->getdownloadproccess)
+                askedWhileRunning = true;
+            if (!driver()->getdownloadproccess && !sinceEnd.isValid())
+                sinceEnd.start();
+            if (box && sinceEnd.isValid() && sinceEnd.elapsed() > 10000) {
+                answeredHere = true;
+                box->button(QMessageBox::No)->click();
+            }
+        });
+        watch.start(10);
+        QTest::mouseClick(w->main->bupdate, Qt::LeftButton); // returns once the question has gone
+        watch.stop();
+        QVERIFY(askedWhileRunning);
+        QVERIFY(!answeredHere);
+        QVERIFY(!driver()->getdownloadproccess);
+        QVERIFY(driver()->DownloadList.at(0).Downloaded);
+        QTRY_VERIFY(w->engine->recordedArguments().size() >= 2);
+        QVERIFY(w->engine->recordedArguments().at(1).contains(QStringLiteral("--update")));
+    }
+
+    // A file the engine finds in the folder already is not downloaded: the
+    // row says so, and the summary keeps it apart from the downloads.
+    void fileAlreadyInTheFolder()
+    {
+        // The second row takes a few status passes, as a real one does.
+        QJsonObject slow = FakeEngineDir::rule("id1", "download-mp3-128k.out");
+        slow.insert(QStringLiteral("chunk"), 64);
+        slow.insert(QStringLiteral("delayMs"), 100);
+        openWith({QJsonObject{{"match", "id0"},
+                              {"text", "[download] Title 0.mp3 has already been downloaded\n"}},
+                  slow},
+                 0);
+        DownloadChoice choice;
+        choice.audioEntry = 3;
+        for (int i = 0; i < 2; ++i)
+            downloads()->appendItem(makeQueueItem(entry(i), choice, w->downloadFolder()));
+        QTest::mouseClick(downloads()->joyButton7, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!driver()->getdownloadproccess && !driver()->busy(), 30000);
+        const QModelIndex status0 = downloads()->model()->index(0, DownloadListModel::Status);
+        const QModelIndex status1 = downloads()->model()->index(1, DownloadListModel::Status);
+        QCOMPARE(status0.data(Qt::AccessibleTextRole).toString(), QStringLiteral("Already in the folder"));
+        QCOMPARE(status1.data(Qt::AccessibleTextRole).toString(), QStringLiteral("Finished 100%"));
+        QTRY_COMPARE(w->main->mstat->text(), QStringLiteral("Queue ended: 1 finished, 1 already in the folder, 0 failed"));
     }
 };
 

@@ -299,15 +299,20 @@ private slots:
         QTRY_VERIFY(p->bdownload->isEnabled());
         QTRY_VERIFY(!w.driver()->busy());
         QTest::mouseClick(p->bdownload, Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(p->txtvideotitle->text(), error, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(w.main->mstat->text(),
+                                  QStringLiteral("The chosen quality is not available for this video."), 10000);
         QTRY_VERIFY(!w.driver()->busy());
+        QCOMPARE(w.main->mstat->toolTip(), error);
+        // The title box keeps the title.
+        QCOMPARE(p->txtvideotitle->text(), QStringLiteral("One title"));
         QCOMPARE(p->txtVideoURL->text(), address);
         QCOMPARE(p->mprogress->position(), 0);
         QVERIFY(p->bdownload->isEnabled());
     }
 
-    // The check of an address the engine cannot read: its error line in the
-    // title box, and nothing to download.
+    // The check of an address the engine cannot read: a short sentence in
+    // the status line, the engine's line without its report-a-bug advice on
+    // hovering, nothing in the title box, and nothing to download.
     void singleCheckThatFails()
     {
         WindowFixture w;
@@ -320,9 +325,13 @@ private slots:
         w.main->panelGroup()->expand(1);
         QTest::keyClicks(p->txtVideoURL, QStringLiteral("https://www.youtube.com/watch?v=gone"));
         QTest::mouseClick(p->bffd1, Qt::LeftButton);
-        QTRY_VERIFY(p->txtvideotitle->text().startsWith(QLatin1String("ERROR:")));
+        QTRY_COMPARE(w.main->mstat->text(), QStringLiteral("The page was not found (HTTP error 404)."));
         QTRY_VERIFY(!w.driver()->busy());
-        QVERIFY(p->txtvideotitle->text().startsWith(QLatin1String("ERROR:")));
+        QVERIFY(p->txtvideotitle->text().isEmpty());
+        const QString tip = w.main->mstat->toolTip();
+        QVERIFY2(tip.startsWith(QLatin1String("ERROR:")) && tip.contains(QLatin1String("404"))
+                     && !tip.contains(QLatin1String("report this issue")),
+                 qPrintable(tip));
         QVERIFY(!p->bdownload->isEnabled());
     }
 
@@ -353,23 +362,52 @@ private slots:
             QTest::mouseClick(w.main->searchPanel()->joyButton3, Qt::LeftButton);
         }
         QTRY_VERIFY(w.reporter()->current());
-        QCOMPARE(w.reporter()->current()->windowTitle(), QStringLiteral("WARNING"));
+        QCOMPARE(w.reporter()->current()->windowTitle(), QStringLiteral("Warning"));
         QCOMPARE(w.reporter()->current()->icon(), QMessageBox::Warning);
-        QCOMPARE(w.takeMessage(), QStringLiteral("Not a valid URL"));
+        QCOMPARE(w.takeMessage(), QStringLiteral("Not a valid URL."));
         QTest::qWait(100);
         QVERIFY(w.engine->recordedArguments().isEmpty());
     }
 
+    // Nothing to search for: the warning the guide names, no engine run,
+    // and the results of the last search stay.
+    void emptySearchWarns_data()
+    {
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<bool>("byButton");
+        QTest::newRow("empty, Enter") << QString() << false;
+        QTest::newRow("empty, Search button") << QString() << true;
+        QTest::newRow("blanks only") << QStringLiteral("   ") << false;
+        QTest::newRow("a tab") << QStringLiteral("\t") << true;
+    }
     void emptySearchWarns()
     {
+        QFETCH(QString, words);
+        QFETCH(bool, byButton);
         WindowFixture w;
         QVERIFY(w.open());
         QTRY_VERIFY(!w.driver()->busy());
         w.engine->clearRecords();
-        QTest::keyClick(w.main->searchPanel()->SearchEdit, Qt::Key_Return);
+        SearchPanel *search = w.main->searchPanel();
+        VYKYTitem earlier;
+        earlier.videoId = QStringLiteral("old");
+        earlier.title = QStringLiteral("Earlier result");
+        w.driver()->DoMyYoutubeSearch(earlier, false);
+        search->SearchEdit->setText(words);
+        if (byButton)
+            QTest::mouseClick(search->joyButton5, Qt::LeftButton);
+        else
+            QTest::keyClick(search->SearchEdit, Qt::Key_Return);
+        QTRY_VERIFY(w.reporter()->current());
+        QCOMPARE(w.reporter()->current()->windowTitle(), QStringLiteral("Warning"));
+        QCOMPARE(w.takeMessage(), QStringLiteral("Empty search string..."));
+        QVERIFY(!search->joyButton5->Down());
+        QCOMPARE(search->ListView->model()->rowCount(), 1);
         QTest::qWait(100);
-        QVERIFY(!w.reporter()->current());
         QVERIFY(w.engine->recordedArguments().isEmpty());
+        // Nothing runs, so the downloads tab stays free.
+        w.main->Timer1Timer();
+        QVERIFY(w.main->TBDownloads->isEnabled());
     }
 
     // A search that fails says why in the status label instead of leaving
@@ -385,7 +423,10 @@ private slots:
         SearchPanel *search = w.main->searchPanel();
         QTest::keyClicks(search->SearchEdit, QStringLiteral("lofi beats"));
         QTest::keyClick(search->SearchEdit, Qt::Key_Return);
-        QTRY_VERIFY(w.main->mstat->text().startsWith(QLatin1String("ERROR: Unable to download API page")));
+        // A short sentence; the engine's whole line on hovering.
+        QTRY_COMPARE(w.main->mstat->text(),
+                     QStringLiteral("The site could not be found: check the address or the network."));
+        QVERIFY(w.main->mstat->toolTip().startsWith(QLatin1String("ERROR: Unable to download API page")));
         QTRY_VERIFY(!w.driver()->busy());
         QTRY_VERIFY(!search->joyButton5->Down());
         QCOMPARE(search->ListView->model()->rowCount(), 0);
@@ -432,7 +473,8 @@ private slots:
         QVERIFY(!search->joyButton5->Down());
     }
 
-    // Listing an address adds its entries after those already shown.
+    // Listing an address adds its entries after those already shown; the
+    // same address listed again adds none of them twice.
     void listingAddsToResults()
     {
         WindowFixture w;
@@ -446,14 +488,16 @@ private slots:
         QTest::keyClick(search->Edit2, Qt::Key_Return);
         QTRY_COMPARE(search->ListView->model()->rowCount(), 3);
         QTRY_VERIFY(!w.driver()->busy());
+        w.engine->clearRecords();
         QTest::mouseClick(search->joyButton3, Qt::LeftButton);
-        QTRY_COMPARE(search->ListView->model()->rowCount(), 6);
+        QTRY_COMPARE(w.engine->recordedArguments().size(), 1);
         QTRY_VERIFY(!w.driver()->busy());
+        QCOMPARE(search->ListView->model()->rowCount(), 3);
         QStringList ids;
         for (const VYKYTitem &e : w.main->SearchList)
             ids << e.videoId;
-        QCOMPARE(ids, (QStringList{"id1", "id2", "id3", "id1", "id2", "id3"}));
-        QCOMPARE(search->ListView->model()->index(4, 0).data().toString(), QStringLiteral("Title 2"));
+        QCOMPARE(ids, (QStringList{"id1", "id2", "id3"}));
+        QCOMPARE(search->ListView->model()->index(1, 0).data().toString(), QStringLiteral("Title 2"));
     }
 };
 

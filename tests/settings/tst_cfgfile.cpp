@@ -184,11 +184,12 @@ void TestCfgFile::lineBreakInFolder()
 void TestCfgFile::missingFileReadsDefaults()
 {
     QTemporaryDir dir;
+    // Normalising is on at a first start, as the switch's caption recommends.
     const ClipvaneSettings s = readCfgFile(dir.filePath("cfg.txt"), Music);
-    QCOMPARE(s, make(Music, false, false, 0, 0, 0, 20));
+    QCOMPARE(s, make(Music, false, true, 0, 0, 0, 20));
     // A folder where the file should be cannot be read either.
     QVERIFY(QDir(dir.path()).mkdir("cfg.txt"));
-    QCOMPARE(readCfgFile(dir.filePath("cfg.txt"), Music), make(Music, false, false, 0, 0, 0, 20));
+    QCOMPARE(readCfgFile(dir.filePath("cfg.txt"), Music), make(Music, false, true, 0, 0, 0, 20));
 }
 
 void TestCfgFile::strangeFileReadsWhatItCan_data()

@@ -113,7 +113,8 @@ void TestTConfig::loadWithoutFileUsesDefaults()
     const ClipvaneSettings s = c.loadcfg();
     QCOMPARE(s.pathdownload, defaultDownloadFolder());
     QVERIFY(s.pathdownload.endsWith(QDir::separator()));
-    QVERIFY(!s.autoupdate && !s.normalize);
+    // Normalising is recommended, and on at a first start.
+    QVERIFY(!s.autoupdate && s.normalize);
     QCOMPARE(s.results, 20);
     QVERIFY(!QFile::exists(cfg())); // loading never writes
 }
@@ -205,7 +206,7 @@ void TestTConfig::pickerAddsSeparatorAndDoesNotSave()
     QFETCH(QString, shown);
     TConfig c;
     c.loadcfg();
-    TConfig::setFolderPicker([picked](QWidget *) { return picked; });
+    TConfig::setFolderPicker([picked](QWidget *, const QString &) { return picked; });
     QSignalSpy changed(&c, &TConfig::pathdownloadChanged);
     c.findChild<QPushButton *>("Button1")->click();
     QCOMPARE(c.downloadfolder(), shown);
@@ -219,7 +220,7 @@ void TestTConfig::pickerCancelChangesNothing()
     writeAll(cfg(), "/keep/\r\n");
     TConfig c;
     c.loadcfg();
-    TConfig::setFolderPicker([](QWidget *) { return QString(); });
+    TConfig::setFolderPicker([](QWidget *, const QString &) { return QString(); });
     c.findChild<QPushButton *>("Button1")->click();
     QCOMPARE(c.downloadfolder(), QStringLiteral("/keep/"));
     QVERIFY(!c.changeFolder(nullptr));
@@ -231,7 +232,7 @@ void TestTConfig::changeFolderSavesAndUpdatesTogether()
     writeAll(cfg(), "/keep/\r\nY\r\n");
     TConfig c;
     c.loadcfg();
-    TConfig::setFolderPicker([](QWidget *) { return QStringLiteral("/media/new"); });
+    TConfig::setFolderPicker([](QWidget *, const QString &) { return QStringLiteral("/media/new"); });
     QSignalSpy changed(&c, &TConfig::pathdownloadChanged);
     QVERIFY(c.changeFolder(nullptr));
     QCOMPARE(changed.count(), 1);
@@ -244,12 +245,12 @@ void TestTConfig::changeFolderRefusesLineBreak()
     writeAll(cfg(), "/keep/\r\n");
     TConfig c;
     c.loadcfg();
-    TConfig::setFolderPicker([](QWidget *) { return QStringLiteral("/media/two\nlines"); });
+    TConfig::setFolderPicker([](QWidget *, const QString &) { return QStringLiteral("/media/two\nlines"); });
     QSignalSpy changed(&c, &TConfig::pathdownloadChanged);
     MessageBoxCatcher boxes;
     QVERIFY(!c.changeFolder(nullptr));
     QCOMPARE(boxes.texts.size(), 1);
-    QCOMPARE(boxes.captions.at(0), QStringLiteral("WARNING"));
+    QCOMPARE(boxes.captions.at(0), QStringLiteral("Warning"));
     QCOMPARE(changed.count(), 0);
     QCOMPARE(c.downloadfolder(), QStringLiteral("/keep/"));
     QCOMPARE(readAll(cfg()), QByteArray("/keep/\r\n"));

@@ -204,7 +204,7 @@ void TestReleaseCheck::releaseFile()
         QCOMPARE(boxes.texts.size(), 0);
     } else {
         QCOMPARE(boxes.texts, QStringList{shown});
-        QCOMPARE(boxes.captions.at(0), QStringLiteral("New Update Available"));
+        QCOMPARE(boxes.captions.at(0), QStringLiteral("VYK Clipvane"));
         QCOMPARE(boxes.icons.at(0), QMessageBox::Information);
     }
     // Only a whole reply with status 200 is ever kept.
