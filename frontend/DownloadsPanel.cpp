@@ -96,7 +96,7 @@ DownloadsPanel::DownloadsPanel(VYKYouTubeApi *driver, QWidget *parent)
     Dview->setAccessibleName(QStringLiteral("Downloads"));
     auto *removeKey = new QShortcut(QKeySequence::Delete, Dview, nullptr, nullptr,
                                     Qt::WidgetShortcut);
-    connect(removeKey, &QShortcut::activated, this, &DownloadsPanel::removeSelectedByKey);
+    connect(removeKey, &QShortcut::activated, this, &DownloadsPanel::removeCurrentByKey);
     connect(Dview, &QWidget::customContextMenuRequested, this, &DownloadsPanel::popupRowMenu);
     // The platform turns the Menu key into a menu request; Shift+F10, the
     // other key for it, is left to the program. Either acts on the current row.
@@ -158,13 +158,13 @@ void DownloadsPanel::updateRow(int downloading, int)
 
 void DownloadsPanel::DescargasPopupPopup()
 {
-    const int row = selectedRow();
+    const int row = currentRow();
     // Cancel stops the row that is being fetched and no other; any row may
     // go, the running one after it has been cancelled.
     const bool running = row >= 0 && row == m_driver->runningQueueRow();
     CancelDownload1->setEnabled(running);
     RemoveItem1->setEnabled(row >= 0 && (running || m_driver->canRemoveQueueItem(row)));
-    const bool hasFile = !selectedFile().isEmpty();
+    const bool hasFile = !currentFile().isEmpty();
     OpenFile1->setEnabled(hasFile);
     ShowInFolder1->setEnabled(hasFile);
     const int code = row >= 0 ? m_driver->DownloadList.at(row).percentaje : StageCode::Waiting;
@@ -174,18 +174,17 @@ void DownloadsPanel::DescargasPopupPopup()
                                          [](const VYKYTitem &i) { return i.percentaje == StageCode::Failed; }));
 }
 
-int DownloadsPanel::selectedRow() const
+int DownloadsPanel::currentRow() const
 {
     const QModelIndex current = Dview->selectionModel()->currentIndex();
-    if (!current.isValid() || !Dview->selectionModel()->isRowSelected(current.row())
-        || current.row() >= m_driver->DownloadList.size())
+    if (!current.isValid() || current.row() >= m_driver->DownloadList.size())
         return -1;
     return current.row();
 }
 
-QString DownloadsPanel::selectedFile() const
+QString DownloadsPanel::currentFile() const
 {
-    const int row = selectedRow();
+    const int row = currentRow();
     if (row < 0 || !m_driver->DownloadList.at(row).Downloaded)
         return {};
     const QString file = m_driver->DownloadList.at(row).file;
@@ -194,14 +193,14 @@ QString DownloadsPanel::selectedFile() const
 
 void DownloadsPanel::OpenFile1Click()
 {
-    const QString file = selectedFile();
+    const QString file = currentFile();
     if (!file.isEmpty())
         QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }
 
 void DownloadsPanel::ShowInFolder1Click()
 {
-    const QString file = selectedFile();
+    const QString file = currentFile();
     if (!file.isEmpty())
         QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(file).absolutePath()));
 }
@@ -217,7 +216,7 @@ void DownloadsPanel::retryRow(int row)
 
 void DownloadsPanel::Retry1Click()
 {
-    const int row = selectedRow();
+    const int row = currentRow();
     if (row < 0)
         return;
     const int code = m_driver->DownloadList.at(row).percentaje;
@@ -258,7 +257,7 @@ void DownloadsPanel::popupRowMenu(const QPoint &pos)
     DescargasPopup->popup(Dview->viewport()->mapToGlobal(pos));
 }
 
-void DownloadsPanel::removeSelectedByKey()
+void DownloadsPanel::removeCurrentByKey()
 {
     // The same rule as the menu: only a row the menu would let go.
     DescargasPopupPopup();

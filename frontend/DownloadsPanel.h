@@ -65,24 +65,26 @@ public slots:
     void joyButton11Click();
     void CancelDownload1Click();
     void RemoveItem1Click();
-    // The finished file of the selected row with the desktop's program for it.
+    // The finished file of the current row with the desktop's program for it.
     void OpenFile1Click();
     // The folder that holds it.
     void ShowInFolder1Click();
-    // The selected row again: a failed one is fetched again, a "Not
+    // The current row again: a failed one is fetched again, a "Not
     // normalized" one is normalised again.
     void Retry1Click();
     // Every failed row is fetched again.
     void RetryFailed1Click();
-    // Delete in the list: removes the selected row where the menu allows it.
-    void removeSelectedByKey();
+    // Delete in the list: removes the current row where the menu allows it.
+    void removeCurrentByKey();
 
 private:
-    // The context menu at pos of the list's viewport, set for the selection.
+    // The context menu at pos of the list's viewport, set for the current row.
     void popupRowMenu(const QPoint &pos);
-    int selectedRow() const;
-    // The selected row's finished file when it is there, else empty.
-    QString selectedFile() const;
+    // The row the keyboard is on, chosen or not (Tab brings the keyboard to
+    // a row without choosing it); -1 when there is none.
+    int currentRow() const;
+    // The current row's finished file when it is there, else empty.
+    QString currentFile() const;
     // Makes row waiting again; the queue is started when nothing runs.
     void retryRow(int row);
 

@@ -708,9 +708,10 @@ private slots:
         QTest::newRow("failed") << int(StageCode::Failed) << "chosen" << true;
         QTest::newRow("half done") << 45 << "chosen" << true;
         QTest::newRow("done") << int(StageCode::Done) << "chosen" << true;
-        // Nothing is removed that the user has not chosen: the menu offers
-        // no removal there either.
-        QTest::newRow("focused, not chosen") << int(StageCode::Waiting) << "focused" << false;
+        // The row the keyboard is on is the one acted on, chosen or not (Tab
+        // brings the keyboard to a row without choosing it); the menu offers
+        // its removal too.
+        QTest::newRow("focused, not chosen") << int(StageCode::Waiting) << "focused" << true;
         QTest::newRow("no current row") << int(StageCode::Waiting) << "none" << false;
     }
 
