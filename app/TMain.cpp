@@ -25,6 +25,7 @@
 #include "updates/EngineOffer.h"
 #include "updates/NetworkSettings.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -48,6 +49,7 @@
 #include <QSettings>
 #include <QHeaderView>
 #include <QGuiApplication>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeView>
@@ -143,6 +145,15 @@ void fitCaption(QPushButton *button)
     button->setFont(f);
 }
 
+// The window draws its own title bar; to a screen reader it is still the
+// program's frame, not a plain area inside something else.
+QAccessibleInterface *accessibleFrame(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("TMain") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
 QWidget *bar(QWidget *parent, const QString &name, const QString &look)
 {
     auto *w = new QWidget(parent);
@@ -158,6 +169,11 @@ TMain::TMain(TConfig *Config, Tsplashform *splashform, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), Config(Config),
       splashform(splashform)
 {
+    static const bool accessibleOnce = [] {
+        QAccessible::installFactory(accessibleFrame);
+        return true;
+    }();
+    Q_UNUSED(accessibleOnce);
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(kTitle);
     Reporter = new MessageReporter(this);
@@ -330,6 +346,7 @@ void TMain::buildStatusBar()
     autoupdate = PanelLook::button(PanelLook::Face::AutoUpdate, Panel3, QPoint(383, 20));
     autoupdate->setObjectName(QStringLiteral("autoupdate"));
     autoupdate->setStyle(TjoyButton::bsSwitch);
+    autoupdate->setTickBox(true);
     autoupdate->setToolTip(QStringLiteral("Update the video engine at start"));
     auto *autoCaption = new QLabel(QStringLiteral("Auto update"), Panel3);
     autoCaption->setFont(bold);
@@ -359,6 +376,9 @@ void TMain::buildTabs()
     TBDownloads->setObjectName(QStringLiteral("TBDownloads"));
     TBSearch->addTab(Searchs, QStringLiteral("Search and Paste URLs"));
     TBSearch->addTab(TBDownloads, QStringLiteral("Downloads (Start and Cancel)"));
+    // Tab stops on the tab row, which a screen reader names before its tab.
+    TBSearch->setAccessibleName(QStringLiteral("Search or downloads"));
+    TBSearch->tabBar()->setAccessibleName(TBSearch->accessibleName());
 
     vykyt = new VYKYouTubeApi(this);
     installNormalizer(vykyt);

@@ -17,6 +17,7 @@
 #include "frontend/ResultsModel.h"
 #include "frontend/SearchPanel.h"
 #include "frontend/SinglePanel.h"
+#include "settings/TConfig.h"
 #include "updates/EngineOffer.h"
 
 #include <QAbstractButton>
@@ -126,13 +127,13 @@ QStringList unnamedControls(QWidget *window)
                                          QAccessible::SpinBox, QAccessible::ComboBox,
                                          QAccessible::CheckBox, QAccessible::RadioButton,
                                          QAccessible::Tree, QAccessible::Table,
-                                         QAccessible::ProgressBar, QAccessible::PageTab};
+                                         QAccessible::ProgressBar, QAccessible::PageTab,
+                                         QAccessible::PageTabList};
     QStringList unnamed;
     for (QAccessibleInterface *a : walk(QAccessible::queryAccessibleInterface(window))) {
         auto *widget = qobject_cast<QWidget *>(a->object());
-        // A tab list is named by its tabs, each of which is checked.
-        const bool control = named.contains(a->role())
-                          || (widget && a->role() != QAccessible::PageTabList && takesTab(widget));
+        // A row of tabs is a stop of Tab's of its own, named apart from its tabs.
+        const bool control = named.contains(a->role()) || (widget && takesTab(widget));
         if (control && givenName(a).isEmpty())
             unnamed << describe(a);
     }
@@ -239,28 +240,34 @@ private slots:
         QTest::addColumn<QString>("objectName");
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("toggle");
+        QTest::addColumn<int>("role"); // a push or toggle button; a tick box is a check box
+        const int push = QAccessible::Button;
+        const int tick = QAccessible::CheckBox;
 
-        QTest::newRow("close") << "bclose" << "Close" << false;
-        QTest::newRow("minimise") << "joyButton1" << "Minimise" << false;
-        QTest::newRow("settings") << "bconfig" << "Settings" << false;
-        QTest::newRow("help") << "joyButton8" << "Help" << false;
-        QTest::newRow("mixing program") << "vykdj" << "Gravotte" << false;
-        QTest::newRow("training program") << "tamsel" << "Tamsel" << false;
-        QTest::newRow("search") << "joyButton5" << "Search" << true;
-        QTest::newRow("stop the search") << "joyButton9" << "Stop" << false;
-        QTest::newRow("paste") << "joyButton4" << "Paste" << false;
-        QTest::newRow("list address") << "joyButton3" << "List URL" << false;
-        QTest::newRow("add") << "AddDownload" << "Add to Downloads" << false;
-        QTest::newRow("clear search") << "clearsearch" << "Clear Search" << false;
-        QTest::newRow("check address") << "bffd1" << "Check URL" << false;
-        QTest::newRow("single download") << "bdownload" << "Download" << false;
-        QTest::newRow("normalise") << "bnormalizar" << "Normalize 0 Db ( recommended ) " << true;
-        QTest::newRow("clear all") << "bclearall" << "Clear All" << false;
-        QTest::newRow("clear downloaded") << "bcleardownloaded" << "Clear Downloaded" << false;
-        QTest::newRow("cancel") << "bcancel" << "Cancel" << false;
-        QTest::newRow("start") << "joyButton7" << "Start" << true;
-        QTest::newRow("update engine") << "bupdate" << "Update" << false;
-        QTest::newRow("auto update") << "autoupdate" << "Auto update" << true;
+        QTest::newRow("close") << "bclose" << "Close" << false << push;
+        QTest::newRow("minimise") << "joyButton1" << "Minimise" << false << push;
+        QTest::newRow("settings") << "bconfig" << "Settings" << false << push;
+        QTest::newRow("help") << "joyButton8" << "Help" << false << push;
+        QTest::newRow("mixing program") << "vykdj" << "Gravotte" << false << push;
+        QTest::newRow("training program") << "tamsel" << "Tamsel" << false << push;
+        QTest::newRow("search") << "joyButton5" << "Search" << true << push;
+        QTest::newRow("stop the search") << "joyButton9" << "Stop search" << false << push;
+        QTest::newRow("stop the listing") << "joyButton10" << "Stop listing" << false << push;
+        QTest::newRow("paste") << "joyButton4" << "Paste" << false << push;
+        QTest::newRow("list address") << "joyButton3" << "List URL" << false << push;
+        QTest::newRow("add") << "AddDownload" << "Add to Downloads" << false << push;
+        QTest::newRow("clear search") << "clearsearch" << "Clear Search" << false << push;
+        QTest::newRow("check address") << "bffd1" << "Check URL" << false << push;
+        QTest::newRow("single download") << "bdownload" << "Download" << false << push;
+        QTest::newRow("normalise")
+            << "bnormalizar" << "Normalize 0 Db ( recommended ) " << true << tick;
+        QTest::newRow("clear all") << "bclearall" << "Clear All" << false << push;
+        QTest::newRow("clear downloaded")
+            << "bcleardownloaded" << "Clear Downloaded" << false << push;
+        QTest::newRow("cancel") << "bcancel" << "Cancel" << false << push;
+        QTest::newRow("start") << "joyButton7" << "Start" << true << push;
+        QTest::newRow("update engine") << "bupdate" << "Update" << false << push;
+        QTest::newRow("auto update") << "autoupdate" << "Auto update" << true << tick;
     }
 
     void imageButtonsAreNamedButtons()
@@ -268,13 +275,14 @@ private slots:
         QFETCH(QString, objectName);
         QFETCH(QString, name);
         QFETCH(bool, toggle);
+        QFETCH(int, role);
 
         WindowFixture w;
         QVERIFY(w.open());
         auto *button = w.main->findChild<TjoyButton *>(objectName);
         QVERIFY(button);
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(button);
-        QCOMPARE(a->role(), QAccessible::Button);
+        QCOMPARE(a->role(), QAccessible::Role(role));
         QCOMPARE(a->text(QAccessible::Name), name);
         QCOMPARE(bool(a->state().checkable), toggle);
         QCOMPARE(bool(a->state().checked), toggle && button->Down());
@@ -304,23 +312,26 @@ private slots:
     {
         QTest::addColumn<QString>("which");
         QTest::addColumn<QString>("words"); // what the window tells, in words a reader gets
-        QTest::newRow("main window, search") << "main" << "Search on YouTube";
-        QTest::newRow("main window, queue") << "queue" << "Downloads";
-        QTest::newRow("settings") << "bconfig" << "Download Folder";
-        QTest::newRow("help") << "joyButton8" << "Help and documents";
-        QTest::newRow("mixing program") << "vykdj" << "Not installed on this computer yet";
-        QTest::newRow("training program") << "tamsel" << "Not installed on this computer yet";
-        QTest::newRow("engine-kit question") << "kit" << "days old";
-        QTest::newRow("close question") << "close" << "Stop it and close VYK Clipvane?";
-        QTest::newRow("stop question") << "stop" << "Stop it and update the video engine?";
-        QTest::newRow("queue-busy warning") << "joyButton11" << "Please wait until they finish.";
-        QTest::newRow("message box") << "message" << "Not a valid URL";
+        // What a reader calls the window; for a question, only that it has a name.
+        QTest::addColumn<QString>("title");
+        QTest::newRow("main window, search") << "main" << "Search on YouTube" << "VYK Clipvane";
+        QTest::newRow("main window, queue") << "queue" << "Downloads" << "VYK Clipvane";
+        QTest::newRow("settings") << "bconfig" << "Download Folder" << "Settings";
+        QTest::newRow("help") << "joyButton8" << "Help and documents" << "VYK Clipvane Help";
+        QTest::newRow("mixing program") << "vykdj" << "Not installed on this computer yet" << "VYK Gravotte";
+        QTest::newRow("training program") << "tamsel" << "Not installed on this computer yet" << "VYK Tamsel";
+        QTest::newRow("engine-kit question") << "kit" << "days old" << QString();
+        QTest::newRow("close question") << "close" << "Stop it and close VYK Clipvane?" << QString();
+        QTest::newRow("stop question") << "stop" << "Stop it and update the video engine?" << QString();
+        QTest::newRow("queue-busy warning") << "joyButton11" << "Please wait until they finish." << QString();
+        QTest::newRow("message box") << "message" << "Not a valid URL" << QString();
     }
 
     void everyWindowNamedAndReachable()
     {
         QFETCH(QString, which);
         QFETCH(QString, words);
+        QFETCH(QString, title);
         // No companion program is installed for this test's settings owner.
         setCompanionSettingsOrganisation(QStringLiteral("VYK-access-test"));
         const auto ownerBack = qScopeGuard([] { setCompanionSettingsOrganisation(QString()); });
@@ -345,13 +356,17 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(w.driver()->runningQueueRow(), 0, 30000);
         }
 
-        QString shown;
+        QString shown, called;
+        QAccessible::Role role = QAccessible::NoRole;
         bool active = false;
         bool told = false;
         QStringList unnamed, unreachable;
         const auto inspect = [&](QWidget *window) {
             shown = window->objectName().isEmpty() ? window->windowTitle() : window->objectName();
             active = QTest::qWaitForWindowExposed(window) && activate(window);
+            QAccessibleInterface *top = QAccessible::queryAccessibleInterface(window);
+            called = top->text(QAccessible::Name);
+            role = top->role();
             told = readable(window, words);
             unnamed = unnamedControls(window);
             unreachable = unreachableByTab(window);
@@ -408,10 +423,88 @@ private slots:
         QVERIFY2(unnamed.isEmpty(), qPrintable(QStringLiteral("unnamed: ") + unnamed.join(QStringLiteral("; "))));
         QVERIFY2(unreachable.isEmpty(),
                  qPrintable(QStringLiteral("Tab misses: ") + unreachable.join(QStringLiteral("; "))));
-        QEXPECT_FAIL("help", "the window's heading is drawn in its picture only", Continue);
-        QEXPECT_FAIL("mixing program", "what the window says is drawn in its picture only", Continue);
-        QEXPECT_FAIL("training program", "what the window says is drawn in its picture only", Continue);
         QVERIFY2(told, qPrintable(words));
+        if (title.isEmpty())
+            QVERIFY2(!called.trimmed().isEmpty(), qPrintable(shown));
+        else
+            QCOMPARE(called, title);
+        // A window, a dialog or an alert, not a plain area inside something.
+        QVERIFY2(QList<QAccessible::Role>({QAccessible::Window, QAccessible::Dialog,
+                                           QAccessible::AlertMessage})
+                     .contains(role),
+                 qPrintable(QString::number(int(role))));
+    }
+
+    // Enter presses the button that has the focus in the small windows, as
+    // Space does there and Enter does on the main window's buttons.
+    void enterPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("button"); // its accessible name
+        QTest::addColumn<bool>("closes");    // the press ends the window
+
+        QTest::newRow("settings, folder") << "bconfig" << "Choose the download folder" << false;
+        QTest::newRow("settings, Save") << "bconfig" << "Save" << true;
+        QTest::newRow("help, quick start") << "joyButton8" << "Quick start guide" << false;
+        QTest::newRow("help, Close") << "joyButton8" << "Close" << true;
+        QTest::newRow("mixing program, Close") << "vykdj" << "Close" << true;
+    }
+
+    void enterPressesTheFocusedButton()
+    {
+        QFETCH(QString, opener);
+        QFETCH(QString, button);
+        QFETCH(bool, closes);
+        // No companion program is installed for this test's settings owner,
+        // and the folder chooser only counts its openings.
+        setCompanionSettingsOrganisation(QStringLiteral("VYK-access-test"));
+        int chooserOpened = 0;
+        TConfig::setFolderPicker([&chooserOpened](QWidget *) {
+            ++chooserOpened;
+            return QString();
+        });
+        const auto putBack = qScopeGuard([] {
+            setCompanionSettingsOrganisation(QString());
+            TConfig::setFolderPicker({});
+        });
+        WindowFixture w;
+        QVERIFY(w.open());
+        QVERIFY(activate(w.main.get()));
+
+        QString shown;
+        QWidget *pressed = nullptr;
+        int clicks = 0;
+        bool stillOpen = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            poll.stop();
+            shown = modal->objectName();
+            activate(modal);
+            if (QAccessibleInterface *a = findByName(modal, QAccessible::Button, button))
+                pressed = qobject_cast<QWidget *>(a->object());
+            if (pressed) {
+                pressed->setFocus(Qt::TabFocusReason);
+                QSignalSpy spy(pressed, SIGNAL(clicked()));
+                QTest::keyClick(pressed, Qt::Key_Return);
+                clicks = spy.count();
+            }
+            stillOpen = modal->isVisible();
+            if (stillOpen)
+                modal->close();
+        });
+        poll.start(10);
+        auto *open = w.main->findChild<TjoyButton *>(opener);
+        QVERIFY(open);
+        open->pressFromKeyboard();
+        QVERIFY2(!shown.isEmpty(), "no window came up");
+        QVERIFY2(pressed, qPrintable(shown));
+        QCOMPARE(clicks, 1);
+        QCOMPARE(stillOpen, !closes);
+        if (button == QLatin1String("Choose the download folder"))
+            QCOMPARE(chooserOpened, 1);
     }
 
     // The box that ticks every result is painted in the list's header: no
