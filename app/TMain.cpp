@@ -414,6 +414,7 @@ void TMain::buildTabs()
     connect(Options, &OptionsPanel::searchFocusRequested, this,
             [this]() { SearchP->SearchEdit->setFocus(); });
     connect(Downloads, &DownloadsPanel::startClicked, this, &TMain::joyButton7Click);
+    connect(Downloads, &DownloadsPanel::reasonRequested, Reporter, &MessageReporter::information);
     connect(Downloads, &DownloadsPanel::searchTabRequested, this,
             [this]() { TBSearch->setCurrentWidget(Searchs); });
 

@@ -78,6 +78,8 @@ DownloadsPanel::DownloadsPanel(VYKYouTubeApi *driver, QWidget *parent)
     Retry1->setObjectName(QStringLiteral("Retry1"));
     RetryFailed1 = DescargasPopup->addAction(QStringLiteral("Retry failed"));
     RetryFailed1->setObjectName(QStringLiteral("RetryFailed1"));
+    WhyFailed1 = DescargasPopup->addAction(QStringLiteral("Why did it fail?"));
+    WhyFailed1->setObjectName(QStringLiteral("WhyFailed1"));
     for (QAction *a : DescargasPopup->actions())
         a->setEnabled(false);
     // Shown in the menu; the list's own Delete key does the work.
@@ -89,6 +91,7 @@ DownloadsPanel::DownloadsPanel(VYKYouTubeApi *driver, QWidget *parent)
     connect(ShowInFolder1, &QAction::triggered, this, &DownloadsPanel::ShowInFolder1Click);
     connect(Retry1, &QAction::triggered, this, &DownloadsPanel::Retry1Click);
     connect(RetryFailed1, &QAction::triggered, this, &DownloadsPanel::RetryFailed1Click);
+    connect(WhyFailed1, &QAction::triggered, this, &DownloadsPanel::WhyFailed1Click);
     connect(Dview, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
         Dview->setCurrentIndex(index);
         OpenFile1Click();
@@ -170,6 +173,7 @@ void DownloadsPanel::DescargasPopupPopup()
     const int code = row >= 0 ? m_driver->DownloadList.at(row).percentaje : StageCode::Waiting;
     Retry1->setEnabled(code == StageCode::Failed
                        || (code == StageCode::NotNormalized && !m_driver->busy()));
+    WhyFailed1->setEnabled(!reasonOf(row).isEmpty());
     RetryFailed1->setEnabled(std::any_of(m_driver->DownloadList.cbegin(), m_driver->DownloadList.cend(),
                                          [](const VYKYTitem &i) { return i.percentaje == StageCode::Failed; }));
 }
@@ -244,6 +248,19 @@ void DownloadsPanel::RetryFailed1Click()
     }
     if (first >= 0 && !m_driver->busy())
         m_driver->downloadFrom(first);
+}
+
+QString DownloadsPanel::reasonOf(int row) const
+{
+    return m_model->index(row, 0).data(Qt::AccessibleDescriptionRole).toString();
+}
+
+void DownloadsPanel::WhyFailed1Click()
+{
+    const int row = currentRow();
+    const QString reason = reasonOf(row);
+    if (!reason.isEmpty())
+        emit reasonRequested(m_driver->DownloadList.at(row).title, reason);
 }
 
 void DownloadsPanel::RemoveItemAt(int Index)

@@ -42,6 +42,7 @@ public:
     QAction *ShowInFolder1 = nullptr;
     QAction *Retry1 = nullptr;
     QAction *RetryFailed1 = nullptr;
+    QAction *WhyFailed1 = nullptr;
     QWidget *Panel8 = nullptr;
     TjoyButton *bclearall = nullptr;
     TjoyButton *bcleardownloaded = nullptr;
@@ -54,6 +55,8 @@ signals:
     void startClicked();
     // Go to the search tab: nothing is downloading.
     void searchTabRequested();
+    // Why the row titled title failed or was not normalised, to be shown.
+    void reasonRequested(const QString &title, const QString &reason);
 
 public slots:
     // Queue event for row downloading (>= 0): redraw that row.
@@ -74,6 +77,8 @@ public slots:
     void Retry1Click();
     // Every failed row is fetched again.
     void RetryFailed1Click();
+    // Why the current row failed, for a user without a mouse to point at it.
+    void WhyFailed1Click();
     // Delete in the list: removes the current row where the menu allows it.
     void removeCurrentByKey();
 
@@ -83,6 +88,9 @@ private:
     // The row the keyboard is on, chosen or not (Tab brings the keyboard to
     // a row without choosing it); -1 when there is none.
     int currentRow() const;
+    // Why row failed or was not normalised; empty when it did neither or
+    // the engine did not say.
+    QString reasonOf(int row) const;
     // The current row's finished file when it is there, else empty.
     QString currentFile() const;
     // Makes row waiting again; the queue is started when nothing runs.

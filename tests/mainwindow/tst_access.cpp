@@ -655,6 +655,64 @@ private slots:
         QCOMPARE(cellText(DownloadListModel::Status), status);
     }
 
+    // Why a row failed reaches a user without a mouse: a screen reader reads
+    // it as the description of the row's cells, and the row's menu shows it.
+    void failedRowSaysWhyWithoutTheMouse_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("reason");
+
+        QTest::newRow("failed") << int(StageCode::Failed)
+                                << "ERROR: [generic] Unable to download webpage: HTTP Error 404: Not Found";
+        QTest::newRow("not normalised") << int(StageCode::NotNormalized)
+                                        << "Not normalized: the file is silent";
+        QTest::newRow("finished") << int(StageCode::Done) << "";
+    }
+
+    void failedRowSaysWhyWithoutTheMouse()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, reason);
+        WindowFixture w;
+        QVERIFY(w.open());
+        QVERIFY(activate(w.main.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(!w.driver()->busy(), 30000);
+        DownloadsPanel *downloads = w.main->downloadsPanel();
+        downloads->appendItem(queued(QStringLiteral("First"), 0));
+        VYKYTitem row = queued(QStringLiteral("Second"), code);
+        row.errorText = reason;
+        downloads->appendItem(row);
+        w.main->TBSearch->setCurrentWidget(w.main->TBDownloads);
+
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(downloads->Dview);
+        QVERIFY(table && table->tableInterface());
+        QTRY_COMPARE(table->tableInterface()->rowCount(), 2);
+        for (int column : {int(DownloadListModel::Title), int(DownloadListModel::Status)}) {
+            QAccessibleInterface *cell = table->tableInterface()->cellAt(1, column);
+            QVERIFY(cell);
+            QCOMPARE(cell->text(QAccessible::Description), reason);
+        }
+
+        QVERIFY(tabTo(downloads->Dview));
+        QTest::keyClick(downloads->Dview, Qt::Key_End);
+        QTest::keyClick(w.main->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+        QMenu *menu = downloads->DescargasPopup;
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(downloads->WhyFailed1->isEnabled(), !reason.isEmpty());
+        if (reason.isEmpty()) {
+            QTest::keyClick(menu, Qt::Key_Escape);
+            QTRY_VERIFY(!menu->isVisible());
+            return;
+        }
+        for (int i = 0; i < 10 && menu->activeAction() != downloads->WhyFailed1; ++i)
+            QTest::keyClick(menu, Qt::Key_Down);
+        QCOMPARE(menu->activeAction(), downloads->WhyFailed1);
+        QTest::keyClick(menu, Qt::Key_Return);
+        QTRY_VERIFY(w.reporter()->current());
+        QVERIFY(readable(w.reporter()->current(), reason));
+        QVERIFY(readable(w.reporter()->current(), QStringLiteral("Second")));
+    }
+
     void keyboardOnlyRoad()
     {
         WindowFixture w;
