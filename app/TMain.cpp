@@ -401,7 +401,7 @@ void TMain::buildTabs()
     searchColumn->addWidget(Options);
     searchColumn->addWidget(CategoryPanelGroup1, 1);
 
-    Downloads = new DownloadsPanel(vykyt, TBDownloads);
+    Downloads = new DownloadsPanel(vykyt, TBDownloads, Reporter);
     auto *downloadColumn = new QVBoxLayout(TBDownloads);
     downloadColumn->setContentsMargins(0, 0, 0, 0);
     downloadColumn->addWidget(Downloads);
@@ -800,6 +800,8 @@ void TMain::AddDownloadClick()
     results->removeCheckedRows();
     SearchP->headerCheckBox()->setChecked(false);
     TBSearch->setCurrentWidget(TBDownloads);
+    // The next step is starting the queue, not whatever the tab had last.
+    Downloads->joyButton7->setFocus(Qt::OtherFocusReason);
 }
 
 void TMain::MMyYoutubeEvent(int downloading, int Percent, const QString &Estado,

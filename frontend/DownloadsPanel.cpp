@@ -4,6 +4,7 @@
 #include "controls/TjoyButton.h"
 #include "controls/ButtonFaces.h"
 #include "frontend/DownloadListModel.h"
+#include "frontend/MessageReporter.h"
 #include "frontend/StatusDelegate.h"
 
 #include <QAction>
@@ -33,8 +34,8 @@ TjoyButton *faceButton(const QString &name, const QString &label, ButtonFaces::K
 
 } // namespace
 
-DownloadsPanel::DownloadsPanel(VYKYouTubeApi *driver, QWidget *parent)
-    : QWidget(parent), m_driver(driver)
+DownloadsPanel::DownloadsPanel(VYKYouTubeApi *driver, QWidget *parent, MessageReporter *reporter)
+    : QWidget(parent), m_driver(driver), m_reporter(reporter)
 {
     m_model = new DownloadListModel(driver, this);
     m_delegate = new StatusDelegate(this);
@@ -306,6 +307,12 @@ void DownloadsPanel::bcancelClick()
 void DownloadsPanel::bclearallClick()
 {
     if (m_driver->getdownloadproccess)
+        return;
+    // Finished rows only leave the list; the others would have to be found
+    // and added again.
+    const int unfinished = int(std::count_if(m_driver->DownloadList.cbegin(), m_driver->DownloadList.cend(),
+                                             [](const VYKYTitem &i) { return !i.Downloaded; }));
+    if (unfinished > 0 && m_reporter && !m_reporter->askRemoveUnfinished(unfinished))
         return;
     m_model->clearAll();
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class DownloadListModel;
+class MessageReporter;
 class QAction;
 class QMenu;
 class QTreeView;
@@ -17,7 +18,10 @@ class VYKYouTubeApi;
 class DownloadsPanel : public QWidget {
     Q_OBJECT
 public:
-    explicit DownloadsPanel(VYKYouTubeApi *driver, QWidget *parent = nullptr);
+    // reporter asks before Clear All removes rows that are not finished;
+    // without one they go without a question.
+    explicit DownloadsPanel(VYKYouTubeApi *driver, QWidget *parent = nullptr,
+                            MessageReporter *reporter = nullptr);
 
     DownloadListModel *model() const { return m_model; }
     StatusDelegate *delegate() const { return m_delegate; }
@@ -97,6 +101,7 @@ private:
     void retryRow(int row);
 
     VYKYouTubeApi *m_driver;
+    MessageReporter *m_reporter;
     DownloadListModel *m_model;
     StatusDelegate *m_delegate;
 };

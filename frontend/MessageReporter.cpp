@@ -37,6 +37,13 @@ bool MessageReporter::askStopDownload(const QString &action)
                QStringLiteral("A download is running. Stop it and %1?").arg(action));
 }
 
+bool MessageReporter::askRemoveUnfinished(int rows)
+{
+    return ask(QStringLiteral("VYK Clipvane"),
+               rows == 1 ? QStringLiteral("1 row is not finished. Remove it with the others?")
+                         : QStringLiteral("%1 rows are not finished. Remove them with the others?").arg(rows));
+}
+
 void MessageReporter::engineError(const QString &caption, const QString &text)
 {
     if (engineErrorOnScreen)

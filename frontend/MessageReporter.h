@@ -29,6 +29,8 @@ public:
     // The question that asks before a running download is stopped:
     // "A download is running. Stop it and <action>?"
     bool askStopDownload(const QString &action);
+    // The question before Clear All removes rows that are not finished.
+    bool askRemoveUnfinished(int rows);
 
     // The box on screen, or null.
     QMessageBox *current() const { return box; }

@@ -29,6 +29,7 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QJsonArray>
@@ -778,6 +779,117 @@ private slots:
         QVERIFY(downloadRuns.first().contains(QStringLiteral("watch?v=id2")));
         QVERIFY2(downloadRuns.first().contains(QStringLiteral("--audio-quality 192k")),
                  qPrintable(downloadRuns.first()));
+    }
+
+    // After a step by keyboard the focus waits where the next step is, not on
+    // whatever Qt finds next when the pressed button goes away or its tab is
+    // left.
+    void focusWaitsForTheNextStep_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("next"); // the object that has the focus after it
+
+        QTest::newRow("single download ends") << "single" << "txtVideoURL";
+        QTest::newRow("added to the queue") << "add" << "joyButton7";
+    }
+
+    void focusWaitsForTheNextStep()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, next);
+        WindowFixture w;
+        w.useRules({
+            QJsonObject{{"match", "ytsearch"}, {"listing", 2}},
+            QJsonObject{{"match", "--skip-download"},
+                        {"text", QString::fromUtf8("213\xE2\x82\xAC@One title\xE2\x82\xAC@Uploader"
+                                                   "\xE2\x82\xAC@one\n")}},
+            FakeEngineDir::rule(QStringLiteral("--extract-audio"), QStringLiteral("download-mp3-128k.out")),
+        });
+        QVERIFY(w.open());
+        QVERIFY(activate(w.main.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(!w.driver()->busy(), 30000);
+        if (step == QLatin1String("single")) {
+            SinglePanel *single = w.main->singlePanel();
+            w.main->panelGroup()->expand(1);
+            single->txtVideoURL->setFocus();
+            QTest::keyClicks(single->txtVideoURL, QStringLiteral("https://www.youtube.com/watch?v=one"));
+            QTest::keyClick(single->txtVideoURL, Qt::Key_Return);
+            QTRY_COMPARE_WITH_TIMEOUT(single->txtvideotitle->text(), QStringLiteral("One title"), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(!w.driver()->busy(), 30000);
+            QVERIFY(tabTo(single->bdownload));
+            QTest::keyClick(single->bdownload, Qt::Key_Return);
+            QTRY_VERIFY_WITH_TIMEOUT(single->txtVideoURL->text().isEmpty(), 30000);
+            QVERIFY(!single->bdownload->isEnabled());
+        } else {
+            // The queue's tab last had the focus on Clear All, the worst
+            // place for a key meant for the rows just added.
+            DownloadsPanel *downloads = w.main->downloadsPanel();
+            w.main->TBSearch->setCurrentWidget(w.main->TBDownloads);
+            downloads->bclearall->setFocus();
+            QTRY_VERIFY(downloads->bclearall->hasFocus());
+            w.main->TBSearch->setCurrentWidget(w.main->Searchs);
+            SearchPanel *search = w.main->searchPanel();
+            search->SearchEdit->setFocus();
+            QTest::keyClicks(search->SearchEdit, QStringLiteral("words"));
+            QTest::keyClick(search->SearchEdit, Qt::Key_Return);
+            QTRY_COMPARE_WITH_TIMEOUT(search->ListView->model()->rowCount(), 2, 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(!w.driver()->busy(), 30000);
+            search->resultsModel()->setChecked(0, true);
+            QVERIFY(tabTo(search->AddDownload));
+            QTest::keyClick(search->AddDownload, Qt::Key_Space);
+            QCOMPARE(w.main->TBSearch->currentWidget(), w.main->TBDownloads);
+        }
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), next);
+    }
+
+    // Clear All asks before rows that are not finished go; finished ones
+    // go without a question.
+    void clearAllAsksForUnfinishedRows_data()
+    {
+        QTest::addColumn<QList<int>>("codes");
+        QTest::addColumn<QString>("answer"); // "" when no question is expected
+        QTest::addColumn<int>("left");
+
+        const int done = StageCode::Done;
+        QTest::newRow("all finished") << QList<int>{done, done} << "" << 0;
+        QTest::newRow("one waiting, kept") << QList<int>{done, 0} << "No" << 2;
+        QTest::newRow("one waiting, removed") << QList<int>{done, 0} << "Yes" << 0;
+        QTest::newRow("one failed, kept") << QList<int>{int(StageCode::Failed)} << "No" << 1;
+    }
+
+    void clearAllAsksForUnfinishedRows()
+    {
+        QFETCH(QList<int>, codes);
+        QFETCH(QString, answer);
+        QFETCH(int, left);
+        WindowFixture w;
+        QVERIFY(w.open());
+        QVERIFY(activate(w.main.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(!w.driver()->busy(), 30000);
+        DownloadsPanel *downloads = w.main->downloadsPanel();
+        for (int code : codes) {
+            VYKYTitem item = queued(QStringLiteral("Row"), code);
+            item.Downloaded = code == StageCode::Done;
+            downloads->appendItem(item);
+        }
+        w.main->TBSearch->setCurrentWidget(w.main->TBDownloads);
+        QString asked;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto *question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!question)
+                return;
+            poll.stop();
+            asked = question->text();
+            question->button(answer == QLatin1String("Yes") ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        poll.start(10);
+        downloads->bclearall->setFocus();
+        QTest::keyClick(downloads->bclearall, Qt::Key_Space);
+        QCOMPARE(!asked.isEmpty(), !answer.isEmpty());
+        if (!asked.isEmpty())
+            QVERIFY2(asked.contains(QStringLiteral("not finished")), qPrintable(asked));
+        QCOMPARE(w.driver()->DownloadList.size(), left);
     }
 
     // The queue's row menu without the mouse: opened on the row that has the
