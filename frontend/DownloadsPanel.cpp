@@ -1,6 +1,7 @@
 #include "frontend/DownloadsPanel.h"
 
 #include "engine/VYKYouTubeApi.h"
+#include "controls/FocusRingStyle.h"
 #include "controls/TjoyButton.h"
 #include "controls/ButtonFaces.h"
 #include "frontend/DownloadListModel.h"
@@ -55,6 +56,7 @@ DownloadsPanel::DownloadsPanel(VYKYouTubeApi *driver, QWidget *parent, MessageRe
     QPalette silver = Dview->palette();
     silver.setColor(QPalette::Base, QColor(192, 192, 192));
     Dview->setPalette(silver);
+    FocusRingStyle::install(Dview);
     QHeaderView *header = Dview->header();
     header->setStretchLastSection(false);
     header->setSectionsMovable(false);

@@ -1,6 +1,7 @@
 #include "frontend/SearchPanel.h"
 
 #include "controls/HeaderCheckBox.h"
+#include "controls/FocusRingStyle.h"
 #include "controls/TjoyButton.h"
 #include "engine/SiteAddress.h"
 #include "engine/VYKYouTubeApi.h"
@@ -125,6 +126,7 @@ SearchPanel::SearchPanel(VYKYouTubeApi *vykyt, ListVYKYTitem &SearchList, int &S
     ListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView->setMinimumWidth(440);
     ListView->setStyleSheet(QStringLiteral("QTreeView { background: silver; color: black; }"));
+    FocusRingStyle::install(ListView);
     ListView->viewport()->installEventFilter(this);
     ListView->setEnabled(false); // until the window has put the header box in place
 
