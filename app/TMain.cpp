@@ -1,5 +1,6 @@
 #include "app/TMain.h"
 
+#include "app/AccessibleShell.h"
 #include "app/Tsplashform.h"
 #include "platform/DesktopNotice.h"
 #include "companions/Launchers.h"
@@ -25,7 +26,6 @@
 #include "updates/EngineOffer.h"
 #include "updates/NetworkSettings.h"
 
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -56,6 +56,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
+
+// Before any window of the program shows, however it starts.
+Q_CONSTRUCTOR_FUNCTION(installAccessibleShell)
 
 bool firstload = false;
 int TMain::startupWaitMs = 1000;
@@ -145,15 +148,6 @@ void fitCaption(QPushButton *button)
     button->setFont(f);
 }
 
-// The window draws its own title bar; to a screen reader it is still the
-// program's frame, not a plain area inside something else.
-QAccessibleInterface *accessibleFrame(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("TMain") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
-    return nullptr;
-}
-
 QWidget *bar(QWidget *parent, const QString &name, const QString &look)
 {
     auto *w = new QWidget(parent);
@@ -169,11 +163,6 @@ TMain::TMain(TConfig *Config, Tsplashform *splashform, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), Config(Config),
       splashform(splashform)
 {
-    static const bool accessibleOnce = [] {
-        QAccessible::installFactory(accessibleFrame);
-        return true;
-    }();
-    Q_UNUSED(accessibleOnce);
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(kTitle);
     Reporter = new MessageReporter(this);

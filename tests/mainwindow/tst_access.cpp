@@ -942,6 +942,15 @@ private slots:
         QTRY_VERIFY(menu->isVisible());
         QCOMPARE(QApplication::activePopupWidget(), menu);
         QVERIFY(downloads->CancelDownload1->isEnabled());
+        // A screen reader walking the program's windows meets the open menu
+        // and its entries; a closed one it does not.
+        const auto menuInTree = [menu] {
+            for (QAccessibleInterface *a : walk(QAccessible::queryAccessibleInterface(qApp)))
+                if (a->object() == menu && a->role() == QAccessible::PopupMenu && !a->state().invisible)
+                    return readable(menu, QStringLiteral("Cancel Download"));
+            return false;
+        };
+        QVERIFY(menuInTree());
         const QRect first = list->visualRect(downloads->model()->index(0, 0));
         const QPoint firstTop = list->viewport()->mapToGlobal(first.topLeft());
         QVERIFY2(menu->geometry().top() >= firstTop.y() && menu->geometry().top() <= firstTop.y() + first.height(),
@@ -951,6 +960,7 @@ private slots:
         QCOMPARE(menu->activeAction(), downloads->CancelDownload1);
         QTest::keyClick(menu, Qt::Key_Return);
         QTRY_VERIFY(!menu->isVisible());
+        QVERIFY(!menuInTree());
         QTRY_VERIFY_WITH_TIMEOUT(!w.driver()->busy(), 30000);
         // The row waits again and the queue stopped; the second row was not touched.
         QCOMPARE(w.driver()->DownloadList.size(), 2);
