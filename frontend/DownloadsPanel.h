@@ -33,7 +33,7 @@ public:
     bool startDown() const;
     void setStartDown(bool down);
 
-    // The context menu's entries set for the current selection.
+    // The context menu's entries set for the current row.
     void DescargasPopupPopup();
     // Removes queue item and row Index (nothing when out of range).
     void RemoveItemAt(int Index);
