@@ -1,5 +1,6 @@
 #include "app/TMain.h"
 
+#include "app/AccessibleShell.h"
 #include "app/Tsplashform.h"
 #include "platform/DesktopNotice.h"
 #include "companions/Launchers.h"
@@ -51,12 +52,16 @@
 #include <QSettings>
 #include <QHeaderView>
 #include <QGuiApplication>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
+
+// Before any window of the program shows, however it starts.
+Q_CONSTRUCTOR_FUNCTION(installAccessibleShell)
 
 bool firstload = false;
 TMain::ReleaseCheck TMain::releaseCheck;
@@ -357,6 +362,7 @@ void TMain::buildStatusBar()
     autoupdate = PanelLook::button(PanelLook::Face::AutoUpdate, Panel3, QPoint(383, 20));
     autoupdate->setObjectName(QStringLiteral("autoupdate"));
     autoupdate->setStyle(TjoyButton::bsSwitch);
+    autoupdate->setTickBox(true);
     autoupdate->setToolTip(QStringLiteral("Update the video engine at start"));
     auto *autoCaption = new QLabel(QStringLiteral("Auto update"), Panel3);
     autoCaption->setFont(bold);
@@ -386,6 +392,9 @@ void TMain::buildTabs()
     TBDownloads->setObjectName(QStringLiteral("TBDownloads"));
     TBSearch->addTab(Searchs, QStringLiteral("Search and Paste URLs"));
     TBSearch->addTab(TBDownloads, QStringLiteral("Downloads (Start and Cancel)"));
+    // Tab stops on the tab row, which a screen reader names before its tab.
+    TBSearch->setAccessibleName(QStringLiteral("Search or downloads"));
+    TBSearch->tabBar()->setAccessibleName(TBSearch->accessibleName());
 
     vykyt = new VYKYouTubeApi(this);
     installNormalizer(vykyt);
@@ -408,7 +417,7 @@ void TMain::buildTabs()
     searchColumn->addWidget(Options);
     searchColumn->addWidget(CategoryPanelGroup1, 1);
 
-    Downloads = new DownloadsPanel(vykyt, TBDownloads);
+    Downloads = new DownloadsPanel(vykyt, TBDownloads, Reporter);
     auto *downloadColumn = new QVBoxLayout(TBDownloads);
     downloadColumn->setContentsMargins(0, 0, 0, 0);
     downloadColumn->addWidget(Downloads);
@@ -422,6 +431,7 @@ void TMain::buildTabs()
     connect(Options, &OptionsPanel::searchFocusRequested, this,
             [this]() { SearchP->SearchEdit->setFocus(); });
     connect(Downloads, &DownloadsPanel::startClicked, this, &TMain::joyButton7Click);
+    connect(Downloads, &DownloadsPanel::reasonRequested, Reporter, &MessageReporter::information);
     connect(Downloads, &DownloadsPanel::searchTabRequested, this,
             [this]() { TBSearch->setCurrentWidget(Searchs); });
 
@@ -816,6 +826,8 @@ void TMain::AddDownloadClick()
     results->removeCheckedRows();
     SearchP->headerCheckBox()->setChecked(false);
     TBSearch->setCurrentWidget(TBDownloads);
+    // The next step is starting the queue, not whatever the tab had last.
+    Downloads->joyButton7->setFocus(Qt::OtherFocusReason);
 }
 
 void TMain::MMyYoutubeEvent(int downloading, int Percent, const QString &Estado,

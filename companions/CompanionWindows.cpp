@@ -28,6 +28,9 @@ const CompanionInstance GravotteInstance{
     QStringLiteral("Descargando Gravotte"),
     QStringLiteral("Download "),
     QStringLiteral(":/images/sc_gravotte.png"),
+    QStringLiteral("VYK Gravotte 3.0"),
+    QStringLiteral("DJ mixing program. Not installed on this computer yet. "
+                   "Download the installer and start it from here."),
     QRect(470, 262, 176, 23),
     QStringLiteral("bp"),
 };
@@ -41,6 +44,9 @@ const CompanionInstance TamselInstance{
     QStringLiteral("Descargando VYK Tamsel"),
     QStringLiteral("Downloading "),
     QStringLiteral(":/images/sc_tamsel.png"),
+    QStringLiteral("VYK Tamsel"),
+    QStringLiteral("DJ training program. Not installed on this computer yet. "
+                   "Download the installer and start it from here."),
     QRect(472, 262, 174, 23),
     QStringLiteral("BP"),
 };
@@ -92,7 +98,7 @@ TCompanionDownloadWindow::TCompanionDownloadWindow(Companion which, QWidget *par
     setPalette(dark);
     setAutoFillBackground(true);
 
-    Image1 = new DragPicture(inst.artwork, this);
+    Image1 = new DragPicture(inst.artwork, this, inst.heading, inst.words);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, 679, 321);
 

@@ -32,6 +32,8 @@ struct CompanionInstance {
     QString startStatus;   // status text when the download starts
     QString progressWord;  // first word of the progress text
     QString artwork;       // resource of the window's picture
+    QString heading;       // what the picture says, in words for a screen reader:
+    QString words;         // its heading and the rest
     QRect downloadArea;    // the picture's download button
     QString barName;       // object name of the progress bar
 };

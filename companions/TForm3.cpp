@@ -31,7 +31,9 @@ TForm3::TForm3(QWidget *parent)
     setWindowTitle(QStringLiteral("VYK Clipvane Help"));
     setFixedSize(WindowWidth, WindowHeight);
 
-    Image1 = new DragPicture(Artwork, this);
+    Image1 = new DragPicture(Artwork, this, QStringLiteral("VYK Clipvane"),
+                             QStringLiteral("Help and documents: the quick-start guide, the user "
+                                            "manual, and videos and news on the maker's channel."));
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, 679, 321);
     Image2 = new DragPicture(Artwork, this);

@@ -3,16 +3,20 @@
 #include "platform/ScreenDpi.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
 
-DragPicture::DragPicture(const QString &resource, QWidget *parent)
+DragPicture::DragPicture(const QString &resource, QWidget *parent, const QString &heading,
+                         const QString &words)
     : QLabel(parent)
 {
     setPixmap(pictureForScreen(resource, devicePixelRatioF()));
     setScaledContents(true);
+    setAccessibleName(heading);
+    setAccessibleDescription(words);
 }
 
 void DragPicture::mousePressEvent(QMouseEvent *event)
@@ -56,6 +60,16 @@ void ClickArea::paintEvent(QPaintEvent *)
     p.setPen(QPen(QColor(0xff, 0xc4, 0x3d), 2));
     p.setBrush(Qt::NoBrush);
     p.drawRect(rect().adjusted(1, 1, -1, -1));
+}
+
+void ClickArea::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        event->accept();
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void centreOnScreenOf(QWidget *window, QWidget *reference)

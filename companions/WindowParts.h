@@ -5,10 +5,13 @@
 #include <QPoint>
 
 // The window's artwork. Pressing any mouse button on it drags the window.
+// What it says in pictures reaches a screen reader as the picture's name
+// (its heading) and description (the rest).
 class DragPicture : public QLabel {
     Q_OBJECT
 public:
-    DragPicture(const QString &resource, QWidget *parent);
+    DragPicture(const QString &resource, QWidget *parent, const QString &heading = QString(),
+                const QString &words = QString());
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -32,6 +35,8 @@ protected:
     // Nothing of its own but, when Tab has brought it the focus, a ring
     // round the picture of its button.
     void paintEvent(QPaintEvent *) override;
+    // Enter presses it as Space does, as on the program's other buttons.
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 // Centres a window on the screen of another window's monitor (or on the

@@ -21,9 +21,10 @@ bool fromTouchScreen(const QMouseEvent *event)
     return device && device->type() == QInputDevice::DeviceType::TouchScreen;
 }
 
-// What a screen reader sees: a push button, or a toggle button with its
-// state for a switch, named by its caption or, for a face without one, by
-// what the face shows (the accessible name or the tooltip the window gave).
+// What a screen reader sees: a push button, a toggle button with its state
+// for a switch or a check box for a switch drawn as a tick box, named by its
+// caption or, for a face without one, by what the face shows (the accessible
+// name or the tooltip the window gave).
 class TjoyButtonAccessible : public QAccessibleWidget
 {
 public:
@@ -33,6 +34,12 @@ public:
     }
 
     TjoyButton *button() const { return static_cast<TjoyButton *>(widget()); }
+
+    QAccessible::Role role() const override
+    {
+        return button()->Style() == TjoyButton::bsSwitch && button()->tickBox() ? QAccessible::CheckBox
+                                                                              : QAccessible::Button;
+    }
 
     QString text(QAccessible::Text t) const override
     {

@@ -62,6 +62,11 @@ public:
     bool Down() const { return FDown; }
     void setDown(bool down);
 
+    // A switch whose face is a tick box beside a caption of its own: screen
+    // readers meet it as a check box rather than a toggle button.
+    bool tickBox() const { return FTickBox; }
+    void setTickBox(bool tickBox) { FTickBox = tickBox; }
+
     bool TextDown() const { return FTextDown; }
     void setTextDown(bool textDown);
 
@@ -143,6 +148,7 @@ private:
     QString FGraphicName;
     TjoyButtonStyle FStyle = bsButton;
     bool FDown = false;
+    bool FTickBox = false;
     bool FTextDown = false;
     QColor FMaskColor;
     QRect FClipRect;

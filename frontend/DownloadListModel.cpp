@@ -23,8 +23,9 @@ QVariant DownloadListModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= m_driver->DownloadList.size())
         return {};
     const VYKYTitem &item = m_driver->DownloadList.at(index.row());
-    if (role == Qt::ToolTipRole) {
-        // Why a run failed or its file was left as it came: the engine's words.
+    if (role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole) {
+        // Why a run failed or its file was left as it came: the engine's
+        // words, on pointing at the row or on a screen reader's reaching it.
         if (item.percentaje == StageCode::Failed || item.percentaje == StageCode::NotNormalized)
             return item.errorText.isEmpty() ? QVariant() : QVariant(item.errorText);
         return {};

@@ -2,9 +2,11 @@
 
 #include "controls/AlertCaption.h"
 #include "engine/VYKYouTubeApi.h"
+#include "controls/FocusRingStyle.h"
 #include "controls/TjoyButton.h"
 #include "controls/ButtonFaces.h"
 #include "frontend/DownloadListModel.h"
+#include "frontend/MessageReporter.h"
 #include "frontend/StatusDelegate.h"
 
 #include <QAction>
@@ -34,8 +36,8 @@ TjoyButton *faceButton(const QString &name, const QString &label, ButtonFaces::K
 
 } // namespace
 
-DownloadsPanel::DownloadsPanel(VYKYouTubeApi *driver, QWidget *parent)
-    : QWidget(parent), m_driver(driver)
+DownloadsPanel::DownloadsPanel(VYKYouTubeApi *driver, QWidget *parent, MessageReporter *reporter)
+    : QWidget(parent), m_driver(driver), m_reporter(reporter)
 {
     m_model = new DownloadListModel(driver, this);
     m_delegate = new StatusDelegate(this);
@@ -55,6 +57,7 @@ DownloadsPanel::DownloadsPanel(VYKYouTubeApi *driver, QWidget *parent)
     QPalette silver = Dview->palette();
     silver.setColor(QPalette::Base, QColor(192, 192, 192));
     Dview->setPalette(silver);
+    FocusRingStyle::install(Dview);
     QHeaderView *header = Dview->header();
     header->setStretchLastSection(false);
     header->setSectionsMovable(false);
@@ -79,6 +82,8 @@ DownloadsPanel::DownloadsPanel(VYKYouTubeApi *driver, QWidget *parent)
     Retry1->setObjectName(QStringLiteral("Retry1"));
     RetryFailed1 = DescargasPopup->addAction(QStringLiteral("Retry failed"));
     RetryFailed1->setObjectName(QStringLiteral("RetryFailed1"));
+    WhyFailed1 = DescargasPopup->addAction(QStringLiteral("Why did it fail?"));
+    WhyFailed1->setObjectName(QStringLiteral("WhyFailed1"));
     for (QAction *a : DescargasPopup->actions())
         a->setEnabled(false);
     // Shown in the menu; the list's own Delete key does the work.
@@ -90,6 +95,7 @@ DownloadsPanel::DownloadsPanel(VYKYouTubeApi *driver, QWidget *parent)
     connect(ShowInFolder1, &QAction::triggered, this, &DownloadsPanel::ShowInFolder1Click);
     connect(Retry1, &QAction::triggered, this, &DownloadsPanel::Retry1Click);
     connect(RetryFailed1, &QAction::triggered, this, &DownloadsPanel::RetryFailed1Click);
+    connect(WhyFailed1, &QAction::triggered, this, &DownloadsPanel::WhyFailed1Click);
     connect(Dview, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
         Dview->setCurrentIndex(index);
         OpenFile1Click();
@@ -97,7 +103,7 @@ DownloadsPanel::DownloadsPanel(VYKYouTubeApi *driver, QWidget *parent)
     Dview->setAccessibleName(QStringLiteral("Downloads"));
     auto *removeKey = new QShortcut(QKeySequence::Delete, Dview, nullptr, nullptr,
                                     Qt::WidgetShortcut);
-    connect(removeKey, &QShortcut::activated, this, &DownloadsPanel::removeSelectedByKey);
+    connect(removeKey, &QShortcut::activated, this, &DownloadsPanel::removeCurrentByKey);
     connect(Dview, &QWidget::customContextMenuRequested, this, &DownloadsPanel::popupRowMenu);
     // The platform turns the Menu key into a menu request; Shift+F10, the
     // other key for it, is left to the program. Either acts on the current row.
@@ -159,34 +165,34 @@ void DownloadsPanel::updateRow(int downloading, int)
 
 void DownloadsPanel::DescargasPopupPopup()
 {
-    const int row = selectedRow();
+    const int row = currentRow();
     // Cancel stops the row that is being fetched and no other; any row may
     // go, the running one after it has been cancelled.
     const bool running = row >= 0 && row == m_driver->runningQueueRow();
     CancelDownload1->setEnabled(running);
     RemoveItem1->setEnabled(row >= 0 && (running || m_driver->canRemoveQueueItem(row)));
-    const bool hasFile = !selectedFile().isEmpty();
+    const bool hasFile = !currentFile().isEmpty();
     OpenFile1->setEnabled(hasFile);
     ShowInFolder1->setEnabled(hasFile);
     const int code = row >= 0 ? m_driver->DownloadList.at(row).percentaje : StageCode::Waiting;
     Retry1->setEnabled(code == StageCode::Failed
                        || (code == StageCode::NotNormalized && !m_driver->busy()));
+    WhyFailed1->setEnabled(!reasonOf(row).isEmpty());
     RetryFailed1->setEnabled(std::any_of(m_driver->DownloadList.cbegin(), m_driver->DownloadList.cend(),
                                          [](const VYKYTitem &i) { return i.percentaje == StageCode::Failed; }));
 }
 
-int DownloadsPanel::selectedRow() const
+int DownloadsPanel::currentRow() const
 {
     const QModelIndex current = Dview->selectionModel()->currentIndex();
-    if (!current.isValid() || !Dview->selectionModel()->isRowSelected(current.row())
-        || current.row() >= m_driver->DownloadList.size())
+    if (!current.isValid() || current.row() >= m_driver->DownloadList.size())
         return -1;
     return current.row();
 }
 
-QString DownloadsPanel::selectedFile() const
+QString DownloadsPanel::currentFile() const
 {
-    const int row = selectedRow();
+    const int row = currentRow();
     if (row < 0 || !m_driver->DownloadList.at(row).Downloaded)
         return {};
     const QString file = m_driver->DownloadList.at(row).file;
@@ -195,14 +201,14 @@ QString DownloadsPanel::selectedFile() const
 
 void DownloadsPanel::OpenFile1Click()
 {
-    const QString file = selectedFile();
+    const QString file = currentFile();
     if (!file.isEmpty())
         QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }
 
 void DownloadsPanel::ShowInFolder1Click()
 {
-    const QString file = selectedFile();
+    const QString file = currentFile();
     if (!file.isEmpty())
         QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(file).absolutePath()));
 }
@@ -218,7 +224,7 @@ void DownloadsPanel::retryRow(int row)
 
 void DownloadsPanel::Retry1Click()
 {
-    const int row = selectedRow();
+    const int row = currentRow();
     if (row < 0)
         return;
     const int code = m_driver->DownloadList.at(row).percentaje;
@@ -248,6 +254,19 @@ void DownloadsPanel::RetryFailed1Click()
         m_driver->downloadFrom(first);
 }
 
+QString DownloadsPanel::reasonOf(int row) const
+{
+    return m_model->index(row, 0).data(Qt::AccessibleDescriptionRole).toString();
+}
+
+void DownloadsPanel::WhyFailed1Click()
+{
+    const int row = currentRow();
+    const QString reason = reasonOf(row);
+    if (!reason.isEmpty())
+        emit reasonRequested(m_driver->DownloadList.at(row).title, reason);
+}
+
 void DownloadsPanel::RemoveItemAt(int Index)
 {
     m_model->removeItemAt(Index);
@@ -259,7 +278,7 @@ void DownloadsPanel::popupRowMenu(const QPoint &pos)
     DescargasPopup->popup(Dview->viewport()->mapToGlobal(pos));
 }
 
-void DownloadsPanel::removeSelectedByKey()
+void DownloadsPanel::removeCurrentByKey()
 {
     // The same rule as the menu: only a row the menu would let go.
     DescargasPopupPopup();
@@ -291,6 +310,12 @@ void DownloadsPanel::bcancelClick()
 void DownloadsPanel::bclearallClick()
 {
     if (m_driver->getdownloadproccess)
+        return;
+    // Finished rows only leave the list; the others would have to be found
+    // and added again.
+    const int unfinished = int(std::count_if(m_driver->DownloadList.cbegin(), m_driver->DownloadList.cend(),
+                                             [](const VYKYTitem &i) { return !i.Downloaded; }));
+    if (unfinished > 0 && m_reporter && !m_reporter->askRemoveUnfinished(unfinished))
         return;
     m_model->clearAll();
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class DownloadListModel;
+class MessageReporter;
 class QAction;
 class QMenu;
 class QTreeView;
@@ -17,7 +18,10 @@ class VYKYouTubeApi;
 class DownloadsPanel : public QWidget {
     Q_OBJECT
 public:
-    explicit DownloadsPanel(VYKYouTubeApi *driver, QWidget *parent = nullptr);
+    // reporter asks before Clear All removes rows that are not finished;
+    // without one they go without a question.
+    explicit DownloadsPanel(VYKYouTubeApi *driver, QWidget *parent = nullptr,
+                            MessageReporter *reporter = nullptr);
 
     DownloadListModel *model() const { return m_model; }
     StatusDelegate *delegate() const { return m_delegate; }
@@ -29,7 +33,7 @@ public:
     bool startDown() const;
     void setStartDown(bool down);
 
-    // The context menu's entries set for the current selection.
+    // The context menu's entries set for the current row.
     void DescargasPopupPopup();
     // Removes queue item and row Index (nothing when out of range).
     void RemoveItemAt(int Index);
@@ -42,6 +46,7 @@ public:
     QAction *ShowInFolder1 = nullptr;
     QAction *Retry1 = nullptr;
     QAction *RetryFailed1 = nullptr;
+    QAction *WhyFailed1 = nullptr;
     QWidget *Panel8 = nullptr;
     TjoyButton *bclearall = nullptr;
     TjoyButton *bcleardownloaded = nullptr;
@@ -54,6 +59,8 @@ signals:
     void startClicked();
     // Go to the search tab: nothing is downloading.
     void searchTabRequested();
+    // Why the row titled title failed or was not normalised, to be shown.
+    void reasonRequested(const QString &title, const QString &reason);
 
 public slots:
     // Queue event for row downloading (>= 0): redraw that row.
@@ -65,28 +72,36 @@ public slots:
     void joyButton11Click();
     void CancelDownload1Click();
     void RemoveItem1Click();
-    // The finished file of the selected row with the desktop's program for it.
+    // The finished file of the current row with the desktop's program for it.
     void OpenFile1Click();
     // The folder that holds it.
     void ShowInFolder1Click();
-    // The selected row again: a failed one is fetched again, a "Not
+    // The current row again: a failed one is fetched again, a "Not
     // normalized" one is normalised again.
     void Retry1Click();
     // Every failed row is fetched again.
     void RetryFailed1Click();
-    // Delete in the list: removes the selected row where the menu allows it.
-    void removeSelectedByKey();
+    // Why the current row failed, for a user without a mouse to point at it.
+    void WhyFailed1Click();
+    // Delete in the list: removes the current row where the menu allows it.
+    void removeCurrentByKey();
 
 private:
-    // The context menu at pos of the list's viewport, set for the selection.
+    // The context menu at pos of the list's viewport, set for the current row.
     void popupRowMenu(const QPoint &pos);
-    int selectedRow() const;
-    // The selected row's finished file when it is there, else empty.
-    QString selectedFile() const;
+    // The row the keyboard is on, chosen or not (Tab brings the keyboard to
+    // a row without choosing it); -1 when there is none.
+    int currentRow() const;
+    // Why row failed or was not normalised; empty when it did neither or
+    // the engine did not say.
+    QString reasonOf(int row) const;
+    // The current row's finished file when it is there, else empty.
+    QString currentFile() const;
     // Makes row waiting again; the queue is started when nothing runs.
     void retryRow(int row);
 
     VYKYouTubeApi *m_driver;
+    MessageReporter *m_reporter;
     DownloadListModel *m_model;
     StatusDelegate *m_delegate;
 };

@@ -70,6 +70,12 @@ void MessageReporter::stopQuestionMoot()
         stopQuestion->done(QMessageBox::Yes);
 }
 
+bool MessageReporter::askRemoveUnfinished(int rows)
+{
+    return ask(rows == 1 ? QStringLiteral("1 row is not finished. Remove it with the others?")
+                         : QStringLiteral("%1 rows are not finished. Remove them with the others?").arg(rows));
+}
+
 void MessageReporter::engineError(const QString &text)
 {
     if (engineErrorOnScreen)

@@ -36,6 +36,8 @@ public:
     bool askStopDownload(const QString &action, int waitingAfter = 0);
     // Closes an open stop question as answered Yes.
     void stopQuestionMoot();
+    // The question before Clear All removes rows that are not finished.
+    bool askRemoveUnfinished(int rows);
 
     // The box on screen, or null.
     QMessageBox *current() const { return box; }

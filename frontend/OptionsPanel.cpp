@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
@@ -34,6 +35,7 @@ OptionsPanel::OptionsPanel(QWidget *parent) : QWidget(parent)
     bnormalizar->setObjectName(QStringLiteral("bnormalizar"));
     bnormalizar->SetGraphic(ButtonFaces::switchStrip(QSize(18, 18), AudioSheet->devicePixelRatioF()));
     bnormalizar->setStyle(TjoyButton::bsSwitch);
+    bnormalizar->setTickBox(true);
     const QString normalizeCaption = QStringLiteral("Normalize 0 Db ( recommended ) ");
     bnormalizar->setToolTip(normalizeCaption);
     bnormalizar->setAccessibleName(normalizeCaption);
@@ -66,6 +68,9 @@ OptionsPanel::OptionsPanel(QWidget *parent) : QWidget(parent)
 
     AudioVideo->addTab(AudioSheet, QStringLiteral("Audio"));
     AudioVideo->addTab(VideoSheet, QStringLiteral("Video"));
+    // Tab stops on the tab row, which a screen reader names before its tab.
+    AudioVideo->setAccessibleName(QStringLiteral("Audio or video"));
+    AudioVideo->tabBar()->setAccessibleName(AudioVideo->accessibleName());
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -73,8 +73,11 @@ QLineEdit *darkEdit(QWidget *parent, const QRect &geometry)
     auto *edit = new QLineEdit(parent);
     edit->setGeometry(geometry);
     edit->setFrame(false);
+    // The border is there, black, so that the focus ring takes its place
+    // without moving the text.
     edit->setStyleSheet(QStringLiteral(
-        "QLineEdit { background: black; color: white; font-weight: bold; border: none; }"));
+        "QLineEdit { background: black; color: white; font-weight: bold; border: 2px solid black; }"
+        "QLineEdit:focus { border-color: #ffc43d; }"));
     return edit;
 }
 

@@ -1,6 +1,7 @@
 #include "frontend/SearchPanel.h"
 
 #include "controls/HeaderCheckBox.h"
+#include "controls/FocusRingStyle.h"
 #include "controls/TjoyButton.h"
 #include "engine/SiteAddress.h"
 #include "engine/VYKYouTubeApi.h"
@@ -68,6 +69,9 @@ SearchPanel::SearchPanel(VYKYouTubeApi *vykyt, ListVYKYTitem &SearchList, int &S
 
     joyButton9 = PanelLook::button(PanelLook::Face::Stop, left, QPoint(444, 59));
     joyButton9->setObjectName(QStringLiteral("joyButton9"));
+    // Two Stop faces: their names tell a screen reader which run each ends.
+    joyButton9->setAccessibleName(QStringLiteral("Stop search"));
+    joyButton9->setToolTip(QStringLiteral("Stop the search"));
 
     Label5 = PanelLook::caption(QStringLiteral("Paste Video or PlayList URL:"), left, 22, 124);
     Edit2 = PanelLook::darkEdit(left, QRect(21, 140, 510, 20));
@@ -94,6 +98,8 @@ SearchPanel::SearchPanel(VYKYouTubeApi *vykyt, ListVYKYTitem &SearchList, int &S
 
     joyButton10 = PanelLook::button(PanelLook::Face::Stop, left, QPoint(444, 166));
     joyButton10->setObjectName(QStringLiteral("joyButton10"));
+    joyButton10->setAccessibleName(QStringLiteral("Stop listing"));
+    joyButton10->setToolTip(QStringLiteral("Stop listing the address"));
 
     Label10 = PanelLook::caption(
         QStringLiteral("Double Click on search result to preview video in web browser."), left, 22,
@@ -122,6 +128,7 @@ SearchPanel::SearchPanel(VYKYouTubeApi *vykyt, ListVYKYTitem &SearchList, int &S
     ListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView->setMinimumWidth(440);
     ListView->setStyleSheet(QStringLiteral("QTreeView { background: silver; color: black; }"));
+    FocusRingStyle::install(ListView);
     ListView->viewport()->installEventFilter(this);
     ListView->setEnabled(false); // until the window has put the header box in place
 

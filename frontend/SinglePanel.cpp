@@ -168,6 +168,10 @@ void SinglePanel::MMyYoutubeSingleEvent(int downloading, int Percent, const QStr
         txtvideotitle->clear();
         foundId.clear();
         foundPage.clear();
+        // A disabled button passes the keyboard on to whatever comes next in
+        // the window; the next step is another address.
+        if (bdownload->hasFocus())
+            txtVideoURL->setFocus(Qt::OtherFocusReason);
         bdownload->setEnabled(false);
     } else if (Estado == kFailed) {
         // The address and its title stay for another try; the status line

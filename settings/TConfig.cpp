@@ -31,6 +31,8 @@ TConfig::TConfig(QWidget *parent)
 {
     setObjectName(QStringLiteral("Config"));
     setWindowTitle(QStringLiteral("Config"));
+    // Read out as what the gear button that opens it is called.
+    setAccessibleName(QStringLiteral("Settings"));
 
     Label14 = new QLabel(QStringLiteral("Download Folder"), this);
     Label14->setObjectName(QStringLiteral("Label14"));
@@ -48,13 +50,13 @@ TConfig::TConfig(QWidget *parent)
     Button1 = new QPushButton(QStringLiteral("..."), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setFixedWidth(32);
-    Button1->setAutoDefault(false);
     Button1->setAccessibleName(QStringLiteral("Choose the download folder"));
     Button1->setToolTip(Button1->accessibleName());
 
     Button3 = new QPushButton(QStringLiteral("Save"), this);
     Button3->setObjectName(QStringLiteral("Button3"));
-    Button3->setAutoDefault(false);
+    // Enter presses the button that has the focus; anywhere else it saves.
+    Button3->setDefault(true);
 
     auto *folderRow = new QHBoxLayout;
     folderRow->addWidget(Edit1);

@@ -17,6 +17,7 @@
 #include "frontend/ResultsModel.h"
 #include "frontend/SearchPanel.h"
 #include "frontend/SinglePanel.h"
+#include "settings/TConfig.h"
 #include "updates/EngineOffer.h"
 
 #include <QAbstractButton>
@@ -28,6 +29,7 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QJsonArray>
@@ -126,13 +128,13 @@ QStringList unnamedControls(QWidget *window)
                                          QAccessible::SpinBox, QAccessible::ComboBox,
                                          QAccessible::CheckBox, QAccessible::RadioButton,
                                          QAccessible::Tree, QAccessible::Table,
-                                         QAccessible::ProgressBar, QAccessible::PageTab};
+                                         QAccessible::ProgressBar, QAccessible::PageTab,
+                                         QAccessible::PageTabList};
     QStringList unnamed;
     for (QAccessibleInterface *a : walk(QAccessible::queryAccessibleInterface(window))) {
         auto *widget = qobject_cast<QWidget *>(a->object());
-        // A tab list is named by its tabs, each of which is checked.
-        const bool control = named.contains(a->role())
-                          || (widget && a->role() != QAccessible::PageTabList && takesTab(widget));
+        // A row of tabs is a stop of Tab's of its own, named apart from its tabs.
+        const bool control = named.contains(a->role()) || (widget && takesTab(widget));
         if (control && givenName(a).isEmpty())
             unnamed << describe(a);
     }
@@ -239,28 +241,34 @@ private slots:
         QTest::addColumn<QString>("objectName");
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("toggle");
+        QTest::addColumn<int>("role"); // a push or toggle button; a tick box is a check box
+        const int push = QAccessible::Button;
+        const int tick = QAccessible::CheckBox;
 
-        QTest::newRow("close") << "bclose" << "Close" << false;
-        QTest::newRow("minimise") << "joyButton1" << "Minimise" << false;
-        QTest::newRow("settings") << "bconfig" << "Settings" << false;
-        QTest::newRow("help") << "joyButton8" << "Help" << false;
-        QTest::newRow("mixing program") << "vykdj" << "Gravotte" << false;
-        QTest::newRow("training program") << "tamsel" << "Tamsel" << false;
-        QTest::newRow("search") << "joyButton5" << "Search" << true;
-        QTest::newRow("stop the search") << "joyButton9" << "Stop" << false;
-        QTest::newRow("paste") << "joyButton4" << "Paste" << false;
-        QTest::newRow("list address") << "joyButton3" << "List URL" << false;
-        QTest::newRow("add") << "AddDownload" << "Add to Downloads" << false;
-        QTest::newRow("clear search") << "clearsearch" << "Clear Search" << false;
-        QTest::newRow("check address") << "bffd1" << "Check URL" << false;
-        QTest::newRow("single download") << "bdownload" << "Download" << false;
-        QTest::newRow("normalise") << "bnormalizar" << "Normalize 0 Db ( recommended ) " << true;
-        QTest::newRow("clear all") << "bclearall" << "Clear All" << false;
-        QTest::newRow("clear downloaded") << "bcleardownloaded" << "Clear Downloaded" << false;
-        QTest::newRow("cancel") << "bcancel" << "Cancel" << false;
-        QTest::newRow("start") << "joyButton7" << "Start" << true;
-        QTest::newRow("update engine") << "bupdate" << "Update" << false;
-        QTest::newRow("auto update") << "autoupdate" << "Auto update" << true;
+        QTest::newRow("close") << "bclose" << "Close" << false << push;
+        QTest::newRow("minimise") << "joyButton1" << "Minimise" << false << push;
+        QTest::newRow("settings") << "bconfig" << "Settings" << false << push;
+        QTest::newRow("help") << "joyButton8" << "Help" << false << push;
+        QTest::newRow("mixing program") << "vykdj" << "Gravotte" << false << push;
+        QTest::newRow("training program") << "tamsel" << "Tamsel" << false << push;
+        QTest::newRow("search") << "joyButton5" << "Search" << true << push;
+        QTest::newRow("stop the search") << "joyButton9" << "Stop search" << false << push;
+        QTest::newRow("stop the listing") << "joyButton10" << "Stop listing" << false << push;
+        QTest::newRow("paste") << "joyButton4" << "Paste" << false << push;
+        QTest::newRow("list address") << "joyButton3" << "List URL" << false << push;
+        QTest::newRow("add") << "AddDownload" << "Add to Downloads" << false << push;
+        QTest::newRow("clear search") << "clearsearch" << "Clear Search" << false << push;
+        QTest::newRow("check address") << "bffd1" << "Check URL" << false << push;
+        QTest::newRow("single download") << "bdownload" << "Download" << false << push;
+        QTest::newRow("normalise")
+            << "bnormalizar" << "Normalize 0 Db ( recommended ) " << true << tick;
+        QTest::newRow("clear all") << "bclearall" << "Clear All" << false << push;
+        QTest::newRow("clear downloaded")
+            << "bcleardownloaded" << "Clear Downloaded" << false << push;
+        QTest::newRow("cancel") << "bcancel" << "Cancel" << false << push;
+        QTest::newRow("start") << "joyButton7" << "Start" << true << push;
+        QTest::newRow("update engine") << "bupdate" << "Update" << false << push;
+        QTest::newRow("auto update") << "autoupdate" << "Auto update" << true << tick;
     }
 
     void imageButtonsAreNamedButtons()
@@ -268,13 +276,14 @@ private slots:
         QFETCH(QString, objectName);
         QFETCH(QString, name);
         QFETCH(bool, toggle);
+        QFETCH(int, role);
 
         WindowFixture w;
         QVERIFY(w.open());
         auto *button = w.main->findChild<TjoyButton *>(objectName);
         QVERIFY(button);
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(button);
-        QCOMPARE(a->role(), QAccessible::Button);
+        QCOMPARE(a->role(), QAccessible::Role(role));
         QCOMPARE(a->text(QAccessible::Name), name);
         QCOMPARE(bool(a->state().checkable), toggle);
         QCOMPARE(bool(a->state().checked), toggle && button->Down());
@@ -304,23 +313,26 @@ private slots:
     {
         QTest::addColumn<QString>("which");
         QTest::addColumn<QString>("words"); // what the window tells, in words a reader gets
-        QTest::newRow("main window, search") << "main" << "Search on YouTube";
-        QTest::newRow("main window, queue") << "queue" << "Downloads";
-        QTest::newRow("settings") << "bconfig" << "Download Folder";
-        QTest::newRow("help") << "joyButton8" << "Help and documents";
-        QTest::newRow("mixing program") << "vykdj" << "Not installed on this computer yet";
-        QTest::newRow("training program") << "tamsel" << "Not installed on this computer yet";
-        QTest::newRow("engine-kit question") << "kit" << "days old";
-        QTest::newRow("close question") << "close" << "Stop it and close VYK Clipvane?";
-        QTest::newRow("stop question") << "stop" << "Stop it and update the video engine?";
-        QTest::newRow("queue-busy warning") << "joyButton11" << "Please wait until they finish.";
-        QTest::newRow("message box") << "message" << "Not a valid URL";
+        // What a reader calls the window; for a question, only that it has a name.
+        QTest::addColumn<QString>("title");
+        QTest::newRow("main window, search") << "main" << "Search on YouTube" << "VYK Clipvane";
+        QTest::newRow("main window, queue") << "queue" << "Downloads" << "VYK Clipvane";
+        QTest::newRow("settings") << "bconfig" << "Download Folder" << "Settings";
+        QTest::newRow("help") << "joyButton8" << "Help and documents" << "VYK Clipvane Help";
+        QTest::newRow("mixing program") << "vykdj" << "Not installed on this computer yet" << "VYK Gravotte";
+        QTest::newRow("training program") << "tamsel" << "Not installed on this computer yet" << "VYK Tamsel";
+        QTest::newRow("engine-kit question") << "kit" << "days old" << QString();
+        QTest::newRow("close question") << "close" << "Stop it and close VYK Clipvane?" << QString();
+        QTest::newRow("stop question") << "stop" << "Stop it and update the video engine?" << QString();
+        QTest::newRow("queue-busy warning") << "joyButton11" << "Please wait until they finish." << QString();
+        QTest::newRow("message box") << "message" << "Not a valid URL" << QString();
     }
 
     void everyWindowNamedAndReachable()
     {
         QFETCH(QString, which);
         QFETCH(QString, words);
+        QFETCH(QString, title);
         // No companion program is installed for this test's settings owner.
         setCompanionSettingsOrganisation(QStringLiteral("VYK-access-test"));
         const auto ownerBack = qScopeGuard([] { setCompanionSettingsOrganisation(QString()); });
@@ -345,13 +357,17 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(w.driver()->runningQueueRow(), 0, 30000);
         }
 
-        QString shown;
+        QString shown, called;
+        QAccessible::Role role = QAccessible::NoRole;
         bool active = false;
         bool told = false;
         QStringList unnamed, unreachable;
         const auto inspect = [&](QWidget *window) {
             shown = window->objectName().isEmpty() ? window->windowTitle() : window->objectName();
             active = QTest::qWaitForWindowExposed(window) && activate(window);
+            QAccessibleInterface *top = QAccessible::queryAccessibleInterface(window);
+            called = top->text(QAccessible::Name);
+            role = top->role();
             told = readable(window, words);
             unnamed = unnamedControls(window);
             unreachable = unreachableByTab(window);
@@ -408,10 +424,88 @@ private slots:
         QVERIFY2(unnamed.isEmpty(), qPrintable(QStringLiteral("unnamed: ") + unnamed.join(QStringLiteral("; "))));
         QVERIFY2(unreachable.isEmpty(),
                  qPrintable(QStringLiteral("Tab misses: ") + unreachable.join(QStringLiteral("; "))));
-        QEXPECT_FAIL("help", "the window's heading is drawn in its picture only", Continue);
-        QEXPECT_FAIL("mixing program", "what the window says is drawn in its picture only", Continue);
-        QEXPECT_FAIL("training program", "what the window says is drawn in its picture only", Continue);
         QVERIFY2(told, qPrintable(words));
+        if (title.isEmpty())
+            QVERIFY2(!called.trimmed().isEmpty(), qPrintable(shown));
+        else
+            QCOMPARE(called, title);
+        // A window, a dialog or an alert, not a plain area inside something.
+        QVERIFY2(QList<QAccessible::Role>({QAccessible::Window, QAccessible::Dialog,
+                                           QAccessible::AlertMessage})
+                     .contains(role),
+                 qPrintable(QString::number(int(role))));
+    }
+
+    // Enter presses the button that has the focus in the small windows, as
+    // Space does there and Enter does on the main window's buttons.
+    void enterPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("button"); // its accessible name
+        QTest::addColumn<bool>("closes");    // the press ends the window
+
+        QTest::newRow("settings, folder") << "bconfig" << "Choose the download folder" << false;
+        QTest::newRow("settings, Save") << "bconfig" << "Save" << true;
+        QTest::newRow("help, quick start") << "joyButton8" << "Quick start guide" << false;
+        QTest::newRow("help, Close") << "joyButton8" << "Close" << true;
+        QTest::newRow("mixing program, Close") << "vykdj" << "Close" << true;
+    }
+
+    void enterPressesTheFocusedButton()
+    {
+        QFETCH(QString, opener);
+        QFETCH(QString, button);
+        QFETCH(bool, closes);
+        // No companion program is installed for this test's settings owner,
+        // and the folder chooser only counts its openings.
+        setCompanionSettingsOrganisation(QStringLiteral("VYK-access-test"));
+        int chooserOpened = 0;
+        TConfig::setFolderPicker([&chooserOpened](QWidget *) {
+            ++chooserOpened;
+            return QString();
+        });
+        const auto putBack = qScopeGuard([] {
+            setCompanionSettingsOrganisation(QString());
+            TConfig::setFolderPicker({});
+        });
+        WindowFixture w;
+        QVERIFY(w.open());
+        QVERIFY(activate(w.main.get()));
+
+        QString shown;
+        QWidget *pressed = nullptr;
+        int clicks = 0;
+        bool stillOpen = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            poll.stop();
+            shown = modal->objectName();
+            activate(modal);
+            if (QAccessibleInterface *a = findByName(modal, QAccessible::Button, button))
+                pressed = qobject_cast<QWidget *>(a->object());
+            if (pressed) {
+                pressed->setFocus(Qt::TabFocusReason);
+                QSignalSpy spy(pressed, SIGNAL(clicked()));
+                QTest::keyClick(pressed, Qt::Key_Return);
+                clicks = spy.count();
+            }
+            stillOpen = modal->isVisible();
+            if (stillOpen)
+                modal->close();
+        });
+        poll.start(10);
+        auto *open = w.main->findChild<TjoyButton *>(opener);
+        QVERIFY(open);
+        open->pressFromKeyboard();
+        QVERIFY2(!shown.isEmpty(), "no window came up");
+        QVERIFY2(pressed, qPrintable(shown));
+        QCOMPARE(clicks, 1);
+        QCOMPARE(stillOpen, !closes);
+        if (button == QLatin1String("Choose the download folder"))
+            QCOMPARE(chooserOpened, 1);
     }
 
     // The box that ticks every result is painted in the list's header: no
@@ -562,6 +656,64 @@ private slots:
         QCOMPARE(cellText(DownloadListModel::Status), status);
     }
 
+    // Why a row failed reaches a user without a mouse: a screen reader reads
+    // it as the description of the row's cells, and the row's menu shows it.
+    void failedRowSaysWhyWithoutTheMouse_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("reason");
+
+        QTest::newRow("failed") << int(StageCode::Failed)
+                                << "ERROR: [generic] Unable to download webpage: HTTP Error 404: Not Found";
+        QTest::newRow("not normalised") << int(StageCode::NotNormalized)
+                                        << "Not normalized: the file is silent";
+        QTest::newRow("finished") << int(StageCode::Done) << "";
+    }
+
+    void failedRowSaysWhyWithoutTheMouse()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, reason);
+        WindowFixture w;
+        QVERIFY(w.open());
+        QVERIFY(activate(w.main.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(!w.driver()->busy(), 30000);
+        DownloadsPanel *downloads = w.main->downloadsPanel();
+        downloads->appendItem(queued(QStringLiteral("First"), 0));
+        VYKYTitem row = queued(QStringLiteral("Second"), code);
+        row.errorText = reason;
+        downloads->appendItem(row);
+        w.main->TBSearch->setCurrentWidget(w.main->TBDownloads);
+
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(downloads->Dview);
+        QVERIFY(table && table->tableInterface());
+        QTRY_COMPARE(table->tableInterface()->rowCount(), 2);
+        for (int column : {int(DownloadListModel::Title), int(DownloadListModel::Status)}) {
+            QAccessibleInterface *cell = table->tableInterface()->cellAt(1, column);
+            QVERIFY(cell);
+            QCOMPARE(cell->text(QAccessible::Description), reason);
+        }
+
+        QVERIFY(tabTo(downloads->Dview));
+        QTest::keyClick(downloads->Dview, Qt::Key_End);
+        QTest::keyClick(w.main->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+        QMenu *menu = downloads->DescargasPopup;
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(downloads->WhyFailed1->isEnabled(), !reason.isEmpty());
+        if (reason.isEmpty()) {
+            QTest::keyClick(menu, Qt::Key_Escape);
+            QTRY_VERIFY(!menu->isVisible());
+            return;
+        }
+        for (int i = 0; i < 10 && menu->activeAction() != downloads->WhyFailed1; ++i)
+            QTest::keyClick(menu, Qt::Key_Down);
+        QCOMPARE(menu->activeAction(), downloads->WhyFailed1);
+        QTest::keyClick(menu, Qt::Key_Return);
+        QTRY_VERIFY(w.reporter()->current());
+        QVERIFY(readable(w.reporter()->current(), reason));
+        QVERIFY(readable(w.reporter()->current(), QStringLiteral("Second")));
+    }
+
     void keyboardOnlyRoad()
     {
         WindowFixture w;
@@ -629,6 +781,117 @@ private slots:
                  qPrintable(downloadRuns.first()));
     }
 
+    // After a step by keyboard the focus waits where the next step is, not on
+    // whatever Qt finds next when the pressed button goes away or its tab is
+    // left.
+    void focusWaitsForTheNextStep_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("next"); // the object that has the focus after it
+
+        QTest::newRow("single download ends") << "single" << "txtVideoURL";
+        QTest::newRow("added to the queue") << "add" << "joyButton7";
+    }
+
+    void focusWaitsForTheNextStep()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, next);
+        WindowFixture w;
+        w.useRules({
+            QJsonObject{{"match", "ytsearch"}, {"listing", 2}},
+            QJsonObject{{"match", "--skip-download"},
+                        {"text", QString::fromUtf8("213\xE2\x82\xAC@One title\xE2\x82\xAC@Uploader"
+                                                   "\xE2\x82\xAC@one\n")}},
+            FakeEngineDir::rule(QStringLiteral("--extract-audio"), QStringLiteral("download-mp3-128k.out")),
+        });
+        QVERIFY(w.open());
+        QVERIFY(activate(w.main.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(!w.driver()->busy(), 30000);
+        if (step == QLatin1String("single")) {
+            SinglePanel *single = w.main->singlePanel();
+            w.main->panelGroup()->expand(1);
+            single->txtVideoURL->setFocus();
+            QTest::keyClicks(single->txtVideoURL, QStringLiteral("https://www.youtube.com/watch?v=one"));
+            QTest::keyClick(single->txtVideoURL, Qt::Key_Return);
+            QTRY_COMPARE_WITH_TIMEOUT(single->txtvideotitle->text(), QStringLiteral("One title"), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(!w.driver()->busy(), 30000);
+            QVERIFY(tabTo(single->bdownload));
+            QTest::keyClick(single->bdownload, Qt::Key_Return);
+            QTRY_VERIFY_WITH_TIMEOUT(single->txtVideoURL->text().isEmpty(), 30000);
+            QVERIFY(!single->bdownload->isEnabled());
+        } else {
+            // The queue's tab last had the focus on Clear All, the worst
+            // place for a key meant for the rows just added.
+            DownloadsPanel *downloads = w.main->downloadsPanel();
+            w.main->TBSearch->setCurrentWidget(w.main->TBDownloads);
+            downloads->bclearall->setFocus();
+            QTRY_VERIFY(downloads->bclearall->hasFocus());
+            w.main->TBSearch->setCurrentWidget(w.main->Searchs);
+            SearchPanel *search = w.main->searchPanel();
+            search->SearchEdit->setFocus();
+            QTest::keyClicks(search->SearchEdit, QStringLiteral("words"));
+            QTest::keyClick(search->SearchEdit, Qt::Key_Return);
+            QTRY_COMPARE_WITH_TIMEOUT(search->ListView->model()->rowCount(), 2, 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(!w.driver()->busy(), 30000);
+            search->resultsModel()->setChecked(0, true);
+            QVERIFY(tabTo(search->AddDownload));
+            QTest::keyClick(search->AddDownload, Qt::Key_Space);
+            QCOMPARE(w.main->TBSearch->currentWidget(), w.main->TBDownloads);
+        }
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), next);
+    }
+
+    // Clear All asks before rows that are not finished go; finished ones
+    // go without a question.
+    void clearAllAsksForUnfinishedRows_data()
+    {
+        QTest::addColumn<QList<int>>("codes");
+        QTest::addColumn<QString>("answer"); // "" when no question is expected
+        QTest::addColumn<int>("left");
+
+        const int done = StageCode::Done;
+        QTest::newRow("all finished") << QList<int>{done, done} << "" << 0;
+        QTest::newRow("one waiting, kept") << QList<int>{done, 0} << "No" << 2;
+        QTest::newRow("one waiting, removed") << QList<int>{done, 0} << "Yes" << 0;
+        QTest::newRow("one failed, kept") << QList<int>{int(StageCode::Failed)} << "No" << 1;
+    }
+
+    void clearAllAsksForUnfinishedRows()
+    {
+        QFETCH(QList<int>, codes);
+        QFETCH(QString, answer);
+        QFETCH(int, left);
+        WindowFixture w;
+        QVERIFY(w.open());
+        QVERIFY(activate(w.main.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(!w.driver()->busy(), 30000);
+        DownloadsPanel *downloads = w.main->downloadsPanel();
+        for (int code : codes) {
+            VYKYTitem item = queued(QStringLiteral("Row"), code);
+            item.Downloaded = code == StageCode::Done;
+            downloads->appendItem(item);
+        }
+        w.main->TBSearch->setCurrentWidget(w.main->TBDownloads);
+        QString asked;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto *question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!question)
+                return;
+            poll.stop();
+            asked = question->text();
+            question->button(answer == QLatin1String("Yes") ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        poll.start(10);
+        downloads->bclearall->setFocus();
+        QTest::keyClick(downloads->bclearall, Qt::Key_Space);
+        QCOMPARE(!asked.isEmpty(), !answer.isEmpty());
+        if (!asked.isEmpty())
+            QVERIFY2(asked.contains(QStringLiteral("not finished")), qPrintable(asked));
+        QCOMPARE(w.driver()->DownloadList.size(), left);
+    }
+
     // The queue's row menu without the mouse: opened on the row that has the
     // keyboard, wherever the pointer is, and its running download cancelled.
     void rowMenuByKeyboard_data()
@@ -679,6 +942,15 @@ private slots:
         QTRY_VERIFY(menu->isVisible());
         QCOMPARE(QApplication::activePopupWidget(), menu);
         QVERIFY(downloads->CancelDownload1->isEnabled());
+        // A screen reader walking the program's windows meets the open menu
+        // and its entries; a closed one it does not.
+        const auto menuInTree = [menu] {
+            for (QAccessibleInterface *a : walk(QAccessible::queryAccessibleInterface(qApp)))
+                if (a->object() == menu && a->role() == QAccessible::PopupMenu && !a->state().invisible)
+                    return readable(menu, QStringLiteral("Cancel Download"));
+            return false;
+        };
+        QVERIFY(menuInTree());
         const QRect first = list->visualRect(downloads->model()->index(0, 0));
         const QPoint firstTop = list->viewport()->mapToGlobal(first.topLeft());
         QVERIFY2(menu->geometry().top() >= firstTop.y() && menu->geometry().top() <= firstTop.y() + first.height(),
@@ -688,6 +960,7 @@ private slots:
         QCOMPARE(menu->activeAction(), downloads->CancelDownload1);
         QTest::keyClick(menu, Qt::Key_Return);
         QTRY_VERIFY(!menu->isVisible());
+        QVERIFY(!menuInTree());
         QTRY_VERIFY_WITH_TIMEOUT(!w.driver()->busy(), 30000);
         // The row waits again and the queue stopped; the second row was not touched.
         QCOMPARE(w.driver()->DownloadList.size(), 2);
@@ -708,9 +981,10 @@ private slots:
         QTest::newRow("failed") << int(StageCode::Failed) << "chosen" << true;
         QTest::newRow("half done") << 45 << "chosen" << true;
         QTest::newRow("done") << int(StageCode::Done) << "chosen" << true;
-        // Nothing is removed that the user has not chosen: the menu offers
-        // no removal there either.
-        QTest::newRow("focused, not chosen") << int(StageCode::Waiting) << "focused" << false;
+        // The row the keyboard is on is the one acted on, chosen or not (Tab
+        // brings the keyboard to a row without choosing it); the menu offers
+        // its removal too.
+        QTest::newRow("focused, not chosen") << int(StageCode::Waiting) << "focused" << true;
         QTest::newRow("no current row") << int(StageCode::Waiting) << "none" << false;
     }
 

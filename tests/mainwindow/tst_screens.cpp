@@ -192,6 +192,92 @@ private slots:
             QVERIFY(qFuzzyCompare(picture->pixmap().devicePixelRatio(), ratio));
     }
 
+    // Where the keyboard is shows at a glance: Tab's arrival on a field, a
+    // list of choices, a row of tabs or a list's row draws a ring round it,
+    // not only a caret or a faint dotted line. The part round the control is
+    // grabbed with the focus elsewhere and with the focus on it; a ring is a
+    // line of clearly changed pixels at least as long as the part's edge.
+    void focusRingShows_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("search box") << "SearchEdit";
+        QTest::newRow("address box") << "Edit2";
+        QTest::newRow("single address box") << "txtVideoURL";
+        QTest::newRow("folder box") << "Edit1";
+        QTest::newRow("audio quality") << "combobox3";
+        QTest::newRow("result count") << "results";
+        QTest::newRow("main tabs") << "TBSearch";
+        QTest::newRow("audio or video tabs") << "AudioVideo";
+        QTest::newRow("result row") << "ListView";
+        QTest::newRow("queue row") << "Dview";
+    }
+
+    void focusRingShows()
+    {
+        QFETCH(QString, control);
+        WindowFixture w;
+        w.useRules({QJsonObject{{"match", "ytsearch"}, {"listing", 3}}});
+        QVERIFY(w.open());
+        QTRY_VERIFY_WITH_TIMEOUT(!w.driver()->busy(), 30000);
+        TMain *m = w.main.get();
+        SearchPanel *search = m->searchPanel();
+        DownloadsPanel *downloads = m->downloadsPanel();
+        if (control == QLatin1String("txtVideoURL"))
+            m->panelGroup()->expand(1);
+        QWidget *target = m->findChild<QWidget *>(control);
+        QVERIFY(target);
+        QRect part(target->mapTo(m, QPoint(0, 0)), target->size()); // in the window
+        if (auto *tabs = qobject_cast<QTabWidget *>(target)) {
+            target = tabs->tabBar();
+            const QRect tab = tabs->tabBar()->tabRect(tabs->currentIndex());
+            part = QRect(tabs->tabBar()->mapTo(m, tab.topLeft()), tab.size());
+        } else if (auto *list = qobject_cast<QTreeView *>(target)) {
+            if (list == search->ListView) {
+                search->SearchEdit->setText(QStringLiteral("words"));
+                search->joyButton5Click();
+                QTRY_COMPARE_WITH_TIMEOUT(list->model()->rowCount(), 3, 30000);
+                QTRY_VERIFY_WITH_TIMEOUT(!w.driver()->busy(), 30000);
+            } else {
+                for (int n = 1; n <= 3; ++n)
+                    downloads->appendItem(queued(n, StageCode::Waiting, false));
+                m->TBSearch->setCurrentWidget(m->TBDownloads);
+            }
+            list->setCurrentIndex(list->model()->index(1, 0));
+            const QRect row = list->visualRect(list->currentIndex());
+            part = QRect(list->viewport()->mapTo(m, QPoint(0, row.top())),
+                         QSize(list->viewport()->width(), row.height()));
+        }
+        // Room for a ring drawn just outside the part.
+        part.adjust(-3, -3, 3, 3);
+        m->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m));
+        QWidget *elsewhere = m->findChild<TjoyButton *>(QStringLiteral("bconfig"));
+        elsewhere->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(elsewhere->hasFocus());
+        QTest::qWait(50);
+        const QImage before = m->grab(part).toImage().convertToFormat(QImage::Format_RGB32);
+        target->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(target->hasFocus());
+        QTest::qWait(50);
+        const QImage after = m->grab(part).toImage().convertToFormat(QImage::Format_RGB32);
+        after.save(shotFolder() + QStringLiteral("focus-%1.png").arg(control));
+        before.save(shotFolder() + QStringLiteral("nofocus-%1.png").arg(control));
+
+        QCOMPARE(after.size(), before.size());
+        int changed = 0;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x) {
+                const QRgb a = after.pixel(x, y);
+                const QRgb b = before.pixel(x, y);
+                const int distance = qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b))
+                                   + qAbs(qBlue(a) - qBlue(b));
+                changed += distance >= 120 ? 1 : 0;
+            }
+        const qreal ratio = after.devicePixelRatio();
+        const int edge = int(2 * (part.width() - 6 + part.height() - 6) * ratio);
+        QVERIFY2(changed >= edge, qPrintable(QStringLiteral("%1 pixels changed, an edge of %2").arg(changed).arg(edge)));
+    }
+
     void columnsWidenAndCutCellsShowTheirText_data()
     {
         QTest::addColumn<int>("column");
