@@ -471,7 +471,7 @@ void TMain::FormCreate()
         // The download list of the last run comes back.
         Keeper = new QueueKeeper(Downloads->model(), settingsFolder(), this);
         connect(Keeper, &QueueKeeper::cannotSave, Reporter,
-                [this](const QString &text) { Reporter->warning(kWarningCaption, text); });
+                [this](const QString &text) { Reporter->warning(text); });
         const QString problem = Keeper->restore();
         if (!problem.isEmpty())
             Reporter->warning(problem);

@@ -460,7 +460,7 @@ private slots:
         // and the folder chooser only counts its openings.
         setCompanionSettingsOrganisation(QStringLiteral("VYK-access-test"));
         int chooserOpened = 0;
-        TConfig::setFolderPicker([&chooserOpened](QWidget *) {
+        TConfig::setFolderPicker([&chooserOpened](QWidget *, const QString &) {
             ++chooserOpened;
             return QString();
         });
