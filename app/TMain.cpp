@@ -431,7 +431,10 @@ void TMain::buildTabs()
     connect(Options, &OptionsPanel::searchFocusRequested, this,
             [this]() { SearchP->SearchEdit->setFocus(); });
     connect(Downloads, &DownloadsPanel::startClicked, this, &TMain::joyButton7Click);
-    connect(Downloads, &DownloadsPanel::reasonRequested, Reporter, &MessageReporter::information);
+    connect(Downloads, &DownloadsPanel::reasonRequested, Reporter,
+            [this](const QString &title, const QString &reason) {
+                Reporter->information(QStringLiteral("%1\n\n%2").arg(title, reason));
+            });
     connect(Downloads, &DownloadsPanel::searchTabRequested, this,
             [this]() { TBSearch->setCurrentWidget(Searchs); });
 

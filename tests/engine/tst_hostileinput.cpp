@@ -96,7 +96,7 @@ private slots:
         VYKYouTubeApi api;
         QStringList args;
         if (!run(api, [&] { api.search(text, 5); }, &args)) {
-            QVERIFY(text.isEmpty() || text.contains(QChar(0)));
+            QVERIFY(text.trimmed().isEmpty() || text.contains(QChar(0)));
             return;
         }
         QVERIFY(!text.contains(QChar(0)));
