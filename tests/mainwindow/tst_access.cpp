@@ -178,6 +178,11 @@ bool operable(const QWidget *w)
 QSet<QWidget *> reachedByTab(QWidget *window, int presses)
 {
     QSet<QWidget *> reached;
+    // A window just activated gets its focus a moment later.
+    QTest::qWaitFor([window] {
+        const QWidget *focus = QApplication::focusWidget();
+        return focus && focus->window() == window;
+    }, 2000);
     for (int i = 0; i < presses; ++i) {
         QWidget *focus = QApplication::focusWidget();
         if (focus && focus->window() != window)
