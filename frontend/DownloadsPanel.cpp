@@ -7,6 +7,7 @@
 #include "controls/ButtonFaces.h"
 #include "frontend/DownloadListModel.h"
 #include "frontend/MessageReporter.h"
+#include "frontend/QueueAccessible.h"
 #include "frontend/StatusDelegate.h"
 
 #include <QAction>
@@ -42,6 +43,8 @@ DownloadsPanel::DownloadsPanel(VYKYouTubeApi *driver, QWidget *parent, MessageRe
     m_model = new DownloadListModel(driver, this);
     m_delegate = new StatusDelegate(this);
 
+    // Each row's progress reaches a screen reader as a value, not only as words.
+    installQueueAccessible();
     Dview = new QTreeView(this);
     Dview->setObjectName(QStringLiteral("Dview"));
     Dview->setModel(m_model);

@@ -28,8 +28,10 @@
 #include <QHeaderView>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QFile>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QJsonArray>
@@ -40,6 +42,8 @@
 #include <QTabWidget>
 #include <QTreeView>
 #include <QtTest>
+
+#include <unistd.h>
 
 namespace {
 
@@ -222,6 +226,33 @@ void pressMenuKey(QWidget *window)
     QTest::keyClick(window->windowHandle(), Qt::Key_Menu);
 }
 
+// What a screen reader does as it starts or stops: it says so on the
+// desktop's accessibility bus, and the program starts or stops telling it
+// what changes. False when there is no such bus to say it on.
+bool turnScreenReader(bool on)
+{
+    return QProcess::execute(QStringLiteral("dbus-send"),
+                             {QStringLiteral("--session"), QStringLiteral("--print-reply"),
+                              QStringLiteral("--dest=org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                              QStringLiteral("org.freedesktop.DBus.Properties.Set"),
+                              QStringLiteral("string:org.a11y.Status"),
+                              QStringLiteral("string:ScreenReaderEnabled"),
+                              QStringLiteral("variant:boolean:") + (on ? "true" : "false")})
+        == 0;
+}
+
+// The value-change notices a screen reader would get: which object (by the
+// id it knows it by), what value.
+using ValueChange = QPair<QAccessible::Id, int>;
+QList<ValueChange> s_valueChanges;
+
+void recordValueChange(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::ValueChanged)
+        s_valueChanges << ValueChange{event->uniqueId(),
+                                      static_cast<QAccessibleValueChangeEvent *>(event)->value().toInt()};
+}
+
 VYKYTitem queued(const QString &title, int code)
 {
     VYKYTitem item;
@@ -237,6 +268,29 @@ VYKYTitem queued(const QString &title, int code)
 
 class tst_access : public QObject {
     Q_OBJECT
+
+public:
+    // Before the application is made. A screen reader finds the program
+    // through the desktop's session bus; the test runner gives none, so the
+    // tests start again under a session bus of their own, which brings up
+    // the accessibility bus when it is asked for.
+    static void initMain()
+    {
+        if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+            return;
+        QFile self(QStringLiteral("/proc/self/cmdline"));
+        if (!self.open(QIODevice::ReadOnly))
+            return;
+        QList<QByteArray> args = self.readAll().split('\0');
+        args.removeLast(); // what follows the last argument's end
+        QByteArray runner("dbus-run-session"), separator("--");
+        std::vector<char *> argv{runner.data(), separator.data()};
+        for (QByteArray &arg : args)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        ::execvp(argv.front(), argv.data());
+        // Without dbus-run-session the tests run on with no bus.
+    }
 
 private slots:
     void init() { QAccessible::setActive(true); }
@@ -659,6 +713,97 @@ private slots:
         QCOMPARE(cellText(DownloadListModel::Type), QStringLiteral("AUDIO"));
         QCOMPARE(cellText(DownloadListModel::Quality), QStringLiteral("MP3 320"));
         QCOMPARE(cellText(DownloadListModel::Status), status);
+    }
+
+    // A screen reader reads each row's progress as a value, the share its
+    // bar is drawn full, not only as the words beside the bar.
+    void downloadRowsGiveTheirProgress_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("progress");
+
+        QTest::newRow("waiting") << int(StageCode::Waiting) << 0;
+        QTest::newRow("downloading") << 45 << 45;
+        QTest::newRow("done") << int(StageCode::Done) << 100;
+        QTest::newRow("normalising") << int(StageCode::Normalizing) + 30 << 30;
+        QTest::newRow("failed") << int(StageCode::Failed) << 0;
+    }
+
+    void downloadRowsGiveTheirProgress()
+    {
+        QFETCH(int, code);
+        QFETCH(int, progress);
+        WindowFixture w;
+        QVERIFY(w.open());
+        DownloadsPanel *downloads = w.main->downloadsPanel();
+        downloads->appendItem(queued(QStringLiteral("First"), 0));
+        downloads->appendItem(queued(QStringLiteral("Second"), code));
+        w.main->TBSearch->setCurrentWidget(w.main->TBDownloads);
+
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(downloads->Dview);
+        QVERIFY(table && table->tableInterface());
+        QTRY_COMPARE(table->tableInterface()->rowCount(), 2);
+        QAccessibleInterface *status = table->tableInterface()->cellAt(1, DownloadListModel::Status);
+        QVERIFY(status && status->valueInterface());
+        QCOMPARE(status->valueInterface()->currentValue().toInt(), progress);
+        QCOMPARE(status->valueInterface()->minimumValue().toInt(), 0);
+        QCOMPARE(status->valueInterface()->maximumValue().toInt(), 100);
+        // The waiting row beside it has its own value; only status cells are values.
+        QAccessibleInterface *waiting = table->tableInterface()->cellAt(0, DownloadListModel::Status);
+        QVERIFY(waiting && waiting->valueInterface());
+        QCOMPARE(waiting->valueInterface()->currentValue().toInt(), 0);
+        QVERIFY(!table->tableInterface()->cellAt(1, DownloadListModel::Title)->valueInterface());
+        // The cell is the one the view names when its row is reached.
+        QCOMPARE(table->indexOfChild(status),
+                 (1 + 1) * DownloadListModel::ColumnCount + DownloadListModel::Status);
+        QCOMPARE(table->child(table->indexOfChild(status)), status);
+    }
+
+    // As a row's bar moves the screen reader is told the new value, once a
+    // move, and the cell stays with its row when a row above it goes.
+    void rowProgressMoveIsAnnounced()
+    {
+        WindowFixture w;
+        QVERIFY(w.open());
+        QTRY_VERIFY_WITH_TIMEOUT(!w.driver()->busy(), 30000);
+        DownloadsPanel *downloads = w.main->downloadsPanel();
+        downloads->appendItem(queued(QStringLiteral("First"), 0));
+        downloads->appendItem(queued(QStringLiteral("Second"), 45));
+        w.main->TBSearch->setCurrentWidget(w.main->TBDownloads);
+
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(downloads->Dview);
+        QVERIFY(table && table->tableInterface());
+        QTRY_COMPARE(table->tableInterface()->rowCount(), 2);
+        QAccessibleInterface *status = table->tableInterface()->cellAt(1, DownloadListModel::Status);
+        QVERIFY(status && status->valueInterface());
+        const QAccessible::Id statusId = QAccessible::uniqueId(status);
+
+        // Notices go out only while a screen reader listens.
+        QVERIFY2(turnScreenReader(true), "no accessibility bus to tell the program a reader is on");
+        const auto readerOff = qScopeGuard([] { turnScreenReader(false); });
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+        s_valueChanges.clear();
+        const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(recordValueChange);
+        const auto restore = qScopeGuard([before] { QAccessible::installUpdateHandler(before); });
+        // What the main window does on each progress line of the engine.
+        const auto progress = [&](int row, int code) {
+            w.driver()->DownloadList[row].percentaje = code;
+            downloads->updateRow(row, code);
+        };
+
+        progress(1, 60);
+        QCOMPARE(status->valueInterface()->currentValue().toInt(), 60);
+        QCOMPARE(s_valueChanges, (QList<ValueChange>{{statusId, 60}}));
+        progress(1, 60); // the same line again: nothing new to tell
+        QCOMPARE(s_valueChanges.size(), 1);
+
+        downloads->RemoveItemAt(0);
+        QCOMPARE(table->tableInterface()->rowCount(), 1);
+        QCOMPARE(QAccessible::uniqueId(table->tableInterface()->cellAt(0, DownloadListModel::Status)), statusId);
+        QCOMPARE(status->tableCellInterface()->rowIndex(), 0);
+        progress(0, StageCode::Done);
+        QCOMPARE(status->valueInterface()->currentValue().toInt(), 100);
+        QCOMPARE(s_valueChanges, (QList<ValueChange>{{statusId, 60}, {statusId, 100}}));
     }
 
     // Why a row failed reaches a user without a mouse: a screen reader reads
