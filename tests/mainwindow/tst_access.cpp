@@ -182,8 +182,9 @@ bool operable(const QWidget *w)
 QSet<QWidget *> reachedByTab(QWidget *window, int presses)
 {
     QSet<QWidget *> reached;
-    // A window just activated gets its focus a moment later.
-    QTest::qWaitFor([window] {
+    // A window just activated gets its focus a moment later (when it never
+    // does, the loop below reaches nothing and the caller says what it missed).
+    (void)QTest::qWaitFor([window] {
         const QWidget *focus = QApplication::focusWidget();
         return focus && focus->window() == window;
     }, 2000);
