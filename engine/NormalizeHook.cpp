@@ -33,13 +33,6 @@ NormalizeTarget chooseNormalizeTarget(const NormalizeJob &job)
     NormalizeTarget t;
     if (isWavItem(job.item))
         return t;
-    // The file was there before this run: normalised already, or not; the
-    // user is told either way rather than shown a plain "finished".
-    if (job.alreadyDownloaded) {
-        t.action = NormalizeTarget::Unknown;
-        t.reason = QStringLiteral("Not normalized: the file had already been downloaded");
-        return t;
-    }
     if (!job.extractedPath.isEmpty()) {
         if (QFileInfo(job.extractedPath).suffix().compare(QStringLiteral("mp3"), Qt::CaseInsensitive) != 0)
             return t;

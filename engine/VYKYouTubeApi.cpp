@@ -727,12 +727,12 @@ void VYKYouTubeApi::handleEnd(bool failed)
         } else {
             // The download is still the work under way while its file is
             // normalised: a starter asks before stopping it, as for the queue.
-            if (!m_single.Normalize.isEmpty() && normalizeHook) {
+            // A file that was in the folder already is left as it is.
+            if (!m_single.Normalize.isEmpty() && normalizeHook && !run.alreadyDownloaded) {
                 NormalizeJob job;
                 job.single = true;
                 job.item = m_single;
                 job.extractedPath = run.extractPath;
-                job.alreadyDownloaded = run.alreadyDownloaded;
                 job.folder = m_single.folder;
                 if (!runNormalizer(job))
                     return; // cancelled, or something else was started
@@ -776,9 +776,11 @@ void VYKYouTubeApi::handleEnd(bool failed)
                 DownloadList[index].percentaje = code;
             }
             DoMyYoutubeEvent(index, code, estado, titulo, versiondl);
+            // A file that was in the folder already is left as it is, and
+            // its row keeps saying so.
             if (queueIndexValid(index) && !DownloadList.at(index).Normalize.isEmpty()
-                && normalizeHook) {
-                if (!normalizeRow(index, run.extractPath, run.alreadyDownloaded))
+                && normalizeHook && !run.alreadyDownloaded) {
+                if (!normalizeRow(index, run.extractPath))
                     return; // cancelled, or something else was started
             }
         }
@@ -792,13 +794,12 @@ void VYKYouTubeApi::handleEnd(bool failed)
         updateversion(false);
 }
 
-bool VYKYouTubeApi::normalizeRow(int index, const QString &extractedPath, bool alreadyDownloaded)
+bool VYKYouTubeApi::normalizeRow(int index, const QString &extractedPath)
 {
     NormalizeJob job;
     job.index = index;
     job.item = DownloadList.at(index);
     job.extractedPath = extractedPath;
-    job.alreadyDownloaded = alreadyDownloaded;
     job.folder = job.item.folder;
     return runNormalizer(job);
 }
@@ -828,7 +829,7 @@ bool VYKYouTubeApi::normalizeAgain(int index)
     // from under the normaliser, and a cancel stops it.
     downloaded = index;
     getdownloadproccess = true;
-    normalizeRow(index, DownloadList.at(index).file, false);
+    normalizeRow(index, DownloadList.at(index).file);
     getdownloadproccess = false;
     return true;
 }

@@ -40,7 +40,6 @@ struct NormalizeJob {
     bool single = false;      // the single download's file, reported by single events
     VYKYTitem item;           // the item as it stands
     QString extractedPath;    // "[ExtractAudio] Destination: " of this run, or empty
-    bool alreadyDownloaded = false; // the engine said "has already been downloaded"
     QString folder;           // the folder the item was queued with
 };
 
@@ -234,7 +233,7 @@ private:
     bool yieldOnce();
     // Runs the normaliser on queue row index; false when it was cancelled or
     // something else was started meanwhile.
-    bool normalizeRow(int index, const QString &extractedPath, bool alreadyDownloaded);
+    bool normalizeRow(int index, const QString &extractedPath);
     // Runs the normaliser on job; the same answer as normalizeRow.
     bool runNormalizer(const NormalizeJob &job);
     void launch(const QString &arguments);

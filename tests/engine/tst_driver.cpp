@@ -1251,19 +1251,18 @@ void TestDriver::normalizeHookGetsTheRun()
     };
     api.downloadall();
     QTRY_VERIFY_WITH_TIMEOUT(!api.busy() && !api.getdownloadproccess, 10000);
-    QCOMPARE(jobs.size(), 3);
+    // The file the engine found in the folder already is left as it is, and
+    // its row says so.
+    QCOMPARE(jobs.size(), 2);
     QCOMPARE(jobs.at(0).index, 0);
     QCOMPARE(jobs.at(0).extractedPath,
              QString::fromUtf8("/home/user/Music/Terror Tales \xE2\x82\xAC@ part 2.mp3"));
-    QVERIFY(!jobs.at(0).alreadyDownloaded);
     QCOMPARE(jobs.at(0).folder, QStringLiteral("/m/"));
     QVERIFY(jobs.at(0).item.Downloaded);
-    QCOMPARE(jobs.at(1).index, 1);
-    QVERIFY(jobs.at(1).alreadyDownloaded);
-    QVERIFY(jobs.at(1).extractedPath.isEmpty());
-    QVERIFY(!jobs.at(2).alreadyDownloaded);
-    QCOMPARE(jobs.at(2).extractedPath, QStringLiteral("/m/c.mp3"));
-    QCOMPARE(busyInHook, (QList<bool>{true, true, true}));
+    QCOMPARE(api.DownloadList.at(1).percentaje, int(StageCode::AlreadyThere));
+    QCOMPARE(jobs.at(1).index, 2);
+    QCOMPARE(jobs.at(1).extractedPath, QStringLiteral("/m/c.mp3"));
+    QCOMPARE(busyInHook, (QList<bool>{true, true}));
 }
 
 void TestDriver::cancelDuringNormalizeEndsQueue()

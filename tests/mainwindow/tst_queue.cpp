@@ -658,9 +658,18 @@ private slots:
     }
 
     // A file the engine finds in the folder already is not downloaded: the
-    // row says so, and the summary keeps it apart from the downloads.
+    // row says so, and the summary keeps it apart from the downloads; with
+    // Normalize ticked the file is left as it was.
+    void fileAlreadyInTheFolder_data()
+    {
+        QTest::addColumn<bool>("normalize");
+        QTest::newRow("Normalize off") << false;
+        QTest::newRow("Normalize on") << true;
+    }
+
     void fileAlreadyInTheFolder()
     {
+        QFETCH(bool, normalize);
         // The second row takes a few status passes, as a real one does.
         QJsonObject slow = FakeEngineDir::rule("id1", "download-mp3-128k.out");
         slow.insert(QStringLiteral("chunk"), 64);
@@ -671,6 +680,7 @@ private slots:
                  0);
         DownloadChoice choice;
         choice.audioEntry = 3;
+        choice.normalize = normalize;
         for (int i = 0; i < 2; ++i)
             downloads()->appendItem(makeQueueItem(entry(i), choice, w->downloadFolder()));
         QTest::mouseClick(downloads()->joyButton7, Qt::LeftButton);
@@ -678,6 +688,9 @@ private slots:
         const QModelIndex status0 = downloads()->model()->index(0, DownloadListModel::Status);
         const QModelIndex status1 = downloads()->model()->index(1, DownloadListModel::Status);
         QCOMPARE(status0.data(Qt::AccessibleTextRole).toString(), QStringLiteral("Already in the folder"));
+        QVERIFY(downloads()->model()->index(0, 0).data(Qt::AccessibleDescriptionRole).toString().isEmpty());
+        if (normalize)
+            return; // the fake engine's second file is not there to normalise
         QCOMPARE(status1.data(Qt::AccessibleTextRole).toString(), QStringLiteral("Finished 100%"));
         QTRY_COMPARE(w->main->mstat->text(), QStringLiteral("Queue ended: 1 finished, 1 already in the folder, 0 failed"));
     }

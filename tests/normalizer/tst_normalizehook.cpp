@@ -94,7 +94,6 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("formatAudio");
         QTest::addColumn<QString>("extracted");
-        QTest::addColumn<bool>("already");
         QTest::addColumn<QString>("folder");
         QTest::addColumn<int>("action");
         QTest::addColumn<QString>("path");
@@ -102,16 +101,15 @@ private slots:
         const int skip = NormalizeTarget::Skip, go = NormalizeTarget::Normalize,
                   unknown = NormalizeTarget::Unknown;
         const QString mp3 = "MP3 192 (High Quality)";
-        QTest::newRow("engine named the file") << "Song" << mp3 << "/m/Song [x].mp3" << false << "/d/"
+        QTest::newRow("engine named the file") << "Song" << mp3 << "/m/Song [x].mp3" << "/d/"
                                                << go << "/m/Song [x].mp3";
-        QTest::newRow("folder, title, .mp3") << "Song" << mp3 << "" << false << "/d/" << go << "/d/Song.mp3";
-        QTest::newRow("folder without separator") << "Song" << mp3 << "" << false << "/d" << go << "/d/Song.mp3";
-        QTest::newRow("title with a slash") << "AC/DC" << mp3 << "" << false << "/d/" << unknown << "";
-        QTest::newRow("title with a backslash") << "..\\x" << mp3 << "" << false << "/d/" << unknown << "";
-        QTest::newRow("engine had it already") << "Song" << mp3 << "/d/Song.mp3" << true << "/d/" << unknown << "";
-        QTest::newRow("WAV item") << "Song" << "WAV (Uncompressed)" << "" << false << "/d/" << skip << "";
-        QTest::newRow("WAV file named by the engine") << "Song" << mp3 << "/d/Song.wav" << false << "/d/" << skip << "";
-        QTest::newRow("upper-case extension") << "Song" << mp3 << "/d/Song.MP3" << false << "/d/" << go << "/d/Song.MP3";
+        QTest::newRow("folder, title, .mp3") << "Song" << mp3 << "" << "/d/" << go << "/d/Song.mp3";
+        QTest::newRow("folder without separator") << "Song" << mp3 << "" << "/d" << go << "/d/Song.mp3";
+        QTest::newRow("title with a slash") << "AC/DC" << mp3 << "" << "/d/" << unknown << "";
+        QTest::newRow("title with a backslash") << "..\\x" << mp3 << "" << "/d/" << unknown << "";
+        QTest::newRow("WAV item") << "Song" << "WAV (Uncompressed)" << "" << "/d/" << skip << "";
+        QTest::newRow("WAV file named by the engine") << "Song" << mp3 << "/d/Song.wav" << "/d/" << skip << "";
+        QTest::newRow("upper-case extension") << "Song" << mp3 << "/d/Song.MP3" << "/d/" << go << "/d/Song.MP3";
     }
 
     void chooseTarget()
@@ -119,7 +117,6 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, formatAudio);
         QFETCH(QString, extracted);
-        QFETCH(bool, already);
         QFETCH(QString, folder);
         QFETCH(int, action);
         QFETCH(QString, path);
@@ -129,7 +126,6 @@ private slots:
         job.item.FormatAudio = formatAudio;
         job.item.Normalize = QStringLiteral("X");
         job.extractedPath = extracted;
-        job.alreadyDownloaded = already;
         job.folder = folder;
         const NormalizeTarget t = chooseNormalizeTarget(job);
         QCOMPARE(int(t.action), action);
@@ -254,34 +250,20 @@ private slots:
         QCOMPARE(entries(downloads), QStringList{QStringLiteral("Song.mp3")});
     }
 
-    void leavesWavAndRepeatsAlone_data()
+    // A WAV item is not touched, and its row is sent nothing. (A file the
+    // engine found in the folder already never reaches the normaliser.)
+    void leavesWavAlone()
     {
-        QTest::addColumn<bool>("wav");
-        QTest::addColumn<QList<int>>("codes"); // what the row is sent
-        QTest::newRow("WAV item") << true << QList<int>{};
-        QTest::newRow("engine had the file already") << false << QList<int>{StageCode::NotNormalized};
-    }
-
-    // Neither file is touched; a skipped MP3 says so on its row.
-    void leavesWavAndRepeatsAlone()
-    {
-        QFETCH(bool, wav);
-        QFETCH(QList<int>, codes);
         const QString file = makeMp3(downloads, QStringLiteral("Song"), 1.0, 2, sine(0.5));
         const QByteArray hash = sha(file);
         VYKYouTubeApi api;
         bind(api);
         installNormalizer(&api);
-        NormalizeJob job = queue(api, QStringLiteral("Song"), wav ? "WAV (Uncompressed)" : "MP3 320 (Best Quality)");
-        job.alreadyDownloaded = !wav;
+        NormalizeJob job = queue(api, QStringLiteral("Song"), "WAV (Uncompressed)");
         api.normalizeHook(job);
-        QCOMPARE(percents(), codes);
-        QCOMPARE(api.DownloadList[1].percentaje, codes.isEmpty() ? 100 : codes.last());
+        QCOMPARE(percents(), QList<int>{});
+        QCOMPARE(api.DownloadList[1].percentaje, 100);
         QVERIFY(api.DownloadList[1].Downloaded);
-        if (!wav) {
-            QVERIFY(events.last().estado.startsWith(QStringLiteral("Not normalized:")));
-            QCOMPARE(api.DownloadList[1].errorText, events.last().estado);
-        }
         QCOMPARE(sha(file), hash);
     }
 
