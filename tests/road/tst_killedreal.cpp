@@ -3,7 +3,8 @@
 // its engine and the engine's ffmpeg. SIGKILL leaves what the engine started
 // (ffmpeg) running and its files half written; the next start of the program
 // ends that leftover, and the kept download list brings the row back waiting
-// with those files gone.
+// with those files gone, also when the kill comes as soon as a file shows on
+// disk.
 //
 // The program runs as a copy in a folder of its own (its settings and kept
 // list land beside it) with Debian's yt-dlp on PATH. It reads its row from a
@@ -368,16 +369,22 @@ private slots:
     {
         QTest::addColumn<int>("signal");
         QTest::addColumn<int>("stage");
-        QTest::newRow("SIGTERM while extracting") << int(SIGTERM) << int(Extracting);
-        QTest::newRow("SIGINT while extracting") << int(SIGINT) << int(Extracting);
-        QTest::newRow("SIGKILL while downloading") << int(SIGKILL) << int(Downloading);
-        QTest::newRow("SIGKILL while extracting") << int(SIGKILL) << int(Extracting);
+        // Killed as soon as the file shows on disk, not once the kept list
+        // names it: the list must name a file as soon as the engine does.
+        QTest::addColumn<bool>("atFirstSight");
+        QTest::newRow("SIGTERM while extracting") << int(SIGTERM) << int(Extracting) << false;
+        QTest::newRow("SIGINT while extracting") << int(SIGINT) << int(Extracting) << false;
+        QTest::newRow("SIGKILL while downloading") << int(SIGKILL) << int(Downloading) << false;
+        QTest::newRow("SIGKILL while extracting") << int(SIGKILL) << int(Extracting) << false;
+        QTest::newRow("SIGKILL as the download appears") << int(SIGKILL) << int(Downloading) << true;
+        QTest::newRow("SIGKILL as the audio appears") << int(SIGKILL) << int(Extracting) << true;
     }
 
     void endedBySignal()
     {
         QFETCH(int, signal);
         QFETCH(int, stage);
+        QFETCH(bool, atFirstSight);
         makeCopy();
         if (QTest::currentTestFailed())
             return;
@@ -407,8 +414,13 @@ private slots:
                     return p.pid;
             return qint64(0);
         };
+        const QString written = stage == Downloading ? video + QStringLiteral(".part") : audio;
+        if (atFirstSight)
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(written), ProgramTimeoutMs);
         const auto reached = [&] {
             ours = processesOf(pid);
+            if (atFirstSight)
+                return engine() != 0 && (stage == Downloading || extraction() != 0);
             // The kept list names the file being written before the stop.
             const QJsonArray writing = keptRow().value(QStringLiteral("writing")).toArray();
             if (stage == Downloading)
@@ -442,6 +454,7 @@ private slots:
             QVERIFY(QFile::exists(video + QStringLiteral(".part")));
         }
         QCOMPARE(keptRow().value(QStringLiteral("state")).toString(), QStringLiteral("running"));
+        const QString keptAtKill = QString::fromUtf8(QJsonDocument(keptRow()).toJson(QJsonDocument::Compact));
 
         // The next start ends the leftover before it reads the kept list back.
         QProcess *second = startProgram();
@@ -459,7 +472,8 @@ private slots:
             const QString path = m_downloads + f;
             const bool wholeThumbnail = path == m_downloads + EntryTitle + QStringLiteral(".webp")
                 && fileBytes(path) == fileBytes(m_site + QStringLiteral("/thumb.webp"));
-            QVERIFY2(path == video || wholeThumbnail, qPrintable(left.join(QStringLiteral(" | "))));
+            QVERIFY2(path == video || wholeThumbnail,
+                     qPrintable(left.join(QStringLiteral(" | ")) + QStringLiteral("; kept at the kill: ") + keptAtKill));
         }
         QTRY_VERIFY_WITH_TIMEOUT(!WindowFinder::findByTitle(Title).isEmpty(), ProgramTimeoutMs);
         QCOMPARE(second->state(), QProcess::Running);
