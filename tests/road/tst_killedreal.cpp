@@ -179,7 +179,7 @@ private slots:
         // the switch stops that and starts the row.
         QTRY_VERIFY_WITH_TIMEOUT(!WindowFinder::findByTitle(Title).isEmpty(), ProgramTimeoutMs);
         QString why;
-        QTRY_VERIFY2_WITH_TIMEOUT(m_a11y.press(pid, QStringLiteral("Start"), &why), qPrintable(why), 30000);
+        QVERIFY2(m_a11y.press(*first, QStringLiteral("Start"), 30000, &why), qPrintable(why));
 
         // The stage as the processes and files show it.
         QList<Proc> ours;

@@ -127,7 +127,6 @@ bool AccessibilityBus::start(const QProcessEnvironment &base, QString *why)
         return false;
     }
     const QString sessionAddress = QString::fromUtf8(m_bus.readLine()).trimmed();
-    qputenv("DBUS_SESSION_BUS_ADDRESS", sessionAddress.toUtf8());
     m_env = base;
     m_env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), sessionAddress);
     m_env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
@@ -135,14 +134,16 @@ bool AccessibilityBus::start(const QProcessEnvironment &base, QString *why)
     m_launcher.setProcessChannelMode(QProcess::ForwardedChannels);
     m_launcher.setChildProcessModifier([] { ::setsid(); });
     m_launcher.start(launcher, {});
+    // A connection of its own: this test's session bus may be none, or
+    // another, from before.
+    const QDBusConnection session = QDBusConnection::connectToBus(sessionAddress, QStringLiteral("own session"));
     const QString busName = QStringLiteral("org.a11y.Bus");
-    if (!m_launcher.waitForStarted() || !QDBusConnection::sessionBus().isConnected()
-        || !QTest::qWaitFor([&] { return QDBusConnection::sessionBus().interface()->isServiceRegistered(busName).value(); },
-                            30000)) {
+    if (!m_launcher.waitForStarted() || !session.isConnected()
+        || !QTest::qWaitFor([&] { return session.interface()->isServiceRegistered(busName).value(); }, 30000)) {
         *why = QStringLiteral("the accessibility bus did not come");
         return false;
     }
-    QDBusInterface a11yBus(busName, QStringLiteral("/org/a11y/bus"), busName);
+    QDBusInterface a11yBus(busName, QStringLiteral("/org/a11y/bus"), busName, session);
     const QDBusReply<QString> address = a11yBus.call(QStringLiteral("GetAddress"));
     if (!address.isValid()) {
         *why = address.error().message();
@@ -152,15 +153,27 @@ bool AccessibilityBus::start(const QProcessEnvironment &base, QString *why)
     return true;
 }
 
-bool AccessibilityBus::press(qint64 pid, const QString &name, QString *why) const
+bool AccessibilityBus::press(const QProcess &program, const QString &name, int timeoutMs, QString *why) const
 {
-    return find(pid, name, Act::Press, why);
+    return waitFor(program, name, Act::Press, timeoutMs, why);
 }
 
-bool AccessibilityBus::shows(qint64 pid, const QString &name) const
+bool AccessibilityBus::shows(const QProcess &program, const QString &name, int timeoutMs, QString *why) const
 {
-    QString why;
-    return find(pid, name, Act::Look, &why);
+    return waitFor(program, name, Act::Look, timeoutMs, why);
+}
+
+bool AccessibilityBus::waitFor(const QProcess &program, const QString &name, Act act, int timeoutMs, QString *why) const
+{
+    // Each look walks the tree anew: a window that opens after the last
+    // look (a question box) is in the next one.
+    bool found = false;
+    const bool ended = QTest::qWaitFor(
+        [&] { return program.state() != QProcess::Running || (found = find(program.processId(), name, act, why)); },
+        timeoutMs);
+    if (ended && !found)
+        *why = QStringLiteral("the program ended before \"%1\" showed").arg(name);
+    return found;
 }
 
 bool AccessibilityBus::find(qint64 pid, const QString &name, Act act, QString *why) const

@@ -43,23 +43,23 @@ public:
     AccessibilityBus(const AccessibilityBus &) = delete;
     AccessibilityBus &operator=(const AccessibilityBus &) = delete;
 
-    // Also points this test's own session bus at it.
     bool start(const QProcessEnvironment &base, QString *why);
     // base with the bus and with accessibility on.
     QProcessEnvironment environment() const { return m_env; }
 
-    // Asks the showing button of this name in the program with this pid to
-    // act; false (and why) when there is none to be seen yet. Its answer is
-    // not waited for: the program answers once the press is handled, and a
-    // press that opens a question box is handled only when the box is
-    // answered.
-    bool press(qint64 pid, const QString &name, QString *why) const;
-    // Whether the program shows a button of this name.
-    bool shows(qint64 pid, const QString &name) const;
+    // Waits up to timeoutMs for the button of this name in a shown window
+    // of the program and asks it, once, to act; false (and why) when none
+    // shows in time or the program ends first. The program's answer is not
+    // waited for: it answers once the press is handled, and a press that
+    // opens a question box is handled only when the box is answered.
+    bool press(const QProcess &program, const QString &name, int timeoutMs, QString *why) const;
+    // Waits as press does for the button, without pressing it.
+    bool shows(const QProcess &program, const QString &name, int timeoutMs, QString *why) const;
 
 private:
     enum class Act { Look, Press };
     bool find(qint64 pid, const QString &name, Act act, QString *why) const;
+    bool waitFor(const QProcess &program, const QString &name, Act act, int timeoutMs, QString *why) const;
 
     QProcess m_bus;          // the session bus
     QProcess m_launcher;     // puts the accessibility bus on it
