@@ -25,7 +25,9 @@ QueueKeeper::QueueKeeper(DownloadListModel *model, const QString &folder, QObjec
     connect(model, &QAbstractItemModel::rowsRemoved, this, later);
     connect(model, &QAbstractItemModel::modelReset, this, later);
     connect(model, &QAbstractItemModel::dataChanged, this, later);
-    connect(model->driver(), &VYKYouTubeApi::queueFileNamed, this, later);
+    // A file the engine names is written into at once: a kill right after
+    // must find it in the list, so that the next start removes it.
+    connect(model->driver(), &VYKYouTubeApi::queueFileNamed, this, &QueueKeeper::saveNow);
 }
 
 QString QueueKeeper::restore()

@@ -10,11 +10,19 @@
 // The first point aimed at each stage stops at its first sign, so that every
 // stage is stopped in at least once.
 //
+// A third as many "close" points end the built program itself, run as a
+// user runs it (a copy of it with a home of its own, its buttons pressed by
+// name over the accessibility bus): its Close button, then Yes to the
+// question whether to stop the running download. Once it has ended, nothing
+// of it runs on, no cut-off file has the final name, and its next start
+// brings the kept row back as the kept list promises.
+//
 // CLIPVANE_CANCEL_POINTS sets the number of points (10 by default; the long
 // form of 100 takes longer than the test command allows and is run on its
 // own); CLIPVANE_CANCEL_SEED replays the points of an earlier run.
 #include "mainwindow/WindowFixture.h"
 #include "normalizer/Mp3Fixture.h"
+#include "platform/WindowFinder.h"
 
 #include "controls/TjoyButton.h"
 #include "engine/SiteAddress.h"
@@ -23,11 +31,15 @@
 #include "frontend/ResultsModel.h"
 #include "frontend/SearchPanel.h"
 #include "support/LocalHttpServer.h"
+#include "support/ProcessProbe.h"
+#include "support/RealProgram.h"
 #include "support/TestMedia.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScopeGuard>
@@ -40,6 +52,8 @@
 #include <unistd.h>
 
 using namespace fixture;
+using namespace ProcessProbe;
+using namespace RealProgram;
 
 namespace {
 
@@ -79,41 +93,29 @@ Stage stageOf(int code)
 // that descends from this test or works on its files.
 QStringList leftoverProcesses(const QString &ownFolder)
 {
-    const auto argv = [](const QString &pid) {
-        QFile f(QStringLiteral("/proc/%1/cmdline").arg(pid));
-        return f.open(QIODevice::ReadOnly) ? f.readAll().split('\0') : QList<QByteArray>();
-    };
-    const auto statField = [](const QString &pid, int field) -> QByteArray {
-        QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        const QByteArray s = f.readAll();
-        const QList<QByteArray> fields = s.mid(s.lastIndexOf(')') + 2).split(' ');
-        return fields.value(field);
-    };
-    const QByteArray self = QByteArray::number(qint64(::getpid()));
     QStringList left;
     const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString &pid : pids) {
-        if (pid.toLongLong() <= 0 || pid.toLongLong() == ::getpid())
+    for (const QString &name : pids) {
+        const qint64 pid = name.toLongLong();
+        if (pid <= 0 || pid == ::getpid())
             continue;
-        const QList<QByteArray> args = argv(pid);
+        const QList<QByteArray> args = argvOf(pid);
         const bool tool = std::any_of(args.begin(), args.begin() + std::min<qsizetype>(2, args.size()),
                                       [](const QByteArray &a) {
                                           const QByteArray name = a.mid(a.lastIndexOf('/') + 1);
                                           return name == "yt-dlp" || name == "ffmpeg" || name == "ffprobe"
                                               || name == "lame";
                                       });
-        if (!tool || statField(pid, 0) == "Z")
+        if (!tool || !isAlive(pid))
             continue;
         bool ours = args.join(' ').contains(QFile::encodeName(ownFolder));
-        QByteArray parent = statField(pid, 1);
-        for (int depth = 0; !ours && depth < 16 && parent.toLongLong() > 1; ++depth) {
-            ours = parent == self;
-            parent = statField(QString::fromLatin1(parent), 1);
+        qint64 parent = statField(pid, 1).toLongLong();
+        for (int depth = 0; !ours && depth < 16 && parent > 1; ++depth) {
+            ours = parent == ::getpid();
+            parent = statField(parent, 1).toLongLong();
         }
         if (ours)
-            left << pid + QLatin1Char(' ') + QString::fromLocal8Bit(args.join(' '));
+            left << name + QLatin1Char(' ') + QString::fromLocal8Bit(args.join(' '));
     }
     return left;
 }
@@ -133,6 +135,23 @@ class tst_cancelreal : public QObject {
     int m_hit[2][StageCount] = {}; // points stopped, by action and stage
     bool m_aimedAtOnce[StageCount] = {}; // a point ran that stops at the stage's first sign
     qint64 m_runMs = 0; // a whole run of the entry, from the start switch to its end
+    int m_points = 0;
+    std::unique_ptr<AccessibilityBus> m_a11y; // for the program run for real, once one is
+
+    // The number of points and their seed, read once.
+    void readPoints()
+    {
+        if (m_points > 0)
+            return;
+        m_points = qEnvironmentVariableIsSet("CLIPVANE_CANCEL_POINTS")
+            ? qEnvironmentVariableIntValue("CLIPVANE_CANCEL_POINTS")
+            : 10;
+        m_seed = qEnvironmentVariableIsSet("CLIPVANE_CANCEL_SEED")
+            ? quint32(qEnvironmentVariable("CLIPVANE_CANCEL_SEED").toULong())
+            : QRandomGenerator::global()->generate();
+        qInfo("cancel points: %d, seed %u (CLIPVANE_CANCEL_SEED replays them)", m_points, m_seed);
+        m_clock.start();
+    }
 
     ClipvaneSettings settings() const
     {
@@ -346,15 +365,9 @@ private slots:
         QTest::addColumn<int>("aim");
         QTest::addColumn<bool>("close");
         QTest::addColumn<int>("delayMs");
-        const int points = qEnvironmentVariableIsSet("CLIPVANE_CANCEL_POINTS")
-            ? qEnvironmentVariableIntValue("CLIPVANE_CANCEL_POINTS")
-            : 10;
-        m_seed = qEnvironmentVariableIsSet("CLIPVANE_CANCEL_SEED")
-            ? quint32(qEnvironmentVariable("CLIPVANE_CANCEL_SEED").toULong())
-            : QRandomGenerator::global()->generate();
-        qInfo("cancel points: %d, seed %u (CLIPVANE_CANCEL_SEED replays them)", points, m_seed);
+        readPoints();
         QRandomGenerator random(m_seed);
-        for (int point = 0; point < points; ++point) {
+        for (int point = 0; point < m_points; ++point) {
             const Stage aim = Stage(point % (Normalising + 1));
             const bool close = random.bounded(2) == 1;
             const int drawn = int(random.bounded(StageSpanMs[aim] + 1));
@@ -363,7 +376,6 @@ private slots:
             QTest::addRow("point %d: %s %d ms into %s", point, close ? "close" : "cancel", delayMs, StageNames[aim])
                 << int(aim) << close << delayMs;
         }
-        m_clock.start();
     }
 
     void cancelOrCloseAnywhere()
@@ -482,6 +494,133 @@ private slots:
         runToTheEnd();
     }
 
+    // The stages that show from outside the program: the engine's partial
+    // file, ffmpeg making the MP3, the normaliser's temporary file.
+    void closeTheProgram_data()
+    {
+        QTest::addColumn<int>("aim");
+        QTest::addColumn<int>("delayMs");
+        readPoints();
+        const Stage aims[] = {Downloading, Extracting, Normalising};
+        constexpr int kinds = int(std::size(aims));
+        QRandomGenerator random(m_seed + 1);
+        for (int point = 0; point < std::max(1, m_points / 3); ++point) {
+            const Stage aim = aims[point % kinds];
+            const int drawn = int(random.bounded(StageSpanMs[aim] + 1));
+            // The first point at each stage closes at its first sign.
+            const int delayMs = point < kinds ? 0 : drawn;
+            QTest::addRow("program %d: close %d ms into %s", point, delayMs, StageNames[aim]) << int(aim) << delayMs;
+        }
+    }
+
+    void closeTheProgram()
+    {
+        QFETCH(int, aim);
+        QFETCH(int, delayMs);
+        if (m_runMs == 0)
+            wholeRun();
+        if (QTest::currentTestFailed())
+            return;
+        // A window of the program open here would be the one copy that runs.
+        w.reset();
+        m_point = QStringLiteral("seed %1, %2: ").arg(m_seed).arg(QLatin1String(QTest::currentDataTag()));
+        QString why;
+        if (!m_a11y) {
+            auto bus = std::make_unique<AccessibilityBus>();
+            QVERIFY2(bus->start(QProcessEnvironment::systemEnvironment(), &why), qPrintable(why));
+            m_a11y = std::move(bus);
+        }
+        ProgramCopy copy(m_root.path());
+        QVERIFY2(copy.make(&why), qPrintable(why));
+        VYKYTitem listed;
+        listed.videoId = QStringLiteral("cancel");
+        listed.title = Title;
+        listed.author = QStringLiteral("Lab Uploader");
+        listed.duration = QStringLiteral("0:12");
+        listed.webpage = m_server->url(QStringLiteral("ld.html")).toString();
+        QVERIFY(copy.keepAudioRow(listed));
+        const QString mp3 = copy.downloads() + Title + QStringLiteral(".mp3");
+        const auto keptState = [&copy] { return copy.keptRow().value(QStringLiteral("state")).toString(); };
+
+        // A window of that title still on the screen (the X server drops a
+        // gone program's window once it sees it gone) is taken for a copy
+        // that runs.
+        const auto noWindow = [] { return WindowFinder::findByTitle(QStringLiteral("VYK Clipvane")).isEmpty(); };
+        QTRY_VERIFY_WITH_TIMEOUT(noWindow(), 30000);
+        QProcess *program = copy.start(m_a11y->environment());
+        QVERIFY(program);
+        const qint64 pid = program->processId();
+        QVERIFY2(m_a11y->press(*program, QStringLiteral("Start"), RunTimeoutMs, &why), qPrintable(m_point + why));
+        const auto shows = [&] {
+            if (aim == Downloading)
+                return QFile::exists(copy.downloads() + Title + QStringLiteral(".mp4.part"));
+            if (aim == Extracting) {
+                const QList<Proc> procs = processesOf(pid);
+                return std::any_of(procs.begin(), procs.end(), [](const Proc &p) {
+                    return p.name() == "ffmpeg" && p.mentions(QStringLiteral("libmp3lame"));
+                });
+            }
+            return !QDir(m_root.path()).entryList({QStringLiteral("VYK*")}, QDir::Files).isEmpty();
+        };
+        // A stage missed (the run ended first) is closed after the end.
+        const bool seen = QTest::qWaitFor([&] { return shows() || keptState() == QLatin1String("finished"); },
+                                          RunTimeoutMs) && shows();
+        if (delayMs > 0)
+            QTest::qWait(delayMs);
+        ++m_hit[1][seen ? aim : AfterTheEnd];
+        if (delayMs == 0)
+            m_aimedAtOnce[aim] = true;
+
+        QElapsedTimer sinceStop;
+        sinceStop.start();
+        QVERIFY2(m_a11y->press(*program, QStringLiteral("Close"), RunTimeoutMs, &why), qPrintable(m_point + why));
+        // The question comes while the row runs, in a box that shows after
+        // the press; the answer is Yes. A run that ended first closes at once.
+        if (!m_a11y->press(*program, QStringLiteral("Yes"), RunTimeoutMs, &why))
+            QVERIFY2(program->state() == QProcess::NotRunning, qPrintable(m_point + why));
+        QVERIFY2(program->state() == QProcess::NotRunning || program->waitForFinished(RunTimeoutMs),
+                 qPrintable(m_point + "the program stays"));
+        QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program->exitCode(), 0);
+        checkNothingRuns(sinceStop);
+        QVERIFY2(processesOf(pid).isEmpty(), qPrintable(m_point + describe(processesOf(pid))));
+        const auto checkFiles = [&] {
+            // A file under the final name is taken as done by the next run.
+            if (QFile::exists(mp3)) {
+                const QString problem = wholeProblem(mp3);
+                QVERIFY2(problem.isEmpty(), qPrintable(m_point + problem));
+            }
+            const QStringList temp = QDir(m_root.path()).entryList({QStringLiteral("VYK*")}, QDir::Files);
+            QVERIFY2(temp.isEmpty(), qPrintable(m_point + temp.join(QLatin1Char(' '))));
+        };
+        checkFiles();
+        if (QTest::currentTestFailed())
+            return;
+
+        // Started again: the row comes back as it was left, and so do the files.
+        QTRY_VERIFY_WITH_TIMEOUT(noWindow(), 30000);
+        QProcess *again = copy.start(m_a11y->environment());
+        QVERIFY(again);
+        // Once its window shows, it has read the kept list back.
+        QVERIFY2(m_a11y->shows(*again, QStringLiteral("Start"), RunTimeoutMs, &why), qPrintable(m_point + why));
+        const QJsonObject row = copy.keptRow();
+        const QString state = row.value(QStringLiteral("state")).toString();
+        QVERIFY2(state == QLatin1String("waiting") || state == QLatin1String("finished")
+                     || state == QLatin1String("not normalized"),
+                 qPrintable(m_point + QString::fromUtf8(QJsonDocument(row).toJson(QJsonDocument::Compact))));
+        QVERIFY2(!row.contains(QStringLiteral("writing")), qPrintable(m_point));
+        if (state != QLatin1String("waiting")) {
+            const QString problem = wholeProblem(mp3);
+            QVERIFY2(problem.isEmpty(), qPrintable(m_point + problem));
+        }
+        checkFiles();
+        // Nothing runs: it closes without a question.
+        QVERIFY2(m_a11y->press(*again, QStringLiteral("Close"), RunTimeoutMs, &why), qPrintable(m_point + why));
+        QVERIFY2(again->state() == QProcess::NotRunning || again->waitForFinished(RunTimeoutMs),
+                 qPrintable(m_point + "the program stays"));
+        QCOMPARE(again->exitCode(), 0);
+    }
+
     // Every stage that a point aimed at from its first sign was stopped in.
     void everyStageStoppedIn()
     {
@@ -495,6 +634,7 @@ private slots:
     void cleanupTestCase()
     {
         w.reset();
+        m_a11y.reset();
         m_server.reset();
         int points = 0;
         QStringList figures;
