@@ -627,7 +627,7 @@ void tst_road_realengine::fileAlreadyThereIsNotNormalisedAgain()
     // and the row says so.
     QVERIFY2(std::none_of(rows[1].begin(), rows[1].end(), normalizing), qPrintable(describe(rows[1])));
     QCOMPARE(rowState(downloads(), 0), (RowState{100, QStringLiteral("Finished 100%")}));
-    QCOMPARE(rowState(downloads(), 1), (RowState{StageCode::NotNormalized, QStringLiteral("Not normalized")}));
+    QCOMPARE(rowState(downloads(), 1), (RowState{StageCode::AlreadyThere, QStringLiteral("Already in the folder")}));
     for (int i = 0; i < 2; ++i)
         QVERIFY(w->driver()->DownloadList.at(i).Downloaded);
 
