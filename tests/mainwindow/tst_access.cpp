@@ -265,6 +265,21 @@ VYKYTitem queued(const QString &title, int code)
     return item;
 }
 
+// The queue table of an open window holding a waiting row "First" and a row
+// "Second" at code, laid out; null when the view gives no table.
+QAccessibleInterface *queueOfTwo(WindowFixture &w, int code)
+{
+    DownloadsPanel *downloads = w.main->downloadsPanel();
+    downloads->appendItem(queued(QStringLiteral("First"), 0));
+    downloads->appendItem(queued(QStringLiteral("Second"), code));
+    w.main->TBSearch->setCurrentWidget(w.main->TBDownloads);
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(downloads->Dview);
+    if (!table || !table->tableInterface()
+        || !QTest::qWaitFor([table] { return table->tableInterface()->rowCount() == 2; }))
+        return nullptr;
+    return table;
+}
+
 } // namespace
 
 class tst_access : public QObject {
@@ -697,15 +712,9 @@ private slots:
         QFETCH(QString, status);
         WindowFixture w;
         QVERIFY(w.open());
-        DownloadsPanel *downloads = w.main->downloadsPanel();
-        downloads->appendItem(queued(QStringLiteral("First"), 0));
-        downloads->appendItem(queued(QStringLiteral("Second"), code));
-        w.main->TBSearch->setCurrentWidget(w.main->TBDownloads);
-
-        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(downloads->Dview);
-        QVERIFY(table && table->tableInterface());
+        QAccessibleInterface *table = queueOfTwo(w, code);
+        QVERIFY(table);
         QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Downloads"));
-        QTRY_COMPARE(table->tableInterface()->rowCount(), 2);
         const auto cellText = [&](int column) {
             QAccessibleInterface *cell = table->tableInterface()->cellAt(1, column);
             return cell ? cell->text(QAccessible::Name) : QStringLiteral("<no cell>");
@@ -736,14 +745,8 @@ private slots:
         QFETCH(int, progress);
         WindowFixture w;
         QVERIFY(w.open());
-        DownloadsPanel *downloads = w.main->downloadsPanel();
-        downloads->appendItem(queued(QStringLiteral("First"), 0));
-        downloads->appendItem(queued(QStringLiteral("Second"), code));
-        w.main->TBSearch->setCurrentWidget(w.main->TBDownloads);
-
-        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(downloads->Dview);
-        QVERIFY(table && table->tableInterface());
-        QTRY_COMPARE(table->tableInterface()->rowCount(), 2);
+        QAccessibleInterface *table = queueOfTwo(w, code);
+        QVERIFY(table);
         QAccessibleInterface *status = table->tableInterface()->cellAt(1, DownloadListModel::Status);
         QVERIFY(status && status->valueInterface());
         QCOMPARE(status->valueInterface()->currentValue().toInt(), progress);
