@@ -39,11 +39,21 @@ void MessageReporter::critical(const QString &text)
 
 bool MessageReporter::ask(const QString &text)
 {
+    return ask(text, nullptr);
+}
+
+bool MessageReporter::ask(const QString &text, QPointer<QMessageBox> *open)
+{
     QMessageBox question(QMessageBox::Question, captionOf(QMessageBox::Question), text,
                          QMessageBox::Yes | QMessageBox::No, parentWindow);
     question.setDefaultButton(QMessageBox::No);
+    if (open)
+        *open = &question;
     emit shown(text);
-    return question.exec() == QMessageBox::Yes;
+    const bool yes = question.exec() == QMessageBox::Yes;
+    if (open)
+        *open = nullptr;
+    return yes;
 }
 
 bool MessageReporter::askStopDownload(const QString &action, int waitingAfter)
@@ -53,15 +63,7 @@ bool MessageReporter::askStopDownload(const QString &action, int waitingAfter)
         running += QStringLiteral(" and 1 more row waits after it");
     else if (waitingAfter > 1)
         running += QStringLiteral(" and %1 more rows wait after it").arg(waitingAfter);
-    QMessageBox question(QMessageBox::Question, captionOf(QMessageBox::Question),
-                         QStringLiteral("%1. Stop it and %2?").arg(running, action),
-                         QMessageBox::Yes | QMessageBox::No, parentWindow);
-    question.setDefaultButton(QMessageBox::No);
-    stopQuestion = &question;
-    emit shown(question.text());
-    const bool yes = question.exec() == QMessageBox::Yes;
-    stopQuestion = nullptr;
-    return yes;
+    return ask(QStringLiteral("%1. Stop it and %2?").arg(running, action), &stopQuestion);
 }
 
 void MessageReporter::stopQuestionMoot()

@@ -56,6 +56,8 @@ private:
     };
     void report(const Message &m);
     void showNext();
+    // ask(), with the box kept in open while it is on screen.
+    bool ask(const QString &text, QPointer<QMessageBox> *open);
 
     QWidget *parentWindow;
     QPointer<QMessageBox> box;
