@@ -6,7 +6,7 @@
 #include "companions/Launchers.h"
 #include "companions/TForm3.h"
 #include "controls/TjoyButton.h"
-#include "engine/NormalizeHook.h"
+#include "engine/DownloadQueue.h"
 #include "engine/EngineErrorText.h"
 #include "engine/EngineWords.h"
 #include "engine/QueueProgress.h"
@@ -14,7 +14,7 @@
 #include "frontend/Accordion.h"
 #include "controls/HeaderCheckBox.h"
 #include "controls/NamedStyle.h"
-#include "frontend/DownloadArgs.h"
+#include "engine/EngineArgs.h"
 #include "frontend/DownloadsPanel.h"
 #include "frontend/MessageReporter.h"
 #include "frontend/OptionsPanel.h"
@@ -76,13 +76,8 @@ const QString kBusyWarning =
 const QString kNothingTicked = QStringLiteral("No file selected");
 const QString kNothingQueued = QStringLiteral("Nothing to download: the list is empty.");
 const QString kAllFinished = QStringLiteral("Nothing to download: every row is finished.");
-// Update states that the status label shows; any other line only refreshes
-// the version label.
-const QString kUpdatedNow = QStringLiteral("Video Engine has been UPDATED..");
+// The update state that the status label shows while the update runs.
 const QString kChecking = QStringLiteral("Checking Version");
-constexpr int kVersionEvent = -1;
-constexpr int kUpdateEvent = -2;
-constexpr int kStatusIntervalMs = 1000;
 const QColor kBackground(32, 32, 32);
 
 // The pictures of the frame, drawn rather than shipped, at the screen's
@@ -172,11 +167,8 @@ TMain::TMain(TConfig *Config, Tsplashform *splashform, QWidget *parent)
 TMain::~TMain()
 {
     // The driver may still report while it goes; the panels are gone by then.
-    vykyt->MyYoutubeEvent = nullptr;
-    vykyt->MyYoutubeSingleEvent = nullptr;
-    vykyt->MyYoutubeSearch = nullptr;
-    disconnect(vykyt, nullptr, this, nullptr);
-    disconnect(vykyt, nullptr, Reporter, nullptr);
+    disconnect(vykyt, nullptr, nullptr, nullptr);
+    disconnect(vykyt->DownloadList, nullptr, nullptr, nullptr);
     delete TBSearch;
     TBSearch = nullptr;
 }
@@ -397,7 +389,6 @@ void TMain::buildTabs()
     TBSearch->tabBar()->setAccessibleName(TBSearch->accessibleName());
 
     vykyt = new VYKYouTubeApi(this);
-    installNormalizer(vykyt);
 
     Options = new OptionsPanel(Searchs);
     SearchP = new SearchPanel(vykyt, SearchList, SearchItemsCount);
@@ -417,7 +408,7 @@ void TMain::buildTabs()
     searchColumn->addWidget(Options);
     searchColumn->addWidget(CategoryPanelGroup1, 1);
 
-    Downloads = new DownloadsPanel(vykyt, TBDownloads, Reporter);
+    Downloads = new DownloadsPanel(vykyt->DownloadList, TBDownloads, Reporter);
     auto *downloadColumn = new QVBoxLayout(TBDownloads);
     downloadColumn->setContentsMargins(0, 0, 0, 0);
     downloadColumn->addWidget(Downloads);
@@ -426,7 +417,12 @@ void TMain::buildTabs()
     connect(SearchP, &SearchPanel::statusText, this, [this](const QString &t) { showStatus(t); });
     connect(Urlp, &SinglePanel::statusText, this, [this](const QString &t) { showStatus(t); });
     connect(Urlp, &SinglePanel::engineProblem, this, &TMain::showEngineProblem);
-    connect(Urlp, &SinglePanel::listingTitle, SearchP->Edit2, &QLineEdit::setText);
+    // The end of a playlist listing empties the search panel's address box
+    // while the single panel shows a title.
+    connect(vykyt, &VYKYouTubeApi::listingEnded, this, [this] {
+        if (!Urlp->txtvideotitle->text().isEmpty())
+            SearchP->Edit2->clear();
+    });
     connect(SearchP, &SearchPanel::addDownloadRequested, this, &TMain::AddDownloadClick);
     connect(Options, &OptionsPanel::searchFocusRequested, this,
             [this]() { SearchP->SearchEdit->setFocus(); });
@@ -479,19 +475,19 @@ void TMain::FormCreate()
         if (!problem.isEmpty())
             Reporter->warning(problem);
     }
-    // The MP3 decoder needs no library-wide start-up call; the normaliser
-    // was wired to the driver when the driver was made.
     Image5->setVisible(!autoupdate->Down());
 
-    vykyt->MyYoutubeEvent = [this](int d, int p, const QString &e, const QString &t,
-                                   const QString &v) { MMyYoutubeEvent(d, p, e, t, v); };
-    vykyt->MyYoutubeSingleEvent = [this](int d, int p, const QString &e, const QString &t,
-                                         const QString &v) {
-        Urlp->MMyYoutubeSingleEvent(d, p, e, t, v);
-    };
-    vykyt->MyYoutubeSearch = [this](const VYKYTitem &i, bool fin) {
-        SearchP->MMyYoutubeSearchItem(i, fin);
-    };
+    DownloadQueue *queue = vykyt->DownloadList;
+    connect(queue, &DownloadQueue::changed, this, &TMain::MMyYoutubeEvent);
+    connect(queue, &DownloadQueue::started, this, &TMain::showRunState);
+    connect(queue, &DownloadQueue::ended, this, &TMain::queueEnded);
+    connect(queue, &DownloadQueue::engineFailed, Reporter, &MessageReporter::engineError);
+    connect(vykyt, &VYKYouTubeApi::versionChanged, this,
+            [this](const QString &version) { LversionDL->setText(kVersionPrefix + version); });
+    connect(vykyt, &VYKYouTubeApi::updateStatus, this, [this](const QString &status) {
+        if (status == kChecking)
+            showStatus(status);
+    });
     connect(vykyt, &VYKYouTubeApi::warning, Reporter, &MessageReporter::warning);
     connect(vykyt, &VYKYouTubeApi::errorRaised, Reporter, &MessageReporter::engineError);
     // A failed query or update run says why in the status label; without
@@ -503,10 +499,10 @@ void TMain::FormCreate()
         else
             showStatus(status);
     });
-    // A question about stopping a download is moot once none runs.
     connect(vykyt, &VYKYouTubeApi::runEnded, this, [this] {
-        if (!vykyt->downloadRunning())
-            Reporter->stopQuestionMoot();
+        showRunState();
+        if (closing)
+            close();
     });
 
     // An engine that is missing, old or cannot update itself: offer the kit.
@@ -524,6 +520,13 @@ void TMain::FormCreate()
         if (!vykyt->busy())
             vykyt->updateversion(false);
     });
+    // The queue that an engine update stopped goes on once it has ended.
+    connect(vykyt, &VYKYouTubeApi::versionEnded, this, [this] {
+        if (resumeQueue && !updatePending) {
+            resumeQueue = false;
+            vykyt->downloadall();
+        }
+    });
 
     SearchP->installHeaderCheckBox();
     restoreWindowState();
@@ -531,10 +534,6 @@ void TMain::FormCreate()
     Options->combobox3->setCurrentIndex(0);
     Options->ComboBox1->setCurrentIndex(0);
     Options->ComboBox2->setCurrentIndex(0);
-
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(kStatusIntervalMs);
-    connect(Timer1, &QTimer::timeout, this, &TMain::Timer1Timer);
 
     TBSearch->setCurrentWidget(Searchs);
     if (lastTab >= 0 && lastTab < TBSearch->count())
@@ -553,10 +552,16 @@ void TMain::FormCreate()
             splashform->hide();
         Offer->beginRound(EngineOffer::Round::StartUp);
         startEngineCheck();
-        Timer1Timer();
         firstload = true;
     }
-    Timer1->start();
+    showRunState();
+    if (!checkeada && releaseCheck) {
+        const QPointer<TMain> window(this);
+        releaseCheck(this, checkeada, [window](bool yes) {
+            if (window && yes)
+                shellOpen(downloadPageUrl());
+        });
+    }
 }
 
 void TMain::applyLooks()
@@ -701,17 +706,26 @@ void TMain::bupdateClick()
     if (vykyt->downloadRunning()) {
         if (!Reporter->askStopDownload(QStringLiteral("update the video engine")))
             return;
-        // The queue goes on from its row once the engine is idle again.
-        if (vykyt->getdownloadproccess)
-            resumeQueueAt = vykyt->downloaded;
     }
     Offer->beginRound(EngineOffer::Round::UpdateButton);
     if (vykyt->enginePath().isEmpty()) {
         Offer->engineMissing();
         return;
     }
-    if (vykyt->busy())
-        vykyt->cancelar();
+    // The queue's rows are stopped first and go on once the engine is
+    // updated; the update waits until none of them runs any more.
+    if (vykyt->DownloadList->isRunning()) {
+        resumeQueue = true;
+        updatePending = true;
+        vykyt->DownloadList->stop();
+        return;
+    }
+    runUpdate();
+}
+
+void TMain::runUpdate()
+{
+    updatePending = false;
     // The kit's engine updates itself; its Deno is brought up to date beside it.
     if (vykyt->engineSource() == VYKYouTubeApi::EngineSource::Kit)
         Offer->refreshJsRuntime();
@@ -749,54 +763,64 @@ void TMain::autoupdateClick()
 
 void TMain::joyButton7Click()
 {
-    if (vykyt->getdownloadproccess)
+    DownloadQueue *queue = vykyt->DownloadList;
+    if (queue->isRunning())
         return;
-    if (vykyt->DownloadList.isEmpty() || vykyt->pendingCount() == 0) {
-        showStatus(vykyt->DownloadList.isEmpty() ? kNothingQueued : kAllFinished);
+    if (queue->count() == 0 || queue->pendingCount() == 0) {
+        showStatus(queue->count() == 0 ? kNothingQueued : kAllFinished);
         return;
     }
-    if (vykyt->busy())
+    // A search or listing would go on filling the list beside the downloads.
+    if (vykyt->busy() && !vykyt->downloadRunning())
         vykyt->cancelar();
-    resumeQueueAt = -1;
+    resumeQueue = false;
     vykyt->downloadall();
 }
 
 void TMain::TBSearchChange(int index)
 {
-    if (TBSearch->widget(index) != Searchs || !vykyt->getdownloadproccess)
+    if (TBSearch->widget(index) != Searchs || !vykyt->DownloadList->isRunning())
         return;
     Reporter->warning(kBusyWarning);
     TBSearch->setCurrentWidget(TBDownloads);
 }
 
-void TMain::Timer1Timer()
+void TMain::showRunState()
 {
-    const bool queueRuns = vykyt->getdownloadproccess;
-    if (queueRan && !queueRuns && resumeQueueAt < 0) {
-        showStatus(queueEndText(vykyt->DownloadList));
-        DesktopNotice::show(windowTitle(), queueEndText(vykyt->DownloadList));
-    }
-    queueRan = queueRuns;
+    const bool queueRuns = vykyt->DownloadList->isRunning();
     Searchs->setEnabled(!queueRuns);
     Downloads->setStartDown(queueRuns);
-
-    const bool searchRuns = vykyt->getfilenameproccess;
+    const VYKYouTubeApi::RunKind kind = vykyt->runKind();
+    const bool searchRuns = kind == VYKYouTubeApi::RunKind::Search || kind == VYKYouTubeApi::RunKind::Listing;
     TBDownloads->setEnabled(!searchRuns);
     SearchP->joyButton5->setDown(searchRuns);
+    // A question about stopping a download is moot once none runs.
+    if (!vykyt->downloadRunning())
+        Reporter->stopQuestionMoot();
+}
 
-    if (resumeQueueAt >= 0 && !vykyt->busy()) {
-        const int row = resumeQueueAt;
-        resumeQueueAt = -1;
-        vykyt->downloadFrom(row);
+void TMain::queueEnded()
+{
+    showRunState();
+    if (closing) {
+        close();
+        return;
     }
+    if (updatePending) {
+        runUpdate();
+        return;
+    }
+    const QString text = queueEndText(queueItems());
+    showStatus(text);
+    DesktopNotice::show(windowTitle(), text);
+}
 
-    if (!checkeada && releaseCheck) {
-        const QPointer<TMain> window(this);
-        releaseCheck(this, checkeada, [window](bool yes) {
-            if (window && yes)
-                shellOpen(downloadPageUrl());
-        });
-    }
+ListVYKYTitem TMain::queueItems() const
+{
+    ListVYKYTitem items;
+    for (const Download *d : vykyt->DownloadList->rows())
+        items.append(d->item());
+    return items;
 }
 
 void TMain::AddDownloadClick()
@@ -833,28 +857,18 @@ void TMain::AddDownloadClick()
     Downloads->joyButton7->setFocus(Qt::OtherFocusReason);
 }
 
-void TMain::MMyYoutubeEvent(int downloading, int Percent, const QString &Estado,
-                            const QString &Title, const QString &version)
+void TMain::MMyYoutubeEvent(quint64 id)
 {
-    Q_UNUSED(Title);
-    if (downloading >= 0) {
-        Downloads->updateRow(downloading, Percent);
-        const QString overall = queueProgressText(queueProgress(vykyt->DownloadList, vykyt->runningQueueRow()));
-        if (!overall.isEmpty())
-            showStatus(overall);
-        return;
-    }
-    if (downloading == kUpdateEvent) {
-        if (Estado == kUpdatedNow) {
-            if (vykyt->busy())
-                vykyt->cancelar();
-            showStatus(Estado);
-        } else if (Estado == kChecking) {
-            showStatus(Estado);
-        }
-    }
-    if (downloading == kVersionEvent || downloading == kUpdateEvent)
-        LversionDL->setText(kVersionPrefix + version);
+    Q_UNUSED(id);
+    // The queue's overall progress: how far the last row started has got.
+    const QVector<Download *> rows = vykyt->DownloadList->rows();
+    int lastRunning = -1;
+    for (int row = 0; row < rows.size(); ++row)
+        if (rows.at(row)->engineRunning() || rows.at(row)->normalising())
+            lastRunning = row;
+    const QString overall = queueProgressText(queueProgress(queueItems(), lastRunning));
+    if (!overall.isEmpty())
+        showStatus(overall);
 }
 
 bool TMain::eventFilter(QObject *watched, QEvent *event)
@@ -868,27 +882,24 @@ bool TMain::eventFilter(QObject *watched, QEvent *event)
 
 void TMain::closeEvent(QCloseEvent *event)
 {
-    if (!closing && vykyt->getdownloadproccess && vykyt->busy()) {
-        // The running row is counted by pendingCount() as well.
-        const int after = qMax(0, vykyt->pendingCount() - 1);
+    DownloadQueue *queue = vykyt->DownloadList;
+    if (!closing && vykyt->downloadRunning()) {
+        // The running rows are counted by pendingCount() as well.
+        const int after = qMax(0, queue->pendingCount() - queue->activeCount());
         if (!Reporter->askStopDownload(QStringLiteral("close VYK Clipvane"), after)) {
             event->ignore();
             return;
         }
     }
-    // A run still going is stopped as a cancel stops it, so that a file it
-    // was writing does not stay behind under its final name. While a handler
-    // of the driver (a normalisation, a start's yield) is still on the stack,
-    // the window must outlive it: it closes once the handler has returned.
-    if (vykyt->busy()) {
-        if (!closing)
-            vykyt->cancelar();
+    // What still runs is stopped as a cancel stops it, so that no file it
+    // was writing stays behind under its final name; the window closes once
+    // the queue has ended.
+    vykyt->cancelar();
+    if (queue->isRunning() || queue->activeCount() > 0 || vykyt->stopping()) {
         closing = true;
-        if (vykyt->busy()) {
-            event->ignore();
-            QTimer::singleShot(0, this, &QWidget::close);
-            return;
-        }
+        queue->stop();
+        event->ignore();
+        return;
     }
     closing = false;
     FormClose();
@@ -922,7 +933,7 @@ void TMain::dropEvent(QDropEvent *event)
         return;
     event->acceptProposedAction();
     SearchP->Edit2->setText(link);
-    if (vykyt->getdownloadproccess) {
+    if (vykyt->DownloadList->isRunning()) {
         showStatus(QStringLiteral("The link waits in the address box until the downloads end."));
         return;
     }

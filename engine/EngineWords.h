@@ -22,20 +22,7 @@ inline const QString OutputTemplate =
 // name and the address after it.
 inline const QString PrintTemplate = QString::fromUtf8("%(filename)s\xE2\x82\xAC@%(webpage_url)s");
 
-// The query prefix: "-i", "-o", the quoted template, "--print", the quoted
-// print template, "--skip-download" and one trailing blank. The search writes
-// two blanks before "--print".
-inline QString queryPrefix(bool doubleBlank = false)
-{
-    return QStringLiteral("-i -o \"") + OutputTemplate + QStringLiteral("\"")
-        + (doubleBlank ? QStringLiteral("  ") : QStringLiteral(" "))
-        + QStringLiteral("--print \"") + PrintTemplate + QStringLiteral("\" --skip-download ");
-}
 inline const QString SearchKey = QStringLiteral("ytsearch");
-inline const QString NoPlaylist = QStringLiteral("--no-playlist ");
-inline const QString YesPlaylist = QStringLiteral("--yes-playlist ");
-inline const QString VersionArgs = QStringLiteral(" --version ");
-inline const QString UpdateArgs = QStringLiteral(" --update ");
 
 // Lines the driver looks for.
 inline const QString DownloadMarker = QStringLiteral("[download]");

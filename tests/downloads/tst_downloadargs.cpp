@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "engine/SiteAddress.h"
-#include "frontend/DownloadArgs.h"
+#include "engine/EngineArgs.h"
 #include "platform/CommandLine.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestMedia.h"

@@ -10,7 +10,7 @@
 #include "controls/NamedStyle.h"
 #include "controls/TjoyButton.h"
 #include "engine/VYKYouTubeApi.h"
-#include "frontend/DownloadArgs.h"
+#include "engine/EngineArgs.h"
 #include "frontend/DownloadListModel.h"
 #include "frontend/DownloadsPanel.h"
 #include "frontend/StatusDelegate.h"

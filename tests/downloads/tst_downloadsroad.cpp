@@ -4,7 +4,7 @@
 #include <QAction>
 
 #include "engine/VYKYouTubeApi.h"
-#include "frontend/DownloadArgs.h"
+#include "engine/EngineArgs.h"
 #include "frontend/DownloadListModel.h"
 #include "frontend/DownloadsPanel.h"
 #include "frontend/StatusDelegate.h"

@@ -5,7 +5,7 @@
 // or nothing is run at all and the user is told why.
 #include "engine/EngineWords.h"
 #include "engine/VYKYouTubeApi.h"
-#include "frontend/DownloadArgs.h"
+#include "engine/EngineArgs.h"
 #include "support/FakeEngineDir.h"
 
 #include <QSignalSpy>

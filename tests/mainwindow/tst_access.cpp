@@ -11,7 +11,7 @@
 #include "controls/TjoyButton.h"
 #include "frontend/Accordion.h"
 #include "frontend/DownloadListModel.h"
-#include "frontend/DownloadArgs.h"
+#include "engine/EngineArgs.h"
 #include "frontend/DownloadsPanel.h"
 #include "frontend/OptionsPanel.h"
 #include "frontend/ResultsModel.h"

@@ -7,7 +7,7 @@
 #include "controls/TjoyButton.h"
 #include "engine/QueueFile.h"
 #include "engine/SiteAddress.h"
-#include "frontend/DownloadArgs.h"
+#include "engine/EngineArgs.h"
 #include "frontend/DownloadListModel.h"
 #include "frontend/DownloadsPanel.h"
 #include "frontend/QueueKeeper.h"

@@ -1,7 +1,7 @@
 #include "support/RealProgram.h"
 
 #include "engine/QueueFile.h"
-#include "frontend/DownloadArgs.h"
+#include "engine/EngineArgs.h"
 #include "platform/EngineProcess.h"
 #include "support/ProcessProbe.h"
 
