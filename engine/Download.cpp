@@ -321,9 +321,10 @@ void Download::normalise()
 {
     if (m_normalizer)
         return;
-    // Again after a restart, the file the row names is the one to take.
+    // The audio the engine extracted; again after a restart, the file the
+    // row names.
     const NormalizeTarget target
-        = chooseNormalizeTarget(m_item, m_stage == Stage::NotNormalised ? m_item.file : m_extractPath);
+        = chooseNormalizeTarget(m_item, m_extractPath.isEmpty() ? m_item.file : m_extractPath);
     switch (target.action) {
     case NormalizeTarget::Skip:
         setStage(Stage::Finished);
