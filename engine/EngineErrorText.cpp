@@ -54,7 +54,7 @@ const KnownFailure kKnownFailures[] = {
     {"challenge solving failed|nsig extraction failed|Signature extraction failed",
      "The video engine could not solve the site's player challenge.",
      "Fetch or update the engine kit: a current engine with its runtime solves it.", Remedy::EngineKit, false},
-    {"(fragment|video data).{0,120}HTTP Error 403|HTTP Error 403.{0,120}fragment",
+    {"(fragment|video data).{0,120}HTTP Error 403|HTTP Error 403.{0,120}fragment|fragment \\d+ not found",
      "The site refused the video's data (HTTP error 403).",
      "Fetch or update the engine kit: the site refuses engines that are out of date.", Remedy::EngineKit, false},
     {"No video formats found|Unable to extract", "The video engine could not read the site's page.",
