@@ -426,6 +426,9 @@ void TMain::buildTabs()
     connect(SearchP, &SearchPanel::statusText, this, [this](const QString &t) { showStatus(t); });
     connect(Urlp, &SinglePanel::statusText, this, [this](const QString &t) { showStatus(t); });
     connect(Urlp, &SinglePanel::engineProblem, this, &TMain::showEngineProblem);
+    connect(Urlp, &SinglePanel::checkFailed, this, &TMain::checkFailed);
+    connect(Downloads, &DownloadsPanel::remedyRequested, this, &TMain::takeRemedy);
+    connect(Reporter, &MessageReporter::remedyChosen, this, &TMain::takeRemedy);
     connect(Urlp, &SinglePanel::listingTitle, SearchP->Edit2, &QLineEdit::setText);
     connect(SearchP, &SearchPanel::addDownloadRequested, this, &TMain::AddDownloadClick);
     connect(Options, &OptionsPanel::searchFocusRequested, this,
@@ -839,6 +842,11 @@ void TMain::MMyYoutubeEvent(int downloading, int Percent, const QString &Estado,
     Q_UNUSED(Title);
     if (downloading >= 0) {
         Downloads->updateRow(downloading, Percent);
+        // A row waiting for its next try counts down here too.
+        if (Percent >= StageCode::Paused) {
+            showStatus(Estado);
+            return;
+        }
         const QString overall = queueProgressText(queueProgress(vykyt->DownloadList, vykyt->runningQueueRow()));
         if (!overall.isEmpty())
             showStatus(overall);
@@ -959,4 +967,38 @@ void TMain::listingFailed(const QString &line)
     // A listing adds to the results already shown: say whose they are.
     const QString earlier = SearchList.isEmpty() ? QString() : QStringLiteral(" The results shown are older.");
     showStatus(EngineErrorText::shortSentence(line) + earlier, EngineErrorText::withoutReportAdvice(line));
+    Reporter->engineFailure(line);
+}
+
+void TMain::checkFailed(const QString &line)
+{
+    showEngineProblem(line);
+    Reporter->engineFailure(line);
+}
+
+void TMain::takeRemedy(EngineErrorText::Remedy remedy)
+{
+    switch (remedy) {
+    case EngineErrorText::Remedy::Cookies: showCookieSettings(); break;
+    case EngineErrorText::Remedy::EngineKit: Offer->fetchKit(); break;
+    case EngineErrorText::Remedy::Quality: showQualityChoice(); break;
+    case EngineErrorText::Remedy::None: break;
+    }
+}
+
+void TMain::showCookieSettings()
+{
+    if (Config)
+        Config->showModalFor(this);
+}
+
+void TMain::showQualityChoice()
+{
+    TBSearch->setCurrentWidget(Searchs);
+    // Refused while the queue downloads: the warning has been shown.
+    if (TBSearch->currentWidget() != Searchs)
+        return;
+    QComboBox *quality = Options->AudioVideo->currentWidget() == Options->VideoSheet ? Options->ComboBox1
+                                                                                      : Options->combobox3;
+    quality->setFocus(Qt::OtherFocusReason);
 }

@@ -48,6 +48,7 @@ inline const QString MergingInto = QStringLiteral("[Merger] Merging formats into
 inline const QString AlreadyDownloaded = QStringLiteral(" has already been downloaded");
 inline const QString DeletingOriginal = QStringLiteral("Deleting original file");
 inline const QString ErrorLineStart = QStringLiteral("ERROR:");
+inline const QString WarningLineStart = QStringLiteral("WARNING:");
 inline const QString NotAvailable = QStringLiteral("NA");
 inline const QString CurrentVersionMarker = QStringLiteral("Current version:");
 inline const QString UpToDateStart = QStringLiteral("yt-dlp is up to date");
@@ -69,6 +70,8 @@ inline const QString Ready = QStringLiteral("READY");
 inline const QString Failed = QStringLiteral("Failed");
 // The title of a single download's end event when nothing was fetched.
 inline const QString AlreadyThere = QStringLiteral("Already in the folder");
+// A queue row waiting for one more try; %1: the time left ("2:59").
+inline const QString SiteLimitWait = QStringLiteral("The site limits requests: trying again in %1");
 inline const QString CheckingVersion = QStringLiteral("Checking Version");
 inline const QString IsUpdated = QStringLiteral("Video Engine is UPDATED..");
 inline const QString HasBeenUpdated = QStringLiteral("Video Engine has been UPDATED..");

@@ -23,6 +23,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <exception>
 
@@ -63,6 +64,9 @@ VYKYouTubeApi::VYKYouTubeApi(QObject *owner) : QObject(owner)
     connect(YoutubedlProcess, &EngineProcess::read, this, &VYKYouTubeApi::onRead);
     connect(YoutubedlProcess, &EngineProcess::terminated, this, &VYKYouTubeApi::onTerminated);
     connect(YoutubedlProcess, &EngineProcess::failedToStart, this, &VYKYouTubeApi::onFailedToStart);
+    m_pauseTimer = new QTimer(this);
+    m_pauseTimer->setSingleShot(true);
+    connect(m_pauseTimer, &QTimer::timeout, this, &VYKYouTubeApi::pauseTick);
 
     KillTask(ytexe);
     FVYKYouTubeApi = this;
@@ -467,6 +471,13 @@ int VYKYouTubeApi::cancelar()
     // A normalisation in progress stops at its next check.
     if (m_normalizing)
         fcancel = true;
+    // A row waiting for its next try goes back to waiting, its pause unused.
+    if (m_pausing) {
+        m_pausing = false;
+        m_pauseTimer->stop();
+        if (queueIndexValid(downloaded))
+            DownloadList[downloaded].pausedOnce = false;
+    }
     YoutubedlProcessTerminate(this, 99);
     if (YoutubedlProcess->isWaiting()) {
         YoutubedlProcess->closeApplication();
@@ -492,7 +503,7 @@ int KillTask(const QString &ExeFileName)
 
 bool VYKYouTubeApi::busy() const
 {
-    return running || m_yielding > 0 || m_normalizing;
+    return running || m_yielding > 0 || m_normalizing || m_pausing;
 }
 
 void VYKYouTubeApi::onRead(const QString &text, bool startsOnNewLine, bool complete, bool ended)
@@ -532,6 +543,12 @@ void VYKYouTubeApi::noteCompleteLine(const QString &S)
 {
     if (S.startsWith(EngineWords::ErrorLineStart))
         m_run.lastError = S;
+    // The engine warns of the cause (no JavaScript runtime, a challenge it
+    // could not solve) before the error it ends with (no formats): the
+    // warning says what to do.
+    else if (m_run.cause.isEmpty() && S.startsWith(EngineWords::WarningLineStart)
+             && EngineErrorText::guidanceFor(S).remedy != EngineErrorText::Remedy::None)
+        m_run.cause = S;
 }
 
 void VYKYouTubeApi::dispatch(const QString &S, bool complete, bool ended)
@@ -757,7 +774,13 @@ void VYKYouTubeApi::handleEnd(bool failed)
         if (failed) {
             removeBrokenFile();
             const QString why = failureText();
+            if (!run.startFailed && queueIndexValid(index)
+                && QueueRetry::pauseAndRetry(why, DownloadList.at(index).pausedOnce)) {
+                pauseRow(index, why);
+                return;
+            }
             if (queueIndexValid(index)) {
+                DownloadList[index].pausedOnce = false;
                 DownloadList[index].Downloaded = false;
                 DownloadList[index].percentaje = StageCode::Failed;
                 DownloadList[index].errorText = why;
@@ -772,6 +795,7 @@ void VYKYouTubeApi::handleEnd(bool failed)
         } else {
             const int code = run.alreadyDownloaded ? StageCode::AlreadyThere : StageCode::Done;
             if (queueIndexValid(index)) {
+                DownloadList[index].pausedOnce = false;
                 DownloadList[index].Downloaded = true;
                 DownloadList[index].percentaje = code;
             }
@@ -1017,9 +1041,43 @@ bool VYKYouTubeApi::queueIndexValid(int index) const
 
 QString VYKYouTubeApi::failureText() const
 {
+    QString why;
     if (!m_run.lastError.isEmpty())
-        return EngineErrorText::withoutReportAdvice(m_run.lastError);
-    return m_run.endReason.isEmpty() ? EngineWords::Failed : m_run.endReason;
+        why = EngineErrorText::withoutReportAdvice(m_run.lastError);
+    else
+        why = m_run.endReason.isEmpty() ? EngineWords::Failed : m_run.endReason;
+    if (!m_run.cause.isEmpty())
+        why += QLatin1Char('\n') + EngineErrorText::withoutReportAdvice(m_run.cause);
+    return why;
+}
+
+void VYKYouTubeApi::pauseRow(int index, const QString &why)
+{
+    DownloadList[index].pausedOnce = true;
+    DownloadList[index].errorText = why;
+    m_pausing = true;
+    m_pauseEnds.setRemainingTime(siteLimitPauseMs);
+    pauseTick();
+}
+
+void VYKYouTubeApi::pauseTick()
+{
+    if (!m_pausing)
+        return;
+    const int left = int(m_pauseEnds.remainingTime());
+    if (left <= 0 || !queueIndexValid(downloaded)) {
+        // The same row again: it is neither downloaded nor failed.
+        m_pausing = false;
+        downloadNext();
+        return;
+    }
+    const int code = StageCode::Paused + (left + 999) / 1000;
+    DownloadList[downloaded].percentaje = code;
+    Porcentaje = code;
+    DoMyYoutubeEvent(downloaded, code, EngineWords::SiteLimitWait.arg(QueueRetry::timeLeft(left)), titulo,
+                     versiondl);
+    // The next tick when the shown second changes.
+    m_pauseTimer->start(left % 1000 == 0 ? 1000 : left % 1000);
 }
 
 QStringList VYKYouTubeApi::jsRuntimeArguments()

@@ -20,10 +20,15 @@
 //    status label (it replaces "Checking Version"). If the run found no
 //    version, the version query starts right after (its -1 events follow).
 //  - Queue rows: a failed run sends (index, 700, error line) and leaves the
-//    item with percentaje 700, Downloaded false and errorText set; a single
+//    item with percentaje 700, Downloaded false and errorText set. A run the
+//    site refused for asking too much waits instead (busy() stays true): its
+//    row counts down (index, 1000 + seconds left, the wait in words) and is
+//    tried once more, then the queue goes on. A single
 //    download that failed sends (101, Porcentaje, "FAILED", error line, "").
+#include "engine/QueueRetry.h"
 #include "engine/VYKYTitem.h"
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -33,6 +38,7 @@
 class EngineProcess;
 struct ListingLine;
 class QTemporaryDir;
+class QTimer;
 
 // What the queue hands to the normaliser after an MP3 item's run ended well.
 struct NormalizeJob {
@@ -146,6 +152,10 @@ public:
     // returns when the file is done or fcancel is set.
     std::function<void(const NormalizeJob &)> normalizeHook;
 
+    // How long the queue waits before it tries a row the site limited once
+    // more (tests shorten it).
+    int siteLimitPauseMs = QueueRetry::SiteLimitPauseMs;
+
     // Mode flags and status fields, under their established names.
     QString versiondl;
     QString estado;
@@ -211,6 +221,7 @@ private:
         QString endReason;       // how a failed run ended (signal, exit code)
         QString extractPath;     // "[ExtractAudio] Destination: " of this run
         QString downloadPath;    // the last "[download] Destination: " of this run
+        QString cause;           // a warning line that tells why the run failed
         bool extractPending = false; // that file is still being written
         bool alreadyDownloaded = false;
         bool versionSet = false; // the update or version run gave a version
@@ -244,6 +255,9 @@ private:
     // conversion itself was over.
     void removeBrokenFile(bool runCutOff = false);
     void reportError(const QString &text);
+    // Queue row index waits siteLimitPauseMs, counted down, before its next try.
+    void pauseRow(int index, const QString &why);
+    void pauseTick();
     void clearModeFlags();
     bool queueIndexValid(int index) const;
     QString failureText() const;
@@ -256,6 +270,10 @@ private:
     quint64 m_generation = 0;
     int m_yielding = 0;
     bool m_normalizing = false;
+    // A queue row waits for its next try.
+    bool m_pausing = false;
+    QTimer *m_pauseTimer = nullptr;
+    QDeadlineTimer m_pauseEnds;
     // What the single download running now fetches.
     VYKYTitem m_single;
     mutable std::unique_ptr<QTemporaryDir> m_privateFolder;

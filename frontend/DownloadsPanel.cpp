@@ -87,6 +87,9 @@ DownloadsPanel::DownloadsPanel(VYKYouTubeApi *driver, QWidget *parent, MessageRe
     RetryFailed1->setObjectName(QStringLiteral("RetryFailed1"));
     WhyFailed1 = DescargasPopup->addAction(QStringLiteral("Why did it fail?"));
     WhyFailed1->setObjectName(QStringLiteral("WhyFailed1"));
+    Remedy1 = DescargasPopup->addAction(QString());
+    Remedy1->setObjectName(QStringLiteral("Remedy1"));
+    Remedy1->setVisible(false);
     for (QAction *a : DescargasPopup->actions())
         a->setEnabled(false);
     // Shown in the menu; the list's own Delete key does the work.
@@ -99,6 +102,7 @@ DownloadsPanel::DownloadsPanel(VYKYouTubeApi *driver, QWidget *parent, MessageRe
     connect(Retry1, &QAction::triggered, this, &DownloadsPanel::Retry1Click);
     connect(RetryFailed1, &QAction::triggered, this, &DownloadsPanel::RetryFailed1Click);
     connect(WhyFailed1, &QAction::triggered, this, &DownloadsPanel::WhyFailed1Click);
+    connect(Remedy1, &QAction::triggered, this, &DownloadsPanel::Remedy1Click);
     connect(Dview, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
         Dview->setCurrentIndex(index);
         OpenFile1Click();
@@ -181,6 +185,10 @@ void DownloadsPanel::DescargasPopupPopup()
     Retry1->setEnabled(code == StageCode::Failed
                        || (code == StageCode::NotNormalized && !m_driver->busy()));
     WhyFailed1->setEnabled(!reasonOf(row).isEmpty());
+    const EngineErrorText::Remedy remedy = remedyOf(row);
+    Remedy1->setText(EngineErrorText::remedyCaption(remedy));
+    Remedy1->setVisible(remedy != EngineErrorText::Remedy::None);
+    Remedy1->setEnabled(Remedy1->isVisible());
     RetryFailed1->setEnabled(std::any_of(m_driver->DownloadList.cbegin(), m_driver->DownloadList.cend(),
                                          [](const VYKYTitem &i) { return i.percentaje == StageCode::Failed; }));
 }
@@ -260,6 +268,20 @@ void DownloadsPanel::RetryFailed1Click()
 QString DownloadsPanel::reasonOf(int row) const
 {
     return m_model->index(row, 0).data(Qt::AccessibleDescriptionRole).toString();
+}
+
+EngineErrorText::Remedy DownloadsPanel::remedyOf(int row) const
+{
+    if (row < 0 || m_driver->DownloadList.at(row).percentaje != StageCode::Failed)
+        return EngineErrorText::Remedy::None;
+    return EngineErrorText::guidanceFor(m_driver->DownloadList.at(row).errorText).remedy;
+}
+
+void DownloadsPanel::Remedy1Click()
+{
+    const EngineErrorText::Remedy remedy = remedyOf(currentRow());
+    if (remedy != EngineErrorText::Remedy::None)
+        emit remedyRequested(remedy);
 }
 
 void DownloadsPanel::WhyFailed1Click()

@@ -138,7 +138,7 @@ void SinglePanel::MMyYoutubeSingleEvent(int downloading, int Percent, const QStr
         // goes to the status line, never into the title box.
         if (!Title.isEmpty() && vykyt->idyt.isEmpty()) {
             txtvideotitle->clear();
-            emit engineProblem(Title);
+            emit checkFailed(Title);
         }
         else if (!Title.isEmpty() && Title != txtvideotitle->text())
             txtvideotitle->setText(Title);

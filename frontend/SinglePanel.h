@@ -49,6 +49,8 @@ signals:
     void statusText(const QString &text);
     // Why a check or download failed, as the engine said it.
     void engineProblem(const QString &line);
+    // A check found no video; line is the engine's error line.
+    void checkFailed(const QString &line);
     // The end of a playlist listing hands its (empty) title to the search
     // panel's address box.
     void listingTitle(const QString &title);

@@ -112,6 +112,11 @@ private slots:
     void refusedInput();
     void engineErrorSentences_data();
     void engineErrorSentences();
+    void knownFailures_data();
+    void knownFailures();
+    void siteLimitedRowWaitsAndIsTriedOnceMore();
+    void siteLimitedTwiceFailsAndQueueGoesOn();
+    void cancelDuringSiteLimitPause();
     void searchDeliversEntriesAndOneFin();
     void listingActsOnCompleteLinesOnly();
     void listingErrorAndWarningLines();
@@ -415,8 +420,8 @@ void TestDriver::engineErrorSentences_data()
         << "The site could not be found: check the address or the network."
         << "ERROR: Unable to download API page: <urlopen error [Errno -2] Name or service not known>";
     // Unknown words: the first ones, without the marks meant for developers.
-    QTest::newRow("short, unknown") << "ERROR: [youtube] abc: Sign in to confirm your age"
-                                    << "Sign in to confirm your age." << "ERROR: [youtube] abc: Sign in to confirm your age";
+    QTest::newRow("short, unknown") << "ERROR: [youtube] abc: The clip keeps to itself"
+                                    << "The clip keeps to itself." << "ERROR: [youtube] abc: The clip keeps to itself";
     QTest::newRow("long, unknown")
         << "ERROR: [site] x: The server sent something this engine cannot read at all, not even after retrying"
         << QString::fromUtf8("The server sent something this engine cannot read at all,\xE2\x80\xA6")
@@ -431,6 +436,242 @@ void TestDriver::engineErrorSentences()
     QFETCH(QString, line);
     QTEST(EngineErrorText::shortSentence(line), "sentence");
     QTEST(EngineErrorText::withoutReportAdvice(line), "whole");
+}
+
+// Each failure the table knows, as the engine prints it: a queue row and a
+// search that end with it tell the table's sentence, advice and remedy, and
+// keep the engine's own words.
+void TestDriver::knownFailures_data()
+{
+    using R = EngineErrorText::Remedy;
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<int>("remedy");
+    QTest::addColumn<bool>("advised");
+    QTest::addColumn<bool>("siteLimit");
+    const QString advice = QStringLiteral(
+        "; please report this issue on  https://github.com/yt-dlp/yt-dlp/issues?q= , filling out the "
+        "appropriate issue template. Confirm you are on the latest version using  yt-dlp -U");
+    const auto row = [](const char *name, const QString &output, const char *sentence, R remedy, bool advised,
+                        bool siteLimit = false) {
+        QTest::newRow(name) << output << QString::fromLatin1(sentence) << int(remedy) << advised << siteLimit;
+    };
+    row("not a bot",
+        QString::fromUtf8("ERROR: [youtube] dQw4w9WgXcQ: Sign in to confirm you\xE2\x80\x99re not a bot. Use "
+                          "--cookies-from-browser or --cookies for the authentication."),
+        "The site wants a sign-in to show it is not a bot.", R::Cookies, true);
+    row("age", "ERROR: [youtube] abc: Sign in to confirm your age. This video may be inappropriate for some users.",
+        "The video is age-restricted: the site wants a signed-in adult.", R::Cookies, true);
+    row("members only",
+        "ERROR: [youtube] abc: Join this channel to get access to members-only content like this video, and "
+        "other exclusive perks.",
+        "The video is for the channel's members only.", R::Cookies, true);
+    row("cookies unreadable", "ERROR: could not find firefox cookies database in /home/u/.mozilla/firefox",
+        "The browser's cookies could not be read.", R::Cookies, true);
+    row("content not available, try later",
+        QString::fromUtf8("ERROR: [youtube] abc: Video unavailable. This content isn\xE2\x80\x99t available, try "
+                          "again later. The current session has been rate-limited by YouTube for up to an hour."),
+        "The site limits requests from this address for now.", R::None, true, true);
+    row("HTTP 429", "ERROR: [youtube] abc: Unable to download API page: HTTP Error 429: Too Many Requests",
+        "The site limits requests from this address for now.", R::None, true, true);
+    row("no JavaScript runtime, told before the error",
+        "WARNING: [youtube] No supported JavaScript runtime could be found. Only deno is enabled by default.\n"
+        "ERROR: [youtube] abc: Requested format is not available. Use --list-formats for a list of available formats\n",
+        "The video engine has no JavaScript runtime for this site.", R::EngineKit, true);
+    row("n challenge, told before the error",
+        "WARNING: [youtube] abc: n challenge solving failed: Some formats may be missing.\n"
+        "ERROR: [youtube] abc: No video formats found!" + advice + "\n",
+        "The video engine could not solve the site's player challenge.", R::EngineKit, true);
+    row("403 on the video's data", "ERROR: unable to download video data: HTTP Error 403: Forbidden",
+        "The site refused the video's data (HTTP error 403).", R::EngineKit, true);
+    row("403 on fragments",
+        "[download] Got error: HTTP Error 403: Forbidden. Retrying fragment 1 (1/10)...\n"
+        "ERROR: fragment 1 not found, unable to continue\n",
+        "The site refused the video's data (HTTP error 403).", R::EngineKit, true);
+    row("no formats", "ERROR: [youtube] abc: No video formats found!" + advice,
+        "The video engine could not read the site's page.", R::EngineKit, true);
+    row("unable to extract", "ERROR: [youtube] abc: Unable to extract uploader id" + advice,
+        "The video engine could not read the site's page.", R::EngineKit, true);
+    row("format", "ERROR: [generic] ld: Requested format is not available. Use --list-formats for a list of available formats",
+        "The chosen quality is not available for this video.", R::Quality, true);
+    row("private", "ERROR: [youtube] abc: Private video. Sign in if you've been granted access to this video",
+        "The video is private.", R::None, true);
+    row("live later", "ERROR: [youtube] abc: This live event will begin in 3 hours.",
+        "The live event has not begun yet.", R::None, true);
+    row("premiere later", "ERROR: [youtube] abc: Premieres in 20 minutes", "The live event has not begun yet.",
+        R::None, true);
+    row("country", "ERROR: [youtube] abc: The uploader has not made this video available in your country",
+        "The video is not available in your country.", R::None, true);
+    row("removed", "ERROR: [youtube] abc: This video has been removed for violating YouTube's Terms of Service",
+        "The video has been removed from the site.", R::None, false);
+    row("no ffmpeg", "ERROR: Postprocessing: ffprobe and ffmpeg not found. Please install or provide the path using --ffmpeg-location",
+        "The converter ffmpeg is missing.", R::None, true);
+    row("disk full", "ERROR: unable to write data: [Errno 28] No space left on device",
+        "The disk of the download folder is full.", R::None, true);
+    row("404", "ERROR: [generic] None: Unable to download webpage: HTTP Error 404: File not found" + advice,
+        "The page was not found (HTTP error 404).", R::None, false);
+    row("403", "ERROR: [generic] None: Unable to download webpage: HTTP Error 403: Forbidden",
+        "The site refused access (HTTP error 403).", R::None, false);
+    row("other HTTP error", "ERROR: [generic] None: Unable to download webpage: HTTP Error 502: Bad Gateway",
+        "The site answered with HTTP error 502.", R::None, false);
+    row("unsupported", "ERROR: Unsupported URL: http://127.0.0.1:8765/", "The video engine does not know this address.",
+        R::None, false);
+    row("not an address", "ERROR: 'abc' is not a valid URL. Set --default-search \"ytsearch\" to search",
+        "This is not a web address the engine can open.", R::None, false);
+    row("no such host",
+        "ERROR: Unable to download API page: <urlopen error [Errno -2] Name or service not known>",
+        "The site could not be found: check the address or the network.", R::None, false);
+    row("refused", "ERROR: [generic] None: Unable to download webpage: <urlopen error [Errno 111] Connection refused>",
+        "The site refused the connection.", R::None, false);
+    row("timed out", "ERROR: [generic] None: Unable to download webpage: <urlopen error timed out>",
+        "The site did not answer in time.", R::None, false);
+    row("unavailable", "ERROR: [youtube] abc: Video unavailable", "The video is not available.", R::None, true);
+    row("version info", "ERROR: Unable to obtain version info; Please try again later",
+        "The engine's newest version could not be looked up.", R::None, false);
+}
+
+void TestDriver::knownFailures()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, sentence);
+    QFETCH(int, remedy);
+    QFETCH(bool, advised);
+    QFETCH(bool, siteLimit);
+    if (!output.endsWith(QLatin1Char('\n')))
+        output += QLatin1Char('\n');
+    setRules({QJsonObject{{"text", output}, {"exit", 1}}});
+    // The engine's last error line, without the advice to report a bug.
+    QString errorLine;
+    for (const QString &line : output.split(QLatin1Char('\n')))
+        if (line.startsWith(EngineWords::ErrorLineStart))
+            errorLine = EngineErrorText::withoutReportAdvice(line);
+
+    VYKYouTubeApi api;
+    api.siteLimitPauseMs = 20;
+    Recorder rec;
+    rec.bind(api);
+    api.DownloadList = {queued(" row")};
+    api.downloadall();
+    QTRY_VERIFY_WITH_TIMEOUT(!api.busy() && !api.getdownloadproccess, 10000);
+    const VYKYTitem &row = api.DownloadList.at(0);
+    QCOMPARE(row.percentaje, StageCode::Failed);
+    // A site that limits requests gets the row tried once more.
+    QCOMPARE(runs().size(), siteLimit ? 2 : 1);
+    QVERIFY2(row.errorText.startsWith(errorLine), qPrintable(row.errorText));
+    const EngineErrorText::Guidance g = EngineErrorText::guidanceFor(row.errorText);
+    QCOMPARE(g.sentence, sentence);
+    QCOMPARE(int(g.remedy), remedy);
+    QCOMPARE(g.siteLimit, siteLimit);
+    QCOMPARE(!g.advice.isEmpty(), advised);
+    QCOMPARE(EngineErrorText::shortSentence(row.errorText), sentence);
+    // What the row's tooltip shows: the advice first, the engine's words whole.
+    const QString explained = EngineErrorText::explained(row.errorText);
+    QVERIFY(explained.endsWith(row.errorText));
+    QCOMPARE(explained.startsWith(sentence + QLatin1Char(' ') + g.advice + QStringLiteral("\n\n")), advised);
+    QVERIFY(!explained.contains(QStringLiteral("please report")));
+
+    // A search that ends so says the same.
+    QSignalSpy failed(&api, &VYKYouTubeApi::queryFailed);
+    api.search(QStringLiteral("words"), 3);
+    waitIdle(api);
+    QCOMPARE(failed.size(), 1);
+    const EngineErrorText::Guidance searched = EngineErrorText::guidanceFor(failed.at(0).at(0).toString());
+    QCOMPARE(searched.sentence, sentence);
+    QCOMPARE(int(searched.remedy), remedy);
+}
+
+// The site limits the first run: the row waits, counting down, and its
+// second run fetches it.
+void TestDriver::siteLimitedRowWaitsAndIsTriedOnceMore()
+{
+    const QJsonObject limited{{"text", "ERROR: [youtube] abc: Unable to download API page: HTTP Error 429: Too Many Requests\n"},
+                              {"exit", 1}};
+    setRules({limited});
+    VYKYouTubeApi api;
+    api.siteLimitPauseMs = 1500;
+    QList<Event> waits;
+    bool busyWhileWaiting = true;
+    api.MyYoutubeEvent = [&](int d, int p, const QString &e, const QString &t, const QString &v) {
+        if (p < StageCode::Paused)
+            return;
+        if (waits.isEmpty())
+            setRules({QJsonObject{{"transcript", fixture("download-wav.out")}}}); // the site lets it through now
+        waits.append({d, p, e, t, v});
+        busyWhileWaiting = busyWhileWaiting && api.busy() && api.runningQueueRow() == 0;
+    };
+    api.DownloadList = {queued(" row")};
+    api.downloadall();
+    QTRY_VERIFY_WITH_TIMEOUT(!waits.isEmpty(), 10000);
+    QVERIFY(api.DownloadList.at(0).errorText.contains(QStringLiteral("HTTP Error 429")));
+    QVERIFY(!api.DownloadList.at(0).Downloaded);
+    QTRY_VERIFY_WITH_TIMEOUT(!api.busy() && !api.getdownloadproccess, 10000);
+    QCOMPARE(runs().size(), 2);
+    QCOMPARE(api.DownloadList.at(0).percentaje, StageCode::Done);
+    QVERIFY(api.DownloadList.at(0).Downloaded);
+    QVERIFY(busyWhileWaiting);
+    // Counted down in whole seconds, never up, from the whole pause.
+    QCOMPARE(waits.first().percent, StageCode::Paused + 2);
+    QCOMPARE(waits.first().estado, EngineWords::SiteLimitWait.arg(QStringLiteral("0:02")));
+    QCOMPARE(waits.last().percent, StageCode::Paused + 1);
+    QCOMPARE(waits.last().estado, EngineWords::SiteLimitWait.arg(QStringLiteral("0:01")));
+    for (int i = 1; i < waits.size(); ++i)
+        QVERIFY(waits.at(i).percent <= waits.at(i - 1).percent);
+    for (const Event &e : waits)
+        QCOMPARE(e.downloading, 0);
+}
+
+// Limited again after the pause: the row fails, and the rows after it are
+// fetched as always.
+void TestDriver::siteLimitedTwiceFailsAndQueueGoesOn()
+{
+    setRules({QJsonObject{{"match", "limited"},
+                          {"text", QString::fromUtf8("ERROR: [youtube] abc: This content isn\xE2\x80\x99t available, try again later.\n")},
+                          {"exit", 1}},
+              QJsonObject{{"match", "fine"}, {"transcript", fixture("download-wav.out")}}});
+    VYKYouTubeApi api;
+    api.siteLimitPauseMs = 50;
+    Recorder rec;
+    rec.bind(api);
+    api.DownloadList = {queued(" limited"), queued(" fine"), queued(" fine")};
+    api.DownloadItemsCount = 2;
+    api.downloadall();
+    QTRY_VERIFY_WITH_TIMEOUT(!api.busy() && !api.getdownloadproccess, 10000);
+    const QList<QStringList> all = runs();
+    QCOMPARE(all.size(), 4);
+    QVERIFY(all.at(0).contains(QStringLiteral("limited")) && all.at(1).contains(QStringLiteral("limited")));
+    QCOMPARE(api.DownloadList.at(0).percentaje, StageCode::Failed);
+    QVERIFY(api.DownloadList.at(0).errorText.contains(QStringLiteral("try again later")));
+    QVERIFY(!api.DownloadList.at(0).pausedOnce);
+    QCOMPARE(api.DownloadList.at(1).percentaje, StageCode::Done);
+    QCOMPARE(api.DownloadList.at(2).percentaje, StageCode::Done);
+    QCOMPARE(rec.percentsFor(0).last(), StageCode::Failed);
+    // One pause for the row, then its failure.
+    bool paused = false;
+    for (const Event &e : rec.queue)
+        paused = paused || (e.downloading == 0 && e.percent >= StageCode::Paused);
+    QVERIFY(paused);
+}
+
+// Cancelled while it waits: the row is waiting again and nothing runs later.
+void TestDriver::cancelDuringSiteLimitPause()
+{
+    setRules({QJsonObject{{"text", "ERROR: [youtube] abc: HTTP Error 429: Too Many Requests\n"}, {"exit", 1}}});
+    VYKYouTubeApi api;
+    api.siteLimitPauseMs = 60000;
+    Recorder rec;
+    rec.bind(api);
+    api.DownloadList = {queued(" row")};
+    api.downloadall();
+    QTRY_VERIFY_WITH_TIMEOUT(api.DownloadList.at(0).percentaje >= StageCode::Paused, 10000);
+    QVERIFY(api.busy());
+    QCOMPARE(api.cancelar(), 3);
+    QVERIFY(!api.busy());
+    QVERIFY(!api.getdownloadproccess);
+    QCOMPARE(api.DownloadList.at(0).percentaje, StageCode::Waiting);
+    QVERIFY(!api.DownloadList.at(0).pausedOnce);
+    QTest::qWait(1200); // a tick of the pause would have come by now
+    QCOMPARE(runs().size(), 1);
+    QCOMPARE(api.DownloadList.at(0).percentaje, StageCode::Waiting);
 }
 
 void TestDriver::searchDeliversEntriesAndOneFin()

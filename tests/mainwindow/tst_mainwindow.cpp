@@ -998,6 +998,56 @@ private slots:
         QVERIFY(p->bdownload->isEnabled());
     }
 
+    // A search or check the site refused for a reason the program knows:
+    // the message says what to do, and its button opens the settings where
+    // the browser's cookies are chosen.
+    void failedSearchAndCheckSayWhatToDo_data()
+    {
+        QTest::addColumn<bool>("check");
+        QTest::newRow("search") << false;
+        QTest::newRow("check") << true;
+    }
+    void failedSearchAndCheckSayWhatToDo()
+    {
+        QFETCH(bool, check);
+        const QString line = QString::fromUtf8(
+            "ERROR: [youtube] abc: Sign in to confirm you\xE2\x80\x99re not a bot. Use --cookies-from-browser or "
+            "--cookies for the authentication.");
+        w->engine->setRules({FakeEngineDir::rule(QStringLiteral("--version"), QStringLiteral("version.out")),
+                             QJsonObject{{"match", ""}, {"text", line + QLatin1Char('\n')}, {"exit", 1}}});
+        QTRY_VERIFY_WITH_TIMEOUT(!w->driver()->busy(), 10000);
+        if (check) {
+            w->main->panelGroup()->expand(1);
+            single()->txtVideoURL->setText(QStringLiteral("http://127.0.0.1:1/watch?v=abc"));
+            QTest::mouseClick(single()->bffd1, Qt::LeftButton);
+        } else {
+            search()->SearchEdit->setText(QStringLiteral("a song"));
+            QTest::mouseClick(search()->joyButton5, Qt::LeftButton);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(w->reporter()->current(), 10000);
+        QMessageBox *box = w->reporter()->current();
+        QVERIFY2(box->text().startsWith(QStringLiteral("The site wants a sign-in to show it is not a bot.")),
+                 qPrintable(box->text()));
+        QCOMPARE(box->informativeText(), line);
+        QCOMPARE(w->main->mstat->text(), QStringLiteral("The site wants a sign-in to show it is not a bot."));
+        auto *cookies = box->findChild<QPushButton *>(QStringLiteral("remedyButton"));
+        QVERIFY(cookies);
+        QCOMPARE(cookies->text(), QStringLiteral("Choose Browser Cookies..."));
+        // The settings open as a modal window of their own: seen, then closed.
+        int settingsSeen = 0;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (w->config->isVisible() && QApplication::activeModalWidget() == w->config.get()) {
+                ++settingsSeen;
+                w->config->reject();
+            }
+        });
+        watch.start(20);
+        cookies->click();
+        QTRY_COMPARE_WITH_TIMEOUT(settingsSeen, 1, 10000);
+        QVERIFY(!w->reporter()->current());
+    }
+
     // The end of a playlist listing hands its empty title to the address box
     // of the search panel, but only when the single panel shows a title.
     void listingEndAndSearchAddress()
