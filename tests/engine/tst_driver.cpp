@@ -31,7 +31,6 @@ struct Event {
     QString version;
 };
 
-const QString T = EngineWords::OutputTemplate;
 
 // n listing lines of the same length.
 QString entryLines(int n)
@@ -243,12 +242,14 @@ void TestDriver::arguments_data()
     QTest::addColumn<QString>("input");
     QTest::addColumn<QStringList>("args");
 
-    const QStringList q{"-o", T, "--print", EngineWords::PrintTemplate, "--skip-download"};
+    const QStringList q{"--print", EngineWords::PrintTemplate, "--skip-download"};
+    // Searches and whole playlists are listed flat; one address is looked up.
+    const QStringList flat{"--flat-playlist", "--lazy-playlist"};
     QTest::newRow("search, 25, two words")
-        << "search" << "two words" << (q + QStringList{"ytsearch25:two words"});
+        << "search" << "two words" << (q + flat + QStringList{"ytsearch25:two words"});
     QTest::newRow("search, hostile text stays one argument")
         << "search" << "a\" --exec \"rm -rf ~\" \\\\\" -x"
-        << (q + QStringList{"ytsearch25:a\" --exec \"rm -rf ~\" \\\\\" -x"});
+        << (q + flat + QStringList{"ytsearch25:a\" --exec \"rm -rf ~\" \\\\\" -x"});
     QTest::newRow("single address")
         << "single" << "https://www.youtube.com/watch?v=abc"
         << QStringList{"https://www.youtube.com/watch?v=abc", "-i"} + q + QStringList{"--no-playlist"};
@@ -258,16 +259,16 @@ void TestDriver::arguments_data()
                + QStringList{"--no-playlist"};
     QTest::newRow("listing, playlist, &list then &index")
         << "playlist" << "https://www.youtube.com/watch?v=abc&list=PLxyz&index=4"
-        << q + QStringList{"https://www.youtube.com/playlist?list=PLxyz", "--yes-playlist"};
+        << q + flat + QStringList{"https://www.youtube.com/playlist?list=PLxyz", "--yes-playlist"};
     QTest::newRow("listing, playlist, &list then &start_radio")
         << "playlist" << "https://www.youtube.com/watch?v=abc&list=RDabc&start_radio=1"
-        << q + QStringList{"https://www.youtube.com/playlist?list=RDabc", "--yes-playlist"};
+        << q + flat + QStringList{"https://www.youtube.com/playlist?list=RDabc", "--yes-playlist"};
     QTest::newRow("listing, playlist page stays")
         << "playlist" << "https://www.youtube.com/playlist?list=PLxyz&si=q"
-        << q + QStringList{"https://www.youtube.com/playlist?list=PLxyz&si=q", "--yes-playlist"};
+        << q + flat + QStringList{"https://www.youtube.com/playlist?list=PLxyz&si=q", "--yes-playlist"};
     QTest::newRow("listing, plain watch address")
         << "playlist" << "https://www.youtube.com/watch?v=abc"
-        << q + QStringList{"https://www.youtube.com/watch?v=abc", "--yes-playlist"};
+        << q + flat + QStringList{"https://www.youtube.com/watch?v=abc", "--yes-playlist"};
     QTest::newRow("listing, no playlist keeps the address")
         << "noplaylist" << "https://www.youtube.com/watch?v=abc&list=PLxyz&index=4"
         << q + QStringList{"https://www.youtube.com/watch?v=abc&list=PLxyz&index=4", "--no-playlist"};
