@@ -590,9 +590,7 @@ void VYKYouTubeApi::listingLine(const QString &S)
     const ListingLine l = parseListingLine(S);
     if (!checkListingLine(l, !l.isEntry && isListingErrorLine(S)))
         return;
-    // Entries of a feed have no id: their address is what a download takes.
-    if ((l.item.videoId.isEmpty() && l.item.webpage.isEmpty()) || l.item.title.isEmpty()
-        || l.durationText.isEmpty())
+    if (l.item.videoId.isEmpty() || l.item.title.isEmpty() || l.durationText.isEmpty())
         return;
     acceptEntry(l.item);
 }

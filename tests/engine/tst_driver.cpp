@@ -112,6 +112,7 @@ private slots:
     void engineErrorSentences_data();
     void engineErrorSentences();
     void searchDeliversEntriesAndOneFin();
+    void flatSiteSearch();
     void listingActsOnCompleteLinesOnly();
     void listingErrorAndWarningLines();
     void failedQueryReportsErrorLine();
@@ -457,6 +458,56 @@ void TestDriver::searchDeliversEntriesAndOneFin()
     QVERIFY(!api.getfilenameproccess);
     QTest::qWait(50);
     QCOMPARE(rec.fins, 1);
+}
+
+// A site search as the engine lists it flat: the texts JSON-quoted, a live
+// without a duration, a duration with a fraction, and the entries the site
+// keeps private or has deleted. The engine answers only when asked to list
+// flat and lazily; its lines become entries one by one while it runs, the
+// private and deleted ones are left out, and none of them fails the search.
+void TestDriver::flatSiteSearch()
+{
+    const QString E = EngineWords::Separator;
+    const auto line = [&E](const QString &duration, const QString &title, const QString &id) {
+        return duration + E + title + E + "\"Some Channel\"" + E + '"' + id + '"' + E
+            + "\"https://www.youtube.com/watch?v=" + id + "\"\n";
+    };
+    const QStringList lines{line("212.0", "\"AC/DC: \\\"Live\\\" \\u20ac@ 1991\"", "aaaaaaaaaa1"),
+                            line("NA", "\"[Private video]\"", "ppppppppp01"),
+                            line("NA", "\"Live now\\nday two\"", "llllllllll1"),
+                            line("NA", "\"[Deleted video]\"", "ddddddddd01"),
+                            line("61", "\"Last\"", "zzzzzzzzzz1")};
+    QJsonArray chunks;
+    for (const QString &l : lines)
+        chunks.append(l.toUtf8().size());
+    setRules({QJsonObject{{"match", QJsonArray{"ytsearch5:", "--flat-playlist", "--lazy-playlist"}},
+                          {"text", lines.join(QString())},
+                          {"chunks", chunks},
+                          {"sync", true},
+                          {"delayMs", 300}}});
+    VYKYouTubeApi api;
+    Recorder rec;
+    rec.bind(api);
+    QSignalSpy failed(&api, &VYKYouTubeApi::queryFailed);
+    QSignalSpy errors(&api, &VYKYouTubeApi::errorRaised);
+    api.search(QStringLiteral("live ac/dc"), 5);
+    QTRY_COMPARE_WITH_TIMEOUT(rec.entries.size(), 1, 10000);
+    QVERIFY(api.busy()); // the first entry is shown while the engine still lists
+    QTRY_COMPARE_WITH_TIMEOUT(rec.fins, 1, 10000);
+
+    QCOMPARE(rec.entries.size(), 3);
+    QCOMPARE(rec.entries.at(0).title, QString("AC/DC: \"Live\" " + E + " 1991"));
+    QCOMPARE(rec.entries.at(0).duration, QStringLiteral("0:03:32"));
+    QCOMPARE(rec.entries.at(0).author, QStringLiteral("Some Channel"));
+    QCOMPARE(rec.entries.at(0).videoId, QStringLiteral("aaaaaaaaaa1"));
+    QCOMPARE(rec.entries.at(1).title, QStringLiteral("Live now\nday two"));
+    QCOMPARE(rec.entries.at(1).duration, QString());
+    QCOMPARE(rec.entries.at(2).title, QStringLiteral("Last"));
+    QCOMPARE(rec.entries.at(2).duration, QStringLiteral("0:01:01"));
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(errors.count(), 0);
+    for (const Event &e : rec.queue)
+        QVERIFY(e.title != EngineWords::VideoNotFound);
 }
 
 void TestDriver::listingActsOnCompleteLinesOnly()
