@@ -161,20 +161,18 @@ void TestDriverRealEngine::flatFeedListing()
     VYKYouTubeApi api;
     Runner r;
     r.bind(api);
-    bool runningAtFirst = false;
-    const TYoutubeSearch recorded = api.MyYoutubeSearch;
-    api.MyYoutubeSearch = [&](const VYKYTitem &item, bool fin) {
-        if (!fin && r.entries.isEmpty())
-            runningAtFirst = api.busy();
-        recorded(item, fin);
-    };
+    int entriesAtEnd = -1;
+    connect(&api, &VYKYouTubeApi::runEnded, this, [&]() {
+        if (entriesAtEnd < 0)
+            entriesAtEnd = int(r.entries.size());
+    });
     api.searchSinglePL(server.url("feed.xml").toString(), true, true);
     QTRY_VERIFY_WITH_TIMEOUT(!api.busy(), 120000);
 
     const QStringList requests = server.requests();
     QVERIFY2(requests.size() <= 3, qPrintable(QString::number(requests.size()) + " requests, first: "
                                               + requests.mid(0, 5).join(", ")));
-    QVERIFY(runningAtFirst);
+    QVERIFY2(entriesAtEnd > 0, "no entry before the run ended");
     QCOMPARE(r.entries.size(), 999);
     QCOMPARE(r.single.last().first, EngineWords::FileNameF);
 
