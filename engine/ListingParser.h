@@ -22,7 +22,7 @@ QString SecondToTimeS(quint32 Seconds);
 // One listing line taken apart.
 struct ListingLine {
     VYKYTitem item;          // duration, title, author and videoId filled
-    bool isEntry = false;    // the line holds at least three separators
+    bool isEntry = false;    // five fields, the title quoted; or three separators or more
     QString durationText;    // the raw duration field
     bool durationValid = true; // false: the duration is neither seconds nor "NA"
     // The site lists the entry but shows it to no one (private, deleted):
