@@ -12,25 +12,33 @@ inline const QString ExeName = QStringLiteral("yt-dlp.exe");
 inline const QString ExeName = QStringLiteral("yt-dlp");
 #endif
 
-// One line per video: duration, title, uploader and id, joined by Separator,
-// as the engine would name a file (each field made safe for a file name)...
+// One line per video: duration, title, uploader, id and the video's own
+// address, joined by Separator. The texts are printed JSON-quoted ("j"), so a
+// title holding the separator, a quote, a slash or a line break still comes
+// as one line and reads back as the site has it; a text the engine does not
+// know prints as "" (the default after "|"). The duration stays bare: seconds,
+// maybe with a fraction, or "NA" when the site gives none (lives, premieres).
+// The uploader: flat entries of some sites name only the channel, a
+// playlist's entries maybe only the playlist's uploader. The address: a
+// listed entry's own address, which a later download takes. The engine gives
+// a flat entry's url as its webpage_url too, while a video looked up in full
+// has the media file's short-lived address as its url.
 inline const QString Separator = QString::fromUtf8("\xE2\x82\xAC@"); // "€@"
-inline const QString OutputTemplate =
-    QString::fromUtf8("%(duration)s\xE2\x82\xAC@%(title)s\xE2\x82\xAC@%(uploader)s\xE2\x82\xAC@%(id)s");
-// ...followed by the video's own page address as it stands: a file name
-// would have its "/" and ":" replaced, so the line is printed as that file
-// name and the address after it.
-inline const QString PrintTemplate = QString::fromUtf8("%(filename)s\xE2\x82\xAC@%(webpage_url)s");
+inline const QString PrintTemplate = QString::fromUtf8(
+    "%(duration)s\xE2\x82\xAC@%(title|)j\xE2\x82\xAC@%(uploader,channel,playlist_uploader|)j"
+    "\xE2\x82\xAC@%(id|)j\xE2\x82\xAC@%(webpage_url,url|)j");
 
-// The query prefix: "-i", "-o", the quoted template, "--print", the quoted
-// print template, "--skip-download" and one trailing blank. The search writes
-// two blanks before "--print".
+// The query prefix: "-i", "--print", the quoted print template,
+// "--skip-download" and one trailing blank. The search writes two blanks
+// before "--print".
 inline QString queryPrefix(bool doubleBlank = false)
 {
-    return QStringLiteral("-i -o \"") + OutputTemplate + QStringLiteral("\"")
-        + (doubleBlank ? QStringLiteral("  ") : QStringLiteral(" "))
+    return QStringLiteral("-i") + (doubleBlank ? QStringLiteral("  ") : QStringLiteral(" "))
         + QStringLiteral("--print \"") + PrintTemplate + QStringLiteral("\" --skip-download ");
 }
+// Searches and whole playlists are listed from the site's list pages alone,
+// without a look-up per entry, and each page's lines are printed as it comes.
+inline const QString FlatListing = QStringLiteral("--flat-playlist --lazy-playlist ");
 inline const QString SearchKey = QStringLiteral("ytsearch");
 inline const QString NoPlaylist = QStringLiteral("--no-playlist ");
 inline const QString YesPlaylist = QStringLiteral("--yes-playlist ");
@@ -50,6 +58,9 @@ inline const QString DeletingOriginal = QStringLiteral("Deleting original file")
 inline const QString ErrorLineStart = QStringLiteral("ERROR:");
 inline const QString WarningLineStart = QStringLiteral("WARNING:");
 inline const QString NotAvailable = QStringLiteral("NA");
+// Titles a flat listing gives entries the site no longer shows.
+inline const QString PrivateVideo = QStringLiteral("[Private video]");
+inline const QString DeletedVideo = QStringLiteral("[Deleted video]");
 inline const QString CurrentVersionMarker = QStringLiteral("Current version:");
 inline const QString UpToDateStart = QStringLiteral("yt-dlp is up to date");
 inline const QString UpdatingStart = QStringLiteral("updating");

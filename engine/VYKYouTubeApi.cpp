@@ -117,7 +117,7 @@ ListVYKYTitem VYKYouTubeApi::search(const QString &txtbuscar, int results)
     if (!yieldOnce())
         return {};
     getfilenameproccess = true;
-    launch(EngineWords::queryPrefix(true)
+    launch(EngineWords::queryPrefix(true) + EngineWords::FlatListing
            + CommandLine::quote(EngineWords::SearchKey + count + QLatin1Char(':') + txtbuscar));
     return {};
 }
@@ -189,8 +189,8 @@ int VYKYouTubeApi::searchSinglePL(const QString &url, bool asListing, bool Playl
             target = SiteAddress::playlistPrefix() + txtlinktext.mid(lm, qMax(0, ix - lm - 1));
         else if (lm > 0)
             target = SiteAddress::playlistPrefix() + txtlinktext.mid(lm);
-        txtlinktext = EngineWords::queryPrefix() + CommandLine::quote(target) + QLatin1Char(' ')
-            + EngineWords::YesPlaylist;
+        txtlinktext = EngineWords::queryPrefix() + EngineWords::FlatListing
+            + CommandLine::quote(target) + QLatin1Char(' ') + EngineWords::YesPlaylist;
     } else {
         txtlinktext = EngineWords::queryPrefix() + CommandLine::quote(txtlinktext)
             + QLatin1Char(' ') + EngineWords::NoPlaylist;
@@ -584,7 +584,8 @@ void VYKYouTubeApi::dispatch(const QString &S, bool complete, bool ended)
 
 // What the two listing modes share: an error line gives the "not found"
 // notice, a duration that is not a number a queued error; true when the line
-// is an entry to go on with.
+// is an entry to go on with (a private or deleted one is not: it cannot be
+// downloaded, and the listing goes on without it).
 bool VYKYouTubeApi::checkListingLine(const ListingLine &l, bool errorLine)
 {
     if (!l.isEntry) {
@@ -598,7 +599,7 @@ bool VYKYouTubeApi::checkListingLine(const ListingLine &l, bool errorLine)
         reportError(EngineWords::BadDuration.arg(l.durationText));
         return false;
     }
-    return true;
+    return !l.unavailable;
 }
 
 void VYKYouTubeApi::listingLine(const QString &S)

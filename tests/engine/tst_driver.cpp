@@ -31,7 +31,6 @@ struct Event {
     QString version;
 };
 
-const QString T = EngineWords::OutputTemplate;
 
 // n listing lines of the same length.
 QString entryLines(int n)
@@ -118,6 +117,7 @@ private slots:
     void siteLimitedTwiceFailsAndQueueGoesOn();
     void cancelDuringSiteLimitPause();
     void searchDeliversEntriesAndOneFin();
+    void flatSiteSearch();
     void listingActsOnCompleteLinesOnly();
     void listingErrorAndWarningLines();
     void failedQueryReportsErrorLine();
@@ -248,12 +248,14 @@ void TestDriver::arguments_data()
     QTest::addColumn<QString>("input");
     QTest::addColumn<QStringList>("args");
 
-    const QStringList q{"-o", T, "--print", EngineWords::PrintTemplate, "--skip-download"};
+    const QStringList q{"--print", EngineWords::PrintTemplate, "--skip-download"};
+    // Searches and whole playlists are listed flat; one address is looked up.
+    const QStringList flat{"--flat-playlist", "--lazy-playlist"};
     QTest::newRow("search, 25, two words")
-        << "search" << "two words" << (q + QStringList{"ytsearch25:two words"});
+        << "search" << "two words" << (q + flat + QStringList{"ytsearch25:two words"});
     QTest::newRow("search, hostile text stays one argument")
         << "search" << "a\" --exec \"rm -rf ~\" \\\\\" -x"
-        << (q + QStringList{"ytsearch25:a\" --exec \"rm -rf ~\" \\\\\" -x"});
+        << (q + flat + QStringList{"ytsearch25:a\" --exec \"rm -rf ~\" \\\\\" -x"});
     QTest::newRow("single address")
         << "single" << "https://www.youtube.com/watch?v=abc"
         << QStringList{"https://www.youtube.com/watch?v=abc", "-i"} + q + QStringList{"--no-playlist"};
@@ -263,16 +265,16 @@ void TestDriver::arguments_data()
                + QStringList{"--no-playlist"};
     QTest::newRow("listing, playlist, &list then &index")
         << "playlist" << "https://www.youtube.com/watch?v=abc&list=PLxyz&index=4"
-        << q + QStringList{"https://www.youtube.com/playlist?list=PLxyz", "--yes-playlist"};
+        << q + flat + QStringList{"https://www.youtube.com/playlist?list=PLxyz", "--yes-playlist"};
     QTest::newRow("listing, playlist, &list then &start_radio")
         << "playlist" << "https://www.youtube.com/watch?v=abc&list=RDabc&start_radio=1"
-        << q + QStringList{"https://www.youtube.com/playlist?list=RDabc", "--yes-playlist"};
+        << q + flat + QStringList{"https://www.youtube.com/playlist?list=RDabc", "--yes-playlist"};
     QTest::newRow("listing, playlist page stays")
         << "playlist" << "https://www.youtube.com/playlist?list=PLxyz&si=q"
-        << q + QStringList{"https://www.youtube.com/playlist?list=PLxyz&si=q", "--yes-playlist"};
+        << q + flat + QStringList{"https://www.youtube.com/playlist?list=PLxyz&si=q", "--yes-playlist"};
     QTest::newRow("listing, plain watch address")
         << "playlist" << "https://www.youtube.com/watch?v=abc"
-        << q + QStringList{"https://www.youtube.com/watch?v=abc", "--yes-playlist"};
+        << q + flat + QStringList{"https://www.youtube.com/watch?v=abc", "--yes-playlist"};
     QTest::newRow("listing, no playlist keeps the address")
         << "noplaylist" << "https://www.youtube.com/watch?v=abc&list=PLxyz&index=4"
         << q + QStringList{"https://www.youtube.com/watch?v=abc&list=PLxyz&index=4", "--no-playlist"};
@@ -697,6 +699,56 @@ void TestDriver::searchDeliversEntriesAndOneFin()
     QVERIFY(!api.getfilenameproccess);
     QTest::qWait(50);
     QCOMPARE(rec.fins, 1);
+}
+
+// A site search as the engine lists it flat: the texts JSON-quoted, a live
+// without a duration, a duration with a fraction, and the entries the site
+// keeps private or has deleted. The engine answers only when asked to list
+// flat and lazily; its lines become entries one by one while it runs, the
+// private and deleted ones are left out, and none of them fails the search.
+void TestDriver::flatSiteSearch()
+{
+    const QString E = EngineWords::Separator;
+    const auto line = [&E](const QString &duration, const QString &title, const QString &id) {
+        return duration + E + title + E + "\"Some Channel\"" + E + '"' + id + '"' + E
+            + "\"https://www.youtube.com/watch?v=" + id + "\"\n";
+    };
+    const QStringList lines{line("212.0", "\"AC/DC: \\\"Live\\\" \\u20ac@ 1991\"", "aaaaaaaaaa1"),
+                            line("NA", "\"[Private video]\"", "ppppppppp01"),
+                            line("NA", "\"Live now\\nday two\"", "llllllllll1"),
+                            line("NA", "\"[Deleted video]\"", "ddddddddd01"),
+                            line("61", "\"Last\"", "zzzzzzzzzz1")};
+    QJsonArray chunks;
+    for (const QString &l : lines)
+        chunks.append(l.toUtf8().size());
+    setRules({QJsonObject{{"match", QJsonArray{"ytsearch5:", "--flat-playlist", "--lazy-playlist"}},
+                          {"text", lines.join(QString())},
+                          {"chunks", chunks},
+                          {"sync", true},
+                          {"delayMs", 300}}});
+    VYKYouTubeApi api;
+    Recorder rec;
+    rec.bind(api);
+    QSignalSpy failed(&api, &VYKYouTubeApi::queryFailed);
+    QSignalSpy errors(&api, &VYKYouTubeApi::errorRaised);
+    api.search(QStringLiteral("live ac/dc"), 5);
+    QTRY_COMPARE_WITH_TIMEOUT(rec.entries.size(), 1, 10000);
+    QVERIFY(api.busy()); // the first entry is shown while the engine still lists
+    QTRY_COMPARE_WITH_TIMEOUT(rec.fins, 1, 10000);
+
+    QCOMPARE(rec.entries.size(), 3);
+    QCOMPARE(rec.entries.at(0).title, QString("AC/DC: \"Live\" " + E + " 1991"));
+    QCOMPARE(rec.entries.at(0).duration, QStringLiteral("0:03:32"));
+    QCOMPARE(rec.entries.at(0).author, QStringLiteral("Some Channel"));
+    QCOMPARE(rec.entries.at(0).videoId, QStringLiteral("aaaaaaaaaa1"));
+    QCOMPARE(rec.entries.at(1).title, QStringLiteral("Live now\nday two"));
+    QCOMPARE(rec.entries.at(1).duration, QString());
+    QCOMPARE(rec.entries.at(2).title, QStringLiteral("Last"));
+    QCOMPARE(rec.entries.at(2).duration, QStringLiteral("0:01:01"));
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(errors.count(), 0);
+    for (const Event &e : rec.queue)
+        QVERIFY(e.title != EngineWords::VideoNotFound);
 }
 
 void TestDriver::listingActsOnCompleteLinesOnly()

@@ -62,6 +62,7 @@ class TestDriverRealEngine : public QObject {
 private slots:
     void initTestCase();
     void listingJsonLdPage();
+    void flatFeedListing();
     void mp3DownloadLandsWithTitle();
     void videoDownloadLands();
     void failedRunIsFailed();
@@ -130,6 +131,68 @@ void TestDriverRealEngine::listingJsonLdPage()
     QTRY_VERIFY_WITH_TIMEOUT(!api.busy(), 60000);
     QCOMPARE(api.idyt, QStringLiteral("ld"));
     QCOMPARE(r.single.last().first, EngineWords::FileName);
+}
+
+// A playlist of 1,000 entries (a podcast feed) behind a server that answers
+// each request 100 ms late: it is listed from the feed alone, not with a
+// request per entry; its lines reach the listing while the engine still
+// runs; each entry keeps its title as the feed has it, and one without an id
+// downloads from its own address.
+void TestDriverRealEngine::flatFeedListing()
+{
+    QTemporaryDir site;
+    QVERIFY(site.isValid());
+    LocalHttpServer server(site.path());
+    server.setLatency(100);
+    QVERIFY2(server.start(), qPrintable(server.errorString()));
+    const QString odd = "Sep " + E + " / slash: \"quoted\"";
+    const QString twoLines = QStringLiteral("First line\nsecond line");
+    QList<TestMedia::FeedItem> items{{odd, server.url("e1.mp3"), "213.5"},
+                                     {twoLines, server.url("e2.mp3"), {}},
+                                     {QStringLiteral("[Deleted video]"), server.url("e3.mp3"), "10"}};
+    for (int i = 4; i <= 1000; ++i)
+        items.append({QStringLiteral("Entry %1").arg(i), server.url(QStringLiteral("e%1.mp3").arg(i)),
+                      QString::number(i)});
+    QVERIFY(!TestMedia::writePage(site.path(), "feed.xml", TestMedia::rssFeed("A thousand", items)).isEmpty());
+    QString error;
+    QVERIFY2(!TestMedia::makeMp3(site.path(), "e4.mp3", "Entry 4", 1.0, 128, &error).isEmpty(),
+             qPrintable(error));
+
+    VYKYouTubeApi api;
+    Runner r;
+    r.bind(api);
+    int entriesAtEnd = -1;
+    connect(&api, &VYKYouTubeApi::runEnded, this, [&]() {
+        if (entriesAtEnd < 0)
+            entriesAtEnd = int(r.entries.size());
+    });
+    api.searchSinglePL(server.url("feed.xml").toString(), true, true);
+    QTRY_VERIFY_WITH_TIMEOUT(!api.busy(), 120000);
+
+    const QStringList requests = server.requests();
+    QVERIFY2(requests.size() <= 3, qPrintable(QString::number(requests.size()) + " requests, first: "
+                                              + requests.mid(0, 5).join(", ")));
+    QVERIFY2(entriesAtEnd > 0, "no entry before the run ended");
+    QCOMPARE(r.entries.size(), 999);
+    QCOMPARE(r.single.last().first, EngineWords::FileNameF);
+
+    const VYKYTitem &first = r.entries.at(0);
+    QCOMPARE(first.title, odd);
+    QCOMPARE(first.duration, QStringLiteral("0:03:33"));
+    QCOMPARE(first.videoId, QString());
+    QCOMPARE(first.webpage, server.url("e1.mp3").toString());
+    QCOMPARE(r.entries.at(1).title, twoLines);
+    QCOMPARE(r.entries.at(1).duration, QString());
+    QCOMPARE(r.entries.at(2).title, QStringLiteral("Entry 4"));
+    QCOMPARE(r.entries.at(2).duration, QStringLiteral("0:00:04"));
+    QCOMPARE(r.entries.last().title, QStringLiteral("Entry 1000"));
+
+    // The entry's address is what its download fetches.
+    const QString fetched = SiteAddress::downloadUrl(r.entries.at(2).videoId, r.entries.at(2).webpage);
+    QCOMPARE(fetched, server.url("e4.mp3").toString());
+    runQueueItem(api, QLatin1Char(' ') + CommandLine::quote(fetched) + output());
+    QVERIFY2(api.DownloadList.first().Downloaded, qPrintable(api.DownloadList.first().errorText));
+    QVERIFY(QFile::exists(m_downloads.filePath(QStringLiteral("e4.mp3"))));
 }
 
 void TestDriverRealEngine::mp3DownloadLandsWithTitle()

@@ -100,8 +100,8 @@ private slots:
             return;
         }
         QVERIFY(!text.contains(QChar(0)));
-        QCOMPARE(args, (QStringList{"-o", EngineWords::OutputTemplate, "--print", EngineWords::PrintTemplate,
-                                    "--skip-download", "ytsearch5:" + text}));
+        QCOMPARE(args, (QStringList{"--print", EngineWords::PrintTemplate, "--skip-download",
+                                    "--flat-playlist", "--lazy-playlist", "ytsearch5:" + text}));
     }
 
     void singleAddress_data() { addRows(hostileTexts()); }
@@ -116,8 +116,8 @@ private slots:
             return;
         }
         QVERIFY(!text.contains(QChar(0)));
-        QCOMPARE(args, (QStringList{address.trimmed(), "-i", "-o", EngineWords::OutputTemplate, "--print",
-                                    EngineWords::PrintTemplate, "--skip-download", "--no-playlist"}));
+        QCOMPARE(args, (QStringList{address.trimmed(), "-i", "--print", EngineWords::PrintTemplate,
+                                    "--skip-download", "--no-playlist"}));
     }
 
     void videoIdAndFolder_data() { addRows(hostileTexts()); }

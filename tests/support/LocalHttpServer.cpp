@@ -26,13 +26,18 @@ void addNoProxy(const char *name)
     qputenv(name, list);
 }
 
-// http.server's own handler, with the body sent in small slices, each
-// followed by the pause that keeps the connection at the given pace. It
-// prints the same start line and request log as "python3 -m http.server".
+// http.server's own handler, with each answer held back by the latency and
+// the body sent in small slices, each followed by the pause that keeps the
+// connection at the given pace. It prints the same start line and request
+// log as "python3 -m http.server".
 const char ServerScript[] = R"(
 import functools, http.server, sys, time
-root, rate = sys.argv[1], int(sys.argv[2])
+root, rate, latency = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]) / 1000
 class Handler(http.server.SimpleHTTPRequestHandler):
+    def send_head(self):
+        if latency > 0:
+            time.sleep(latency)
+        return super().send_head()
     def copyfile(self, source, target):
         if rate <= 0:
             return super().copyfile(source, target)
@@ -62,7 +67,8 @@ bool LocalHttpServer::start(int timeoutMs)
     m_process->setStandardInputFile(QProcess::nullDevice());
     // Port 0: the system picks a free one and the server prints it.
     m_process->start(QStringLiteral("python3"),
-                     {"-u", "-c", QString::fromLatin1(ServerScript), m_root, QString::number(m_rate)});
+                     {"-u", "-c", QString::fromLatin1(ServerScript), m_root, QString::number(m_rate),
+                      QString::number(m_latencyMs)});
     if (!m_process->waitForStarted(timeoutMs)) {
         m_error = m_process->errorString();
         stop();
