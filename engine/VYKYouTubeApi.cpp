@@ -913,9 +913,15 @@ QString VYKYouTubeApi::engineWorkingFolder() const
         if (QDir().mkpath(folder))
             return folder;
     }
+    const QString own = privateFolder();
+    return own.isEmpty() ? QDir::rootPath() : own;
+}
+
+QString VYKYouTubeApi::privateFolder() const
+{
     if (!m_privateFolder)
         m_privateFolder = std::make_unique<QTemporaryDir>();
-    return m_privateFolder->isValid() ? m_privateFolder->path() : QDir::rootPath();
+    return m_privateFolder->isValid() ? m_privateFolder->path() : QString();
 }
 
 void VYKYouTubeApi::launch(const QString &arguments)
@@ -936,7 +942,16 @@ void VYKYouTubeApi::launch(const QString &arguments)
         env.insert(QStringLiteral("PATH"), QDir::toNativeSeparators(kitFolder)
                        + (path.isEmpty() ? QString() : QDir::listSeparator() + path));
     }
-    QStringList args = CommandLine::split(arguments);
+    QStringList args{EngineWords::IgnoreConfig};
+    if (!getversionProccess && !getUpdateProccess) {
+        QString problem;
+        args += siteAccessArguments(siteAccess, privateFolder(), &problem);
+        if (!problem.isEmpty()) {
+            startFailed(problem);
+            return;
+        }
+    }
+    args += CommandLine::split(arguments);
     if (!getversionProccess && !getUpdateProccess)
         args += jsRuntimeArguments();
     YoutubedlProcess->setProgram(program);
