@@ -338,13 +338,13 @@ private slots:
         QTest::addColumn<QStringList>("runs");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("status");
-        QTest::newRow("switch off") << false << QString() << QStringList{"--version"}
+        QTest::newRow("switch off") << false << QString() << QStringList{"--ignore-config --version"}
                                     << QStringLiteral("V. 2023.03.04") << QString();
         QTest::newRow("switch on, newer engine")
-            << true << QStringLiteral("offer") << QStringList{"--update"}
+            << true << QStringLiteral("offer") << QStringList{"--ignore-config --update"}
             << QStringLiteral("V. 2024.12.13") << QStringLiteral("Video Engine has been UPDATED..");
         QTest::newRow("switch on, no network")
-            << true << QStringLiteral("offline") << QStringList{"--update", "--version"}
+            << true << QStringLiteral("offline") << QStringList{"--ignore-config --update", "--ignore-config --version"}
             << QStringLiteral("V. 2023.03.04")
             << QStringLiteral("The engine's newest version could not be looked up.");
     }

@@ -123,7 +123,8 @@ private slots:
         // line, so the engine never sees it.
         const QList<QStringList> runs = w.engine->recordedArguments();
         QCOMPARE(runs.size(), 1);
-        const QStringList expected{QStringLiteral("-o"),
+        const QStringList expected{EngineWords::IgnoreConfig,
+                                   QStringLiteral("-o"),
                                    EngineWords::OutputTemplate,
                                    QStringLiteral("--print"),
                                    EngineWords::PrintTemplate,
