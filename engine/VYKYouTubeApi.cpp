@@ -942,8 +942,11 @@ void VYKYouTubeApi::launch(const QString &arguments)
         env.insert(QStringLiteral("PATH"), QDir::toNativeSeparators(kitFolder)
                        + (path.isEmpty() ? QString() : QDir::listSeparator() + path));
     }
+    // Look-ups and downloads reach the site with the user's cookies and
+    // pause; the version query and the self-update do not need them.
+    const bool siteRun = !getversionProccess && !getUpdateProccess;
     QStringList args{EngineWords::IgnoreConfig};
-    if (!getversionProccess && !getUpdateProccess) {
+    if (siteRun) {
         QString problem;
         args += siteAccessArguments(siteAccess, privateFolder(), &problem);
         if (!problem.isEmpty()) {
@@ -952,7 +955,7 @@ void VYKYouTubeApi::launch(const QString &arguments)
         }
     }
     args += CommandLine::split(arguments);
-    if (!getversionProccess && !getUpdateProccess)
+    if (siteRun)
         args += jsRuntimeArguments();
     YoutubedlProcess->setProgram(program);
     YoutubedlProcess->setArguments(args);

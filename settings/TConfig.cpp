@@ -50,6 +50,41 @@ QSettings userStore()
                      QStringLiteral("VYK Clipvane"));
 }
 
+// The site-access group of the user's settings store.
+SiteAccess readSiteAccess(const QSettings &store)
+{
+    SiteAccess a;
+    const QString source = store.value(QStringLiteral("SiteAccess/cookies")).toString();
+    for (const auto &s : CookieSources)
+        if (s.second == source)
+            a.cookies = s.first;
+    a.browser = store.value(QStringLiteral("SiteAccess/browser")).toString();
+    const bool known = std::any_of(cookieBrowsers().cbegin(), cookieBrowsers().cend(),
+                                   [&](const CookieBrowser &b) { return b.engineName == a.browser; });
+    if (!known) {
+        // A browser this program does not offer is never handed on.
+        if (a.cookies == SiteAccess::Cookies::Browser)
+            a.cookies = SiteAccess::Cookies::None;
+        a.browser = cookieBrowsers().first().engineName;
+    }
+    a.profile = store.value(QStringLiteral("SiteAccess/profile")).toString();
+    a.cookieFile = store.value(QStringLiteral("SiteAccess/cookieFile")).toString();
+    a.pauseSeconds = qBound(0, store.value(QStringLiteral("SiteAccess/pauseSeconds"), 0).toInt(),
+                            SiteAccessLimits::MaxPauseSeconds);
+    return a;
+}
+
+void writeSiteAccess(QSettings &store, const SiteAccess &a)
+{
+    for (const auto &s : CookieSources)
+        if (s.first == a.cookies)
+            store.setValue(QStringLiteral("SiteAccess/cookies"), s.second);
+    store.setValue(QStringLiteral("SiteAccess/browser"), a.browser);
+    store.setValue(QStringLiteral("SiteAccess/profile"), a.profile);
+    store.setValue(QStringLiteral("SiteAccess/cookieFile"), a.cookieFile);
+    store.setValue(QStringLiteral("SiteAccess/pauseSeconds"), a.pauseSeconds);
+}
+
 QLabel *boldLabel(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
@@ -69,11 +104,8 @@ TConfig::TConfig(QWidget *parent)
     // Read out as what the gear button that opens it is called.
     setAccessibleName(QStringLiteral("Settings"));
 
-    Label14 = new QLabel(QStringLiteral("Download Folder"), this);
+    Label14 = boldLabel(QStringLiteral("Download Folder"), this);
     Label14->setObjectName(QStringLiteral("Label14"));
-    QFont bold = Label14->font();
-    bold.setBold(true);
-    Label14->setFont(bold);
 
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
@@ -223,40 +255,6 @@ void TConfig::setSiteAccess(const SiteAccess &a)
     CookieProfile->setText(a.profile);
     CookieFile->setText(a.cookieFile);
     PauseSeconds->setValue(a.pauseSeconds);
-}
-
-SiteAccess TConfig::readSiteAccess(const QSettings &store)
-{
-    SiteAccess a;
-    const QString source = store.value(QStringLiteral("SiteAccess/cookies")).toString();
-    for (const auto &s : CookieSources)
-        if (s.second == source)
-            a.cookies = s.first;
-    a.browser = store.value(QStringLiteral("SiteAccess/browser")).toString();
-    const bool known = std::any_of(cookieBrowsers().cbegin(), cookieBrowsers().cend(),
-                                   [&](const CookieBrowser &b) { return b.engineName == a.browser; });
-    if (!known) {
-        // A browser this program does not offer is never handed on.
-        if (a.cookies == SiteAccess::Cookies::Browser)
-            a.cookies = SiteAccess::Cookies::None;
-        a.browser = cookieBrowsers().first().engineName;
-    }
-    a.profile = store.value(QStringLiteral("SiteAccess/profile")).toString();
-    a.cookieFile = store.value(QStringLiteral("SiteAccess/cookieFile")).toString();
-    a.pauseSeconds = qBound(0, store.value(QStringLiteral("SiteAccess/pauseSeconds"), 0).toInt(),
-                            SiteAccessLimits::MaxPauseSeconds);
-    return a;
-}
-
-void TConfig::writeSiteAccess(QSettings &store, const SiteAccess &a)
-{
-    for (const auto &s : CookieSources)
-        if (s.first == a.cookies)
-            store.setValue(QStringLiteral("SiteAccess/cookies"), s.second);
-    store.setValue(QStringLiteral("SiteAccess/browser"), a.browser);
-    store.setValue(QStringLiteral("SiteAccess/profile"), a.profile);
-    store.setValue(QStringLiteral("SiteAccess/cookieFile"), a.cookieFile);
-    store.setValue(QStringLiteral("SiteAccess/pauseSeconds"), a.pauseSeconds);
 }
 
 ClipvaneSettings TConfig::loadcfg()

@@ -39,7 +39,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSettings;
 class QSpinBox;
 class QVBoxLayout;
 
@@ -72,9 +71,6 @@ public:
     // The cookies and pause as the window shows them now.
     SiteAccess siteAccess() const;
     void setSiteAccess(const SiteAccess &access);
-    // The site-access group of the user's settings store.
-    static SiteAccess readSiteAccess(const QSettings &store);
-    static void writeSiteAccess(QSettings &store, const SiteAccess &access);
 
     // The system's folder picker (no title, no start folder).
     static QString pickFolderWithDialog(QWidget *parent, const QString &startFolder);
