@@ -583,6 +583,8 @@ void TMain::applySettings()
         pathdownload = folder;
         Edit1->setText(folder);
     });
+    connect(Config, &TConfig::siteAccessChanged, this,
+            [this](const SiteAccess &access) { vykyt->siteAccess = access; });
     const ClipvaneSettings values = Config->loadcfg();
     pathdownload = values.pathdownload;
     SearchP->results->setValue(values.results);

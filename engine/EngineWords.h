@@ -44,6 +44,15 @@ inline const QString NoPlaylist = QStringLiteral("--no-playlist ");
 inline const QString YesPlaylist = QStringLiteral("--yes-playlist ");
 inline const QString VersionArgs = QStringLiteral(" --version ");
 inline const QString UpdateArgs = QStringLiteral(" --update ");
+// Every run: a configuration file of the user's could silence the progress
+// lines or change the formats a choice fetches.
+inline const QString IgnoreConfig = QStringLiteral("--ignore-config");
+// The user's way past the site's sign-in wall, and the pause between requests.
+inline const QString CookiesFromBrowser = QStringLiteral("--cookies-from-browser");
+inline const QString CookiesFile = QStringLiteral("--cookies");
+inline const QString CookieCopyName = QStringLiteral("cookies.txt");
+inline const QString SleepRequests = QStringLiteral("--sleep-requests");
+inline const QString SleepInterval = QStringLiteral("--sleep-interval");
 
 // Lines the driver looks for.
 inline const QString DownloadMarker = QStringLiteral("[download]");
@@ -107,5 +116,12 @@ inline const QString EngineCrashed =
     QStringLiteral("The video engine \"%1\" stopped unexpectedly (signal %2).");
 inline const QString EngineExitCode =
     QStringLiteral("The video engine \"%1\" failed (exit code %2).");
+// %1: the user's cookies file, %2: the system's reason.
+inline const QString CookieFileUnreadable =
+    QStringLiteral("The cookies file \"%1\" could not be read: %2. Choose it again in the settings.");
+// %1: the program's private copy, %2: the system's reason.
+inline const QString CookieFileNotCopied =
+    QStringLiteral("The cookies file could not be copied to \"%1\": %2");
+inline const QString NoPrivateFolder = QStringLiteral("no private folder could be made there");
 
 } // namespace EngineWords

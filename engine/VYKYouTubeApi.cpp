@@ -938,9 +938,15 @@ QString VYKYouTubeApi::engineWorkingFolder() const
         if (QDir().mkpath(folder))
             return folder;
     }
+    const QString own = privateFolder();
+    return own.isEmpty() ? QDir::rootPath() : own;
+}
+
+QString VYKYouTubeApi::privateFolder() const
+{
     if (!m_privateFolder)
         m_privateFolder = std::make_unique<QTemporaryDir>();
-    return m_privateFolder->isValid() ? m_privateFolder->path() : QDir::rootPath();
+    return m_privateFolder->isValid() ? m_privateFolder->path() : QString();
 }
 
 void VYKYouTubeApi::launch(const QString &arguments)
@@ -961,8 +967,20 @@ void VYKYouTubeApi::launch(const QString &arguments)
         env.insert(QStringLiteral("PATH"), QDir::toNativeSeparators(kitFolder)
                        + (path.isEmpty() ? QString() : QDir::listSeparator() + path));
     }
-    QStringList args = CommandLine::split(arguments);
-    if (!getversionProccess && !getUpdateProccess)
+    // Look-ups and downloads reach the site with the user's cookies and
+    // pause; the version query and the self-update do not need them.
+    const bool siteRun = !getversionProccess && !getUpdateProccess;
+    QStringList args{EngineWords::IgnoreConfig};
+    if (siteRun) {
+        QString problem;
+        args += siteAccessArguments(siteAccess, privateFolder(), &problem);
+        if (!problem.isEmpty()) {
+            startFailed(problem);
+            return;
+        }
+    }
+    args += CommandLine::split(arguments);
+    if (siteRun)
         args += jsRuntimeArguments();
     YoutubedlProcess->setProgram(program);
     YoutubedlProcess->setArguments(args);

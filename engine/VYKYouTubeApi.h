@@ -26,6 +26,7 @@
 //    tried once more, then the queue goes on. A single
 //    download that failed sends (101, Porcentaje, "FAILED", error line, "").
 #include "engine/QueueRetry.h"
+#include "engine/SiteAccess.h"
 #include "engine/VYKYTitem.h"
 
 #include <QDeadlineTimer>
@@ -189,6 +190,8 @@ public:
     QString kitFolder;
     // The checked video's own page (webpage_url), empty when none was given.
     QString pageyt;
+    // The user's cookies and pause, given to every look-up and download.
+    SiteAccess siteAccess;
 
 signals:
     // A validation message for the user (warning boxes of the queries).
@@ -248,6 +251,8 @@ private:
     // Runs the normaliser on job; the same answer as normalizeRow.
     bool runNormalizer(const NormalizeJob &job);
     void launch(const QString &arguments);
+    // A folder of this driver's own, readable by its owner only.
+    QString privateFolder() const;
     void startFailed(const QString &message);
     QString engineMissingMessage() const;
     // Removes the audio file this run was writing; runCutOff: the engine was

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -84,6 +85,33 @@ VYKYTitem queued(const QString &sufijo, const QString &title = QStringLiteral("t
     return item;
 }
 
+// Starts the run of one kind: "search", "single" (the address check),
+// "playlist", "noplaylist", "checkurl", "version", "update",
+// "downloadsingle" or "queue" (one row whose Sufijo is input).
+void start(VYKYouTubeApi &api, const QString &operation, const QString &input)
+{
+    if (operation == "search")
+        api.search(input, 25);
+    else if (operation == "single")
+        api.searchSingle(input, false);
+    else if (operation == "playlist")
+        api.searchSinglePL(input, true, true);
+    else if (operation == "noplaylist")
+        api.searchSinglePL(input, true, false);
+    else if (operation == "checkurl")
+        api.checkurl(input);
+    else if (operation == "version")
+        api.updateversion(false);
+    else if (operation == "update")
+        api.updateversion(true);
+    else if (operation == "downloadsingle")
+        api.downloadsingle(input);
+    else if (operation == "queue") {
+        api.DownloadList.append(queued(input));
+        api.downloadall();
+    }
+}
+
 // Running and not a zombie.
 bool processAlive(qint64 pid)
 {
@@ -107,6 +135,9 @@ private slots:
     void arguments_data();
     void arguments();
     void environmentAndFolder();
+    void siteAccessReachesEveryRun_data();
+    void siteAccessReachesEveryRun();
+    void unreadableCookieFileStopsTheQueue();
     void refusedInput_data();
     void refusedInput();
     void engineErrorSentences_data();
@@ -306,30 +337,12 @@ void TestDriver::arguments()
     VYKYouTubeApi api;
     Recorder rec;
     rec.bind(api);
-    if (operation == "search")
-        api.search(input, 25);
-    else if (operation == "single")
-        api.searchSingle(input, false);
-    else if (operation == "playlist")
-        api.searchSinglePL(input, true, true);
-    else if (operation == "noplaylist")
-        api.searchSinglePL(input, true, false);
-    else if (operation == "checkurl")
-        api.checkurl(input);
-    else if (operation == "version")
-        api.updateversion(false);
-    else if (operation == "update")
-        api.updateversion(true);
-    else if (operation == "downloadsingle")
-        api.downloadsingle(input);
-    else if (operation == "queue") {
-        api.DownloadList.append(queued(input));
-        api.downloadall();
-    }
+    start(api, operation, input);
     waitIdle(api);
     const QList<QStringList> got = runs();
     QVERIFY(!got.isEmpty());
-    QCOMPARE(got.first(), args);
+    // A configuration file of the user's is never read.
+    QCOMPARE(got.first(), QStringList{EngineWords::IgnoreConfig} + args);
 }
 
 void TestDriver::environmentAndFolder()
@@ -347,6 +360,125 @@ void TestDriver::environmentAndFolder()
     QCOMPARE(QDir(cwd).canonicalPath(), QDir(api.engineWorkingFolder()).canonicalPath());
     QVERIFY(QDir(cwd).canonicalPath() != QDir::current().canonicalPath());
     QCOMPARE(api.enginePath(), m_bin + QLatin1Char('/') + ytexe);
+}
+
+void TestDriver::siteAccessReachesEveryRun_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("cookies"); // "none", "browser", "profile", "file"
+    QTest::addColumn<int>("pause");
+    const QString watch = QStringLiteral("https://www.youtube.com/watch?v=abc");
+    const QList<QPair<QString, QString>> runs{
+        {"search", "two words"},
+        {"playlist", "https://www.youtube.com/playlist?list=PLxyz"},
+        {"single", watch},
+        {"checkurl", watch},
+        {"queue", watch + " -f best"},
+        {"downloadsingle", watch + " -f best"},
+        {"version", ""},
+        {"update", ""},
+    };
+    for (const auto &run : runs) {
+        for (const QString &cookies : QStringList{"none", "browser", "profile", "file"})
+            QTest::addRow("%s, cookies %s", qPrintable(run.first), qPrintable(cookies))
+                << run.first << run.second << cookies << 0;
+        QTest::addRow("%s, cookies file, pause 15 s", qPrintable(run.first))
+            << run.first << run.second << "file" << 15;
+    }
+}
+
+// Every look-up and download gets the user's cookies and pause, right after
+// the refusal of the user's own engine configuration; the version query and
+// the self-update get that refusal alone. A cookies file reaches the engine
+// only as an owner-only copy.
+void TestDriver::siteAccessReachesEveryRun()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, input);
+    QFETCH(QString, cookies);
+    QFETCH(int, pause);
+    QTemporaryDir home;
+    const QString userFile = home.filePath(QStringLiteral("cookies.txt"));
+    const QByteArray jar("# Netscape HTTP Cookie File\n"
+                         ".youtube.com\tTRUE\t/\tTRUE\t2147483647\tSID\tsecret-value\n");
+    {
+        QFile f(userFile);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(jar);
+    }
+
+    VYKYouTubeApi api;
+    api.siteAccess.cookies = cookies == "none" ? SiteAccess::Cookies::None
+        : cookies == "file"                    ? SiteAccess::Cookies::File
+                                               : SiteAccess::Cookies::Browser;
+    api.siteAccess.browser = QStringLiteral("chromium");
+    api.siteAccess.profile = cookies == "profile" ? QStringLiteral(" Profile 2 ") : QString();
+    api.siteAccess.cookieFile = userFile;
+    api.siteAccess.pauseSeconds = pause;
+    start(api, operation, input);
+    waitIdle(api);
+    const QList<QStringList> got = runs();
+    QCOMPARE(got.size(), 1);
+    const QStringList args = got.first();
+    QCOMPARE(args.first(), EngineWords::IgnoreConfig);
+    QCOMPARE(args.count(EngineWords::IgnoreConfig), 1);
+
+    QStringList expected{EngineWords::IgnoreConfig};
+    const bool siteRun = operation != "version" && operation != "update";
+    if (siteRun && cookies == "browser")
+        expected << "--cookies-from-browser" << "chromium";
+    else if (siteRun && cookies == "profile")
+        expected << "--cookies-from-browser" << "chromium:Profile 2";
+    else if (siteRun && cookies == "file")
+        expected << "--cookies" << args.value(2);
+    if (siteRun && pause > 0)
+        expected << "--sleep-requests" << "1" << "--sleep-interval" << QString::number(pause);
+    QCOMPARE(args.mid(0, expected.size()), expected);
+    for (const QString &option : QStringList{"--cookies", "--cookies-from-browser", "--sleep-requests", "--sleep-interval"})
+        QCOMPARE(args.count(option), int(expected.count(option)));
+
+    if (siteRun && cookies == "file") {
+        const QString copy = args.at(2);
+        QVERIFY(QFileInfo(copy).isAbsolute());
+        QVERIFY(QFileInfo(copy).canonicalFilePath() != QFileInfo(userFile).canonicalFilePath());
+        QFile copied(copy);
+        QVERIFY(copied.open(QIODevice::ReadOnly));
+        QCOMPARE(copied.readAll(), jar);
+        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+            | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        QCOMPARE(copied.permissions() & others, QFileDevice::Permissions());
+        QCOMPARE(QFileInfo(QFileInfo(copy).path()).permissions() & others, QFileDevice::Permissions());
+    }
+    // The user's file is read, never handed over or changed.
+    QVERIFY(!args.contains(userFile));
+    QFile user(userFile);
+    QVERIFY(user.open(QIODevice::ReadOnly));
+    QCOMPARE(user.readAll(), jar);
+}
+
+// A cookies file that cannot be read stops the queue before any engine runs,
+// with the file's name (never its contents) in the error.
+void TestDriver::unreadableCookieFileStopsTheQueue()
+{
+    QTemporaryDir home;
+    VYKYouTubeApi api;
+    Recorder rec;
+    rec.bind(api);
+    QSignalSpy errors(&api, &VYKYouTubeApi::errorRaised);
+    api.siteAccess.cookies = SiteAccess::Cookies::File;
+    api.siteAccess.cookieFile = home.filePath(QStringLiteral("exported/cookies.txt"));
+    api.DownloadList = {queued(QStringLiteral("https://x.org/1")), queued(QStringLiteral("https://x.org/2"))};
+    api.downloadall();
+    waitIdle(api);
+    QVERIFY(runs().isEmpty());
+    QVERIFY(errors.wait(5000));
+    const QString text = errors.first().first().toString();
+    QVERIFY2(text.contains(api.siteAccess.cookieFile), qPrintable(text));
+    QCOMPARE(api.DownloadList.at(0).percentaje, StageCode::Failed);
+    QCOMPARE(api.DownloadList.at(0).errorText, text);
+    QCOMPARE(api.DownloadList.at(1).percentaje, StageCode::Waiting);
+    QVERIFY(!api.getdownloadproccess);
 }
 
 void TestDriver::refusedInput_data()
@@ -988,7 +1120,7 @@ void TestDriver::queueRunsWaitingItemsInOrder()
     api.DownloadItemsCount = 2;
     QCOMPARE(api.downloadall(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(!api.getdownloadproccess && !api.busy(), 10000);
-    QCOMPARE(runs(), (QList<QStringList>{{"one"}, {"three"}}));
+    QCOMPARE(runs(), (QList<QStringList>{{EngineWords::IgnoreConfig, "one"}, {EngineWords::IgnoreConfig, "three"}}));
     QCOMPARE(api.downloaded, 3);
     QCOMPARE(api.DownloadList.at(0).percentaje, 100);
     QVERIFY(api.DownloadList.at(0).Downloaded);
@@ -1440,7 +1572,7 @@ void TestDriver::failedUpdateFollowedByVersionQuery()
     QTRY_VERIFY_WITH_TIMEOUT(!api.busy(), 10000);
     QCOMPARE(ended.size(), 1);
     QVERIFY(ended.at(0).at(0).toString().startsWith("ERROR: Unable to obtain version info"));
-    QCOMPARE(runs().at(1), QStringList{"--version"});
+    QCOMPARE(runs().at(1), (QStringList{EngineWords::IgnoreConfig, "--version"}));
     QCOMPARE(api.versiondl, QStringLiteral("2023.03.04"));
     QCOMPARE(rec.queue.last().downloading, -1);
     QCOMPARE(rec.queue.last().version, QStringLiteral("2023.03.04"));

@@ -30,8 +30,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTimer>
@@ -338,13 +340,13 @@ private slots:
         QTest::addColumn<QStringList>("runs");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("status");
-        QTest::newRow("switch off") << false << QString() << QStringList{"--version"}
+        QTest::newRow("switch off") << false << QString() << QStringList{"--ignore-config --version"}
                                     << QStringLiteral("V. 2023.03.04") << QString();
         QTest::newRow("switch on, newer engine")
-            << true << QStringLiteral("offer") << QStringList{"--update"}
+            << true << QStringLiteral("offer") << QStringList{"--ignore-config --update"}
             << QStringLiteral("V. 2024.12.13") << QStringLiteral("Video Engine has been UPDATED..");
         QTest::newRow("switch on, no network")
-            << true << QStringLiteral("offline") << QStringList{"--update", "--version"}
+            << true << QStringLiteral("offline") << QStringList{"--ignore-config --update", "--ignore-config --version"}
             << QStringLiteral("V. 2023.03.04")
             << QStringLiteral("The engine's newest version could not be looked up.");
     }
@@ -380,6 +382,43 @@ private slots:
     }
 
     // Title-bar buttons that open windows of their own, each modal.
+    // The cookies and pause kept in the user's settings store reach the
+    // engine driver at start, and a choice saved in the settings window
+    // reaches it at once.
+    void siteAccessReachesTheDriver()
+    {
+        delete w;
+        w = nullptr;
+        QTemporaryDir storeDir;
+        const QString usual = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, storeDir.path());
+        const auto restore = qScopeGuard(
+            [&] { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, usual); });
+        {
+            QSettings store(QSettings::NativeFormat, QSettings::UserScope, "VYK", "VYK Clipvane");
+            store.setValue("SiteAccess/cookies", "browser");
+            store.setValue("SiteAccess/browser", "brave");
+            store.setValue("SiteAccess/profile", "Profile 3");
+            store.setValue("SiteAccess/pauseSeconds", 5);
+        }
+        w = new WindowFixture;
+        QVERIFY(w->open());
+        const SiteAccess atStart = w->driver()->siteAccess;
+        QCOMPARE(atStart.cookies, SiteAccess::Cookies::Browser);
+        QCOMPARE(atStart.browser, QStringLiteral("brave"));
+        QCOMPARE(atStart.profile, QStringLiteral("Profile 3"));
+        QCOMPARE(atStart.pauseSeconds, 5);
+
+        SiteAccess next;
+        next.cookies = SiteAccess::Cookies::File;
+        next.browser = QStringLiteral("firefox");
+        next.cookieFile = QStringLiteral("/home/u/cookies.txt");
+        w->config->setSiteAccess(next);
+        QCOMPARE(w->driver()->siteAccess, atStart); // not before it is saved
+        QVERIFY(w->config->savecfg());
+        QCOMPARE(w->driver()->siteAccess, next);
+    }
+
     void titleBarWindows_data()
     {
         QTest::addColumn<QString>("button");

@@ -123,7 +123,8 @@ private slots:
         // line, so the engine never sees it.
         const QList<QStringList> runs = w.engine->recordedArguments();
         QCOMPARE(runs.size(), 1);
-        const QStringList expected{QStringLiteral("--print"),
+        const QStringList expected{EngineWords::IgnoreConfig,
+                                   QStringLiteral("--print"),
                                    EngineWords::PrintTemplate,
                                    QStringLiteral("--skip-download"),
                                    QStringLiteral("--flat-playlist"),

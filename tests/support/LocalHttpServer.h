@@ -23,6 +23,10 @@ public:
     // Each request is answered this many milliseconds after it came; set
     // before start().
     void setLatency(int milliseconds) { m_latencyMs = milliseconds; }
+    // Answers every request that does not carry this cookie ("name=value")
+    // with 403, as a site behind a sign-in wall does; empty (the default)
+    // asks for none. Takes effect at the next start().
+    void requireCookie(const QString &nameValue) { m_cookie = nameValue; }
 
     // Starts the server and waits until it answers. Also makes sure that
     // 127.0.0.1 bypasses any proxy for the programs this test starts.
@@ -41,6 +45,7 @@ private:
     QString m_root;
     int m_rate = 0;
     int m_latencyMs = 0;
+    QString m_cookie;
     QProcess *m_process = nullptr;
     quint16 m_port = 0;
     QByteArray m_output;
