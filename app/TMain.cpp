@@ -10,6 +10,7 @@
 #include "engine/EngineErrorText.h"
 #include "engine/EngineWords.h"
 #include "engine/QueueProgress.h"
+#include "engine/QueueRetry.h"
 #include "engine/VYKYouTubeApi.h"
 #include "frontend/Accordion.h"
 #include "controls/HeaderCheckBox.h"
@@ -423,6 +424,9 @@ void TMain::buildTabs()
         if (!Urlp->txtvideotitle->text().isEmpty())
             SearchP->Edit2->clear();
     });
+    connect(Urlp, &SinglePanel::checkFailed, this, &TMain::checkFailed);
+    connect(Downloads, &DownloadsPanel::remedyRequested, this, &TMain::takeRemedy);
+    connect(Reporter, &MessageReporter::remedyChosen, this, &TMain::takeRemedy);
     connect(SearchP, &SearchPanel::addDownloadRequested, this, &TMain::AddDownloadClick);
     connect(Options, &OptionsPanel::searchFocusRequested, this,
             [this]() { SearchP->SearchEdit->setFocus(); });
@@ -585,6 +589,8 @@ void TMain::applySettings()
         pathdownload = folder;
         Edit1->setText(folder);
     });
+    connect(Config, &TConfig::siteAccessChanged, this,
+            [this](const SiteAccess &access) { vykyt->siteAccess = access; });
     const ClipvaneSettings values = Config->loadcfg();
     pathdownload = values.pathdownload;
     SearchP->results->setValue(values.results);
@@ -859,7 +865,11 @@ void TMain::AddDownloadClick()
 
 void TMain::MMyYoutubeEvent(quint64 id)
 {
-    Q_UNUSED(id);
+    // A row waiting for its next try counts down here too.
+    if (const Download *d = vykyt->DownloadList->find(id); d && d->pausedFor() > 0) {
+        showStatus(EngineWords::SiteLimitWait.arg(QueueRetry::timeLeft(d->pausedFor())));
+        return;
+    }
     // The queue's overall progress: how far the last row started has got.
     const QVector<Download *> rows = vykyt->DownloadList->rows();
     int lastRunning = -1;
@@ -970,4 +980,38 @@ void TMain::listingFailed(const QString &line)
     // A listing adds to the results already shown: say whose they are.
     const QString earlier = SearchList.isEmpty() ? QString() : QStringLiteral(" The results shown are older.");
     showStatus(EngineErrorText::shortSentence(line) + earlier, EngineErrorText::withoutReportAdvice(line));
+    Reporter->engineFailure(line);
+}
+
+void TMain::checkFailed(const QString &line)
+{
+    showEngineProblem(line);
+    Reporter->engineFailure(line);
+}
+
+void TMain::takeRemedy(EngineErrorText::Remedy remedy)
+{
+    switch (remedy) {
+    case EngineErrorText::Remedy::Cookies: showCookieSettings(); break;
+    case EngineErrorText::Remedy::EngineKit: Offer->fetchKit(); break;
+    case EngineErrorText::Remedy::Quality: showQualityChoice(); break;
+    case EngineErrorText::Remedy::None: break;
+    }
+}
+
+void TMain::showCookieSettings()
+{
+    if (Config)
+        Config->showModalFor(this);
+}
+
+void TMain::showQualityChoice()
+{
+    TBSearch->setCurrentWidget(Searchs);
+    // Refused while the queue downloads: the warning has been shown.
+    if (TBSearch->currentWidget() != Searchs)
+        return;
+    QComboBox *quality = Options->AudioVideo->currentWidget() == Options->VideoSheet ? Options->ComboBox1
+                                                                                      : Options->combobox3;
+    quality->setFocus(Qt::OtherFocusReason);
 }

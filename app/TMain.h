@@ -2,6 +2,7 @@
 // The program's one main window: a frameless frame that owns the engine
 // driver, the results and the download folder, and carries the panels of
 // the download front end on its two tabs.
+#include "engine/EngineErrorText.h"
 #include "engine/VYKYTitem.h"
 
 #include <QWidget>
@@ -154,6 +155,15 @@ private:
     void showEngineProblem(const QString &line);
     // A search or listing that failed with no entry.
     void listingFailed(const QString &line);
+    // A check that found no video: the status label, and the message of a
+    // failure the program can tell what to do about.
+    void checkFailed(const QString &line);
+    // Opens what gets past a known failure.
+    void takeRemedy(EngineErrorText::Remedy remedy);
+    // The settings, where the browser whose cookies the engine reads is chosen.
+    void showCookieSettings();
+    // The quality list of the options, on the search tab.
+    void showQualityChoice();
 
     TConfig *Config;
     Tsplashform *splashform;

@@ -2,6 +2,7 @@
 // The engine's words: the arguments the driver writes and the texts it reads
 // or sends, each in one place.
 #include <QString>
+#include <QStringList>
 
 namespace EngineWords {
 
@@ -12,17 +13,35 @@ inline const QString ExeName = QStringLiteral("yt-dlp.exe");
 inline const QString ExeName = QStringLiteral("yt-dlp");
 #endif
 
-// One line per video: duration, title, uploader and id, joined by Separator,
-// as the engine would name a file (each field made safe for a file name)...
+// One line per video: duration, title, uploader, id and the video's own
+// address, joined by Separator. The texts are printed JSON-quoted ("j"), so a
+// title holding the separator, a quote, a slash or a line break still comes
+// as one line and reads back as the site has it; a text the engine does not
+// know prints as "" (the default after "|"). The duration stays bare: seconds,
+// maybe with a fraction, or "NA" when the site gives none (lives, premieres).
+// The uploader: flat entries of some sites name only the channel, a
+// playlist's entries maybe only the playlist's uploader. The address: a
+// listed entry's own address, which a later download takes. The engine gives
+// a flat entry's url as its webpage_url too, while a video looked up in full
+// has the media file's short-lived address as its url.
 inline const QString Separator = QString::fromUtf8("\xE2\x82\xAC@"); // "€@"
-inline const QString OutputTemplate =
-    QString::fromUtf8("%(duration)s\xE2\x82\xAC@%(title)s\xE2\x82\xAC@%(uploader)s\xE2\x82\xAC@%(id)s");
-// ...followed by the video's own page address as it stands: a file name
-// would have its "/" and ":" replaced, so the line is printed as that file
-// name and the address after it.
-inline const QString PrintTemplate = QString::fromUtf8("%(filename)s\xE2\x82\xAC@%(webpage_url)s");
+inline const QString PrintTemplate = QString::fromUtf8(
+    "%(duration)s\xE2\x82\xAC@%(title|)j\xE2\x82\xAC@%(uploader,channel,playlist_uploader|)j"
+    "\xE2\x82\xAC@%(id|)j\xE2\x82\xAC@%(webpage_url,url|)j");
 
+// Searches and whole playlists are listed from the site's list pages alone,
+// without a look-up per entry, and each page's lines are printed as it comes.
+inline const QStringList FlatListing{QStringLiteral("--flat-playlist"), QStringLiteral("--lazy-playlist")};
 inline const QString SearchKey = QStringLiteral("ytsearch");
+// Every run: a configuration file of the user's could silence the progress
+// lines or change the formats a choice fetches.
+inline const QString IgnoreConfig = QStringLiteral("--ignore-config");
+// The user's way past the site's sign-in wall, and the pause between requests.
+inline const QString CookiesFromBrowser = QStringLiteral("--cookies-from-browser");
+inline const QString CookiesFile = QStringLiteral("--cookies");
+inline const QString CookieCopyName = QStringLiteral("cookies.txt");
+inline const QString SleepRequests = QStringLiteral("--sleep-requests");
+inline const QString SleepInterval = QStringLiteral("--sleep-interval");
 
 // Lines the driver looks for.
 inline const QString DownloadMarker = QStringLiteral("[download]");
@@ -35,7 +54,11 @@ inline const QString MergingInto = QStringLiteral("[Merger] Merging formats into
 inline const QString AlreadyDownloaded = QStringLiteral(" has already been downloaded");
 inline const QString DeletingOriginal = QStringLiteral("Deleting original file");
 inline const QString ErrorLineStart = QStringLiteral("ERROR:");
+inline const QString WarningLineStart = QStringLiteral("WARNING:");
 inline const QString NotAvailable = QStringLiteral("NA");
+// Titles a flat listing gives entries the site no longer shows.
+inline const QString PrivateVideo = QStringLiteral("[Private video]");
+inline const QString DeletedVideo = QStringLiteral("[Deleted video]");
 inline const QString CurrentVersionMarker = QStringLiteral("Current version:");
 inline const QString UpToDateStart = QStringLiteral("yt-dlp is up to date");
 inline const QString UpdatingStart = QStringLiteral("updating");
@@ -56,6 +79,8 @@ inline const QString Ready = QStringLiteral("READY");
 inline const QString Failed = QStringLiteral("Failed");
 // The title of a single download's end event when nothing was fetched.
 inline const QString AlreadyThere = QStringLiteral("Already in the folder");
+// A queue row waiting for one more try; %1: the time left ("2:59").
+inline const QString SiteLimitWait = QStringLiteral("The site limits requests: trying again in %1");
 inline const QString CheckingVersion = QStringLiteral("Checking Version");
 inline const QString IsUpdated = QStringLiteral("Video Engine is UPDATED..");
 inline const QString HasBeenUpdated = QStringLiteral("Video Engine has been UPDATED..");
@@ -80,5 +105,12 @@ inline const QString EngineCrashed =
     QStringLiteral("The video engine \"%1\" stopped unexpectedly (signal %2).");
 inline const QString EngineExitCode =
     QStringLiteral("The video engine \"%1\" failed (exit code %2).");
+// %1: the user's cookies file, %2: the system's reason.
+inline const QString CookieFileUnreadable =
+    QStringLiteral("The cookies file \"%1\" could not be read: %2. Choose it again in the settings.");
+// %1: the program's private copy, %2: the system's reason.
+inline const QString CookieFileNotCopied =
+    QStringLiteral("The cookies file could not be copied to \"%1\": %2");
+inline const QString NoPrivateFolder = QStringLiteral("no private folder could be made there");
 
 } // namespace EngineWords

@@ -2,6 +2,8 @@
 
 #include "engine/EngineWords.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
 
 namespace {
@@ -17,6 +19,54 @@ QChar foldAsciiLetter(QChar c)
 bool isPageAddress(const QString &field)
 {
     return field.startsWith(QStringLiteral("http://")) || field.startsWith(QStringLiteral("https://"));
+}
+
+struct Field {
+    QString text;
+    bool quoted = false;
+};
+
+// The JSON string that starts at from, when it closes just before a separator
+// or the end of the line; next is where the field after it starts (or -1).
+bool readQuoted(const QString &line, int from, QString *text, int *next)
+{
+    int end = from + 1;
+    while (end < line.size() && line.at(end) != QLatin1Char('"'))
+        end += line.at(end) == QLatin1Char('\\') ? 2 : 1;
+    if (end >= line.size())
+        return false;
+    const QString &sep = EngineWords::Separator;
+    if (end + 1 < line.size() && QStringView(line).mid(end + 1, sep.size()) != sep)
+        return false;
+    const QJsonDocument doc =
+        QJsonDocument::fromJson(QByteArray("[") + line.mid(from, end + 1 - from).toUtf8() + ']');
+    if (!doc.isArray() || !doc.array().at(0).isString())
+        return false;
+    *text = doc.array().at(0).toString();
+    *next = end + 1 < line.size() ? end + 1 + int(sep.size()) : -1;
+    return true;
+}
+
+// The fields of a line, a quoted one read whole.
+QVector<Field> splitFields(const QString &line)
+{
+    const QString &sep = EngineWords::Separator;
+    QVector<Field> fields;
+    int pos = 0;
+    while (pos >= 0) {
+        Field f;
+        int next = -1;
+        if (pos < line.size() && line.at(pos) == QLatin1Char('"') && readQuoted(line, pos, &f.text, &next)) {
+            f.quoted = true;
+        } else {
+            const int p = int(line.indexOf(sep, pos));
+            f.text = line.mid(pos, p < 0 ? -1 : p - pos);
+            next = p < 0 ? -1 : p + int(sep.size());
+        }
+        fields.append(f);
+        pos = next;
+    }
+    return fields;
 }
 
 } // namespace
@@ -98,35 +148,48 @@ ListingLine parseListingLine(const QString &line)
 {
     const QString &sep = EngineWords::Separator;
     ListingLine out;
-    QStringList parts = line.split(sep);
-    // The entry's own page closes the line; an id is never an address, so a
-    // line without the page (an older template) is still read as before.
-    if (parts.size() >= 5 && isPageAddress(parts.last()))
-        out.item.webpage = parts.takeLast();
     QString durationText;
-    if (parts.size() >= 4) {
+    const QVector<Field> fields = splitFields(line);
+    if (fields.size() == 5 && fields.at(1).quoted) {
         out.isEntry = true;
-        durationText = parts.first();
-        out.item.videoId = parts.last();
-        out.item.author = parts.at(parts.size() - 2);
-        out.item.title = parts.mid(1, parts.size() - 3).join(sep);
+        durationText = fields.at(0).text;
+        out.item.title = fields.at(1).text;
+        out.item.author = fields.at(2).text;
+        out.item.videoId = fields.at(3).text;
+        if (isPageAddress(fields.at(4).text))
+            out.item.webpage = fields.at(4).text;
     } else {
-        // Field by field from the left; a missing separator still skips two
-        // characters, as the engine's own text would have held one.
-        const auto take = [&sep](QString &rest) {
-            const int p = int(rest.indexOf(sep));
-            const QString field = p < 0 ? QString() : rest.left(p);
-            rest = rest.mid(p < 0 ? 1 : p + sep.size());
-            return field;
-        };
-        QString rest = line;
-        durationText = take(rest);
-        out.item.title = take(rest);
-        out.item.author = take(rest);
-        out.item.videoId = rest;
+        QStringList parts = line.split(sep);
+        // The entry's own page closes the line; an id is never an address, so
+        // a line without the page (an older template) is still read as before.
+        if (parts.size() >= 5 && isPageAddress(parts.last()))
+            out.item.webpage = parts.takeLast();
+        if (parts.size() >= 4) {
+            out.isEntry = true;
+            durationText = parts.first();
+            out.item.videoId = parts.last();
+            out.item.author = parts.at(parts.size() - 2);
+            out.item.title = parts.mid(1, parts.size() - 3).join(sep);
+        } else {
+            // Field by field from the left; a missing separator still skips
+            // two characters, as the engine's own text would have held one.
+            const auto take = [&sep](QString &rest) {
+                const int p = int(rest.indexOf(sep));
+                const QString field = p < 0 ? QString() : rest.left(p);
+                rest = rest.mid(p < 0 ? 1 : p + sep.size());
+                return field;
+            };
+            QString rest = line;
+            durationText = take(rest);
+            out.item.title = take(rest);
+            out.item.author = take(rest);
+            out.item.videoId = rest;
+        }
     }
     out.durationText = durationText;
     out.durationValid = durationFromEngine(durationText, &out.item.duration);
+    out.unavailable = out.isEntry
+        && (out.item.title == EngineWords::PrivateVideo || out.item.title == EngineWords::DeletedVideo);
     return out;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The listing line ("duration€@title€@uploader€@id€@page") and the small text
+// The listing line ("duration€@"title"€@"uploader"€@"id"€@"page"") and the small text
 // routines of the driver's unit. Pure functions: text in, values out.
 #include "engine/VYKYTitem.h"
 
@@ -22,16 +22,22 @@ QString SecondToTimeS(quint32 Seconds);
 // One listing line taken apart.
 struct ListingLine {
     VYKYTitem item;          // duration, title, author and videoId filled
-    bool isEntry = false;    // the line holds at least three separators
+    bool isEntry = false;    // five fields, the title quoted; or three separators or more
     QString durationText;    // the raw duration field
     bool durationValid = true; // false: the duration is neither seconds nor "NA"
+    // The site lists the entry but shows it to no one (private, deleted):
+    // nothing to offer for download.
+    bool unavailable = false;
 };
 
-// A line with three or more separators is read from both ends: the duration
-// before the first; from the end the page address (when the last field is an
-// http or https address and there are four or more separators), the id, the
-// uploader; the title is everything between (a title may itself hold "€@").
-// Shorter lines are read field by field from the left.
+// The engine's line is five fields, the texts JSON-quoted: a quoted field
+// ends at its closing quote, whatever it holds, and is read back unquoted.
+// A line of bare fields (a template without quotes) with three or more
+// separators is read from both ends: the duration before the first; from the
+// end the page address (when the last field is an http or https address and
+// there are four or more separators), the id, the uploader; the title is
+// everything between (a title may itself hold "€@"). Shorter lines are read
+// field by field from the left.
 ListingLine parseListingLine(const QString &line);
 
 // The record of parseListingLine(line).

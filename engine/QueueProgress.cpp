@@ -6,6 +6,8 @@ namespace {
 int rowPercent(const VYKYTitem &item)
 {
     const int code = item.percentaje;
+    if (code >= StageCode::Paused)
+        return 0; // to be fetched again after its pause
     if (item.Downloaded || code == StageCode::Failed || code == StageCode::NotNormalized)
         return 100;
     if (code > 0 && code < StageCode::Done)

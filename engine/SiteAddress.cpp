@@ -45,6 +45,6 @@ QString SiteAddress::downloadUrl(const QString &videoId, const QString &page)
 {
     const bool ownPage = (page.startsWith(QStringLiteral("http://"))
                           || page.startsWith(QStringLiteral("https://")))
-        && !isSitePage(page);
+        && (!isSitePage(page) || videoId.isEmpty());
     return ownPage ? page : watchUrl(videoId);
 }

@@ -18,9 +18,9 @@ QString playlistPrefix();
 // its subdomains).
 bool isSitePage(const QString &page);
 // What a download of a listed video fetches: its own page when the engine
-// reported one elsewhere than on the site, otherwise the site's watch address
-// of its id (the site's pages may come in many shapes; the watch address is
-// the one the site always answers).
+// reported one elsewhere than on the site or no id, otherwise the site's
+// watch address of its id (the site's pages may come in many shapes; the
+// watch address is the one the site always answers).
 QString downloadUrl(const QString &videoId, const QString &page);
 
 } // namespace SiteAddress

@@ -19,6 +19,9 @@ constexpr int NotNormalized = 710;
 // Finished without a download: the engine found the file in the folder
 // already. Counts as downloaded.
 constexpr int AlreadyThere = 720;
+// Waiting for one more try after the site limited requests from this
+// address: 1000 + the whole seconds left until then.
+constexpr int Paused = 1000;
 } // namespace StageCode
 
 struct VYKYTitem {
@@ -46,6 +49,9 @@ struct VYKYTitem {
     // The finished file as the engine named it (its last destination, merge
     // or extraction line); empty until a run has named one.
     QString file;
+    // The queue has waited once for this row after the site limited it; a
+    // second such failure leaves the row failed.
+    bool pausedOnce = false;
 };
 
 using ListVYKYTitem = QVector<VYKYTitem>;

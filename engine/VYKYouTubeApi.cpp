@@ -14,6 +14,7 @@
 #include "platform/ProcessKiller.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <exception>
 
@@ -270,6 +271,8 @@ void VYKYouTubeApi::YoutubedlProcessRead(const QString &S, bool completeLine, bo
     try {
         if (S.startsWith(EngineWords::ErrorLineStart))
             m_lastError = S;
+        else if (m_cause.isEmpty() && EngineErrorText::isCauseWarning(S))
+            m_cause = S;
         switch (m_kind) {
         case RunKind::Search:
         case RunKind::Listing:
@@ -300,7 +303,8 @@ void VYKYouTubeApi::YoutubedlProcessRead(const QString &S, bool completeLine, bo
 }
 
 // A duration that is not a number is an error to report; true when the line
-// is an entry to go on with.
+// is an entry to go on with (a private or deleted one is not: it cannot be
+// downloaded, and the listing goes on without it).
 bool VYKYouTubeApi::acceptListingLine(const ListingLine &l)
 {
     if (!l.isEntry)
@@ -309,15 +313,17 @@ bool VYKYouTubeApi::acceptListingLine(const ListingLine &l)
         reportError(EngineWords::BadDuration.arg(l.durationText));
         return false;
     }
-    return true;
+    return !l.unavailable;
 }
 
 void VYKYouTubeApi::listingLine(const QString &S)
 {
     const ListingLine l = parseListingLine(S);
-    if (!acceptListingLine(l))
+    if (!acceptListingLine(l) || l.item.title.isEmpty() || l.durationText.isEmpty())
         return;
-    if (l.item.videoId.isEmpty() || l.item.title.isEmpty() || l.durationText.isEmpty())
+    // The site's search always names its videos; a listed feed's entries may
+    // have only their address.
+    if (l.item.videoId.isEmpty() && (m_kind == RunKind::Search || l.item.webpage.isEmpty()))
         return;
     ++m_entries;
     emit searchEntry(l.item);
@@ -396,13 +402,13 @@ void VYKYouTubeApi::endRun(bool failed)
 
 // ---------------------------------------------------------------- launching
 
-EngineLaunch VYKYouTubeApi::engineLaunch()
+EngineLaunch VYKYouTubeApi::engineLaunch(bool siteRun)
 {
     EngineLaunch launch;
     const EngineLocation where = location();
     launch.program = where.path();
     if (launch.program.isEmpty())
-        launch.missing = where.missingMessage();
+        launch.problem = where.missingMessage();
     launch.environment.insert(QStringLiteral("PYTHONIOENCODING"), QStringLiteral("utf-8"));
     if (!kitFolder.isEmpty()) {
         const QString path = qEnvironmentVariable("PATH");
@@ -410,6 +416,26 @@ EngineLaunch VYKYouTubeApi::engineLaunch()
                                       + (path.isEmpty() ? QString() : QDir::listSeparator() + path));
     }
     launch.workingFolder = engineWorkingFolder();
+    // A configuration file of the user's could silence the progress lines or
+    // change the formats a choice fetches.
+    launch.leading = {EngineWords::IgnoreConfig};
+    if (!siteRun || !launch.ok())
+        return launch;
+    // Each run its own copy of the cookies: the engine writes its jar back.
+    QString problem;
+    QString folder;
+    if (siteAccess.cookies == SiteAccess::Cookies::File && m_private.isValid()) {
+        folder = m_private.filePath(QString::number(++m_runs));
+        if (!QDir().mkpath(folder)
+            || !QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+            folder.clear();
+    }
+    launch.leading += siteAccessArguments(siteAccess, folder, &problem);
+    if (!problem.isEmpty()) {
+        launch.program.clear();
+        launch.problem = problem;
+        return launch;
+    }
     launch.trailing = jsRuntimeArguments();
     return launch;
 }
@@ -418,18 +444,16 @@ void VYKYouTubeApi::launch(RunKind kind, const QStringList &arguments)
 {
     m_kind = kind;
     m_lastError.clear();
+    m_cause.clear();
     m_endReason.clear();
     m_estado.clear();
     m_versionSet = false;
     m_startFailed = false;
     m_entries = 0;
-    EngineLaunch setup = engineLaunch();
-    // The version and update runs need no JavaScript runtime.
-    if (kind == RunKind::Version || kind == RunKind::Update)
-        setup.trailing.clear();
+    const EngineLaunch setup = engineLaunch(kind != RunKind::Version && kind != RunKind::Update);
     m_program = setup.program;
     if (!setup.ok()) {
-        startFailed(setup.missing);
+        startFailed(setup.problem);
         return;
     }
     setup.start(YoutubedlProcess, arguments);
@@ -454,9 +478,8 @@ void VYKYouTubeApi::reportError(const QString &text)
 
 QString VYKYouTubeApi::failureText() const
 {
-    if (!m_lastError.isEmpty())
-        return EngineErrorText::withoutReportAdvice(m_lastError);
-    return m_endReason.isEmpty() ? EngineWords::Failed : m_endReason;
+    return EngineErrorText::failureText(m_lastError, m_cause,
+                                        m_endReason.isEmpty() ? EngineWords::Failed : m_endReason);
 }
 
 QStringList VYKYouTubeApi::jsRuntimeArguments()

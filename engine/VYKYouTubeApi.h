@@ -15,12 +15,14 @@
 //  - queryFailed(text): a search or listing ended in failure with no entry;
 //    the search's end follows.
 #include "engine/EngineLaunch.h"
+#include "engine/SiteAccess.h"
 #include "engine/VYKYTitem.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QVector>
 
 class Download;
@@ -79,7 +81,13 @@ public:
     EngineSource engineSource() const { return location().source(); }
     QString engineSourceText() const { return location().sourceText(); }
     // How every engine run of the driver and of the queue is started.
-    EngineLaunch engineLaunch();
+    // siteRun: the run reaches the site (a look-up or a download), so the
+    // user's cookies and pause go with it; the version query and the
+    // self-update need neither.
+    EngineLaunch engineLaunch(bool siteRun = true);
+
+    // The user's cookies and pause, given to every look-up and download.
+    SiteAccess siteAccess;
 
     // The last line beginning "ERROR:" of the driver's run launched last.
     QString lastErrorLine() const { return m_lastError; }
@@ -157,12 +165,17 @@ private:
     QVector<Download *> m_stopping;
     // What the run under way found.
     QString m_lastError;
+    QString m_cause;
     QString m_program;
     QString m_endReason;
     QString m_estado;
     bool m_versionSet = false;
     bool m_startFailed = false;
     int m_entries = 0;
+    // Where the copies of the user's cookies file go, one folder per run
+    // (owner-only).
+    QTemporaryDir m_private;
+    int m_runs = 0;
     // The runtime arguments worked out for one engine version.
     QString m_jsRuntimeFor;
     QStringList m_jsRuntimeArgs;

@@ -1,6 +1,7 @@
 #include "frontend/DownloadListModel.h"
 
 #include "engine/DownloadQueue.h"
+#include "engine/EngineErrorText.h"
 #include "frontend/StatusDelegate.h"
 
 DownloadListModel::DownloadListModel(DownloadQueue *queue, QObject *parent)
@@ -44,10 +45,15 @@ QVariant DownloadListModel::data(const QModelIndex &index, int role) const
     if (role == IdRole)
         return QVariant::fromValue(download->id());
     if (role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole) {
-        // Why a run failed or its file was left as it came: the engine's
-        // words, on pointing at the row or on a screen reader's reaching it.
-        if (item.percentaje == StageCode::Failed || item.percentaje == StageCode::NotNormalized)
-            return item.errorText.isEmpty() ? QVariant() : QVariant(item.errorText);
+        // Why a run failed or its file was left as it came, on pointing at
+        // the row or on a screen reader's reaching it: what to do about a
+        // failure the program knows, then the engine's own words.
+        if (item.errorText.isEmpty())
+            return {};
+        if (item.percentaje == StageCode::Failed || item.percentaje >= StageCode::Paused)
+            return EngineErrorText::explained(item.errorText);
+        if (item.percentaje == StageCode::NotNormalized)
+            return item.errorText;
         return {};
     }
     if (role == StatusCodeRole)

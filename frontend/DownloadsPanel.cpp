@@ -87,6 +87,9 @@ DownloadsPanel::DownloadsPanel(DownloadQueue *queue, QWidget *parent, MessageRep
     RetryFailed1->setObjectName(QStringLiteral("RetryFailed1"));
     WhyFailed1 = DescargasPopup->addAction(QStringLiteral("Why did it fail?"));
     WhyFailed1->setObjectName(QStringLiteral("WhyFailed1"));
+    Remedy1 = DescargasPopup->addAction(QString());
+    Remedy1->setObjectName(QStringLiteral("Remedy1"));
+    Remedy1->setVisible(false);
     for (QAction *a : DescargasPopup->actions())
         a->setEnabled(false);
     // Shown in the menu; the list's own Delete key does the work.
@@ -99,6 +102,7 @@ DownloadsPanel::DownloadsPanel(DownloadQueue *queue, QWidget *parent, MessageRep
     connect(Retry1, &QAction::triggered, this, &DownloadsPanel::Retry1Click);
     connect(RetryFailed1, &QAction::triggered, this, &DownloadsPanel::RetryFailed1Click);
     connect(WhyFailed1, &QAction::triggered, this, &DownloadsPanel::WhyFailed1Click);
+    connect(Remedy1, &QAction::triggered, this, &DownloadsPanel::Remedy1Click);
     connect(Dview, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
         Dview->setCurrentIndex(index);
         OpenFile1Click();
@@ -173,6 +177,10 @@ void DownloadsPanel::DescargasPopupPopup()
     ShowInFolder1->setEnabled(hasFile);
     Retry1->setEnabled(d && (d->stage() == Download::Stage::Failed || d->canNormaliseAgain()));
     WhyFailed1->setEnabled(!reasonOf(currentRow()).isEmpty());
+    const EngineErrorText::Remedy remedy = remedyOf(currentRow());
+    Remedy1->setText(EngineErrorText::remedyCaption(remedy));
+    Remedy1->setVisible(remedy != EngineErrorText::Remedy::None);
+    Remedy1->setEnabled(Remedy1->isVisible());
     const QVector<Download *> rows = m_queue->rows();
     RetryFailed1->setEnabled(std::any_of(rows.cbegin(), rows.cend(), [](const Download *r) {
         return r->stage() == Download::Stage::Failed;
@@ -236,6 +244,21 @@ void DownloadsPanel::RetryFailed1Click()
 QString DownloadsPanel::reasonOf(int row) const
 {
     return m_model->index(row, 0).data(Qt::AccessibleDescriptionRole).toString();
+}
+
+EngineErrorText::Remedy DownloadsPanel::remedyOf(int row) const
+{
+    const Download *d = m_model->downloadAt(row);
+    if (!d || d->stage() != Download::Stage::Failed)
+        return EngineErrorText::Remedy::None;
+    return EngineErrorText::guidanceFor(d->error()).remedy;
+}
+
+void DownloadsPanel::Remedy1Click()
+{
+    const EngineErrorText::Remedy remedy = remedyOf(currentRow());
+    if (remedy != EngineErrorText::Remedy::None)
+        emit remedyRequested(remedy);
 }
 
 void DownloadsPanel::WhyFailed1Click()

@@ -2,6 +2,7 @@
 // The downloads tab: the queue's list with its status bars, its context menu
 // and the bottom bar (clear all, clear downloaded, go to search, cancel,
 // start).
+#include "engine/EngineErrorText.h"
 #include "engine/VYKYTitem.h"
 
 #include <QWidget>
@@ -49,6 +50,9 @@ public:
     QAction *Retry1 = nullptr;
     QAction *RetryFailed1 = nullptr;
     QAction *WhyFailed1 = nullptr;
+    // What the table of known failures offers for the current failed row
+    // ("Choose Browser Cookies...", ...); hidden when it offers nothing.
+    QAction *Remedy1 = nullptr;
     QWidget *Panel8 = nullptr;
     TjoyButton *bclearall = nullptr;
     TjoyButton *bcleardownloaded = nullptr;
@@ -63,6 +67,8 @@ signals:
     void searchTabRequested();
     // Why the row titled title failed or was not normalised, to be shown.
     void reasonRequested(const QString &title, const QString &reason);
+    // The remedy the current failed row's menu offered was chosen.
+    void remedyRequested(EngineErrorText::Remedy remedy);
 
 public slots:
     void bcancelClick();
@@ -82,6 +88,8 @@ public slots:
     void RetryFailed1Click();
     // Why the current row failed, for a user without a mouse to point at it.
     void WhyFailed1Click();
+    // What the table of known failures offers for the current failed row.
+    void Remedy1Click();
     // Delete in the list: removes the current row where the menu allows it.
     void removeCurrentByKey();
 
@@ -96,6 +104,8 @@ private:
     // Why row failed or was not normalised; empty when it did neither or
     // the engine did not say.
     QString reasonOf(int row) const;
+    // The remedy for the failed row, or None.
+    EngineErrorText::Remedy remedyOf(int row) const;
     // The current row's finished file when it is there, else empty.
     QString currentFile() const;
     DownloadQueue *m_queue;

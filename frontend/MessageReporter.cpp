@@ -3,6 +3,8 @@
 #include "controls/AlertCaption.h"
 #include "engine/EngineErrorText.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 
 namespace {
@@ -24,17 +26,17 @@ MessageReporter::MessageReporter(QWidget *parentWindow)
 
 void MessageReporter::warning(const QString &text)
 {
-    report({QMessageBox::Warning, text});
+    report({QMessageBox::Warning, text, false, {}, {}});
 }
 
 void MessageReporter::information(const QString &text)
 {
-    report({QMessageBox::Information, text});
+    report({QMessageBox::Information, text, false, {}, {}});
 }
 
 void MessageReporter::critical(const QString &text)
 {
-    report({QMessageBox::Critical, text});
+    report({QMessageBox::Critical, text, false, {}, {}});
 }
 
 bool MessageReporter::ask(const QString &text)
@@ -85,7 +87,22 @@ void MessageReporter::engineError(const QString &text)
     for (const Message &m : std::as_const(waiting))
         if (m.engine)
             return;
-    report({QMessageBox::Critical, text, true});
+    report({QMessageBox::Critical, text, true, {}, {}});
+}
+
+bool MessageReporter::engineFailure(const QString &line)
+{
+    const EngineErrorText::Guidance g = EngineErrorText::guidanceFor(line);
+    if (g.advice.isEmpty())
+        return false;
+    if (engineErrorOnScreen)
+        return true;
+    for (const Message &m : std::as_const(waiting))
+        if (m.engine)
+            return true;
+    report({QMessageBox::Warning, g.sentence + QLatin1Char(' ') + g.advice, true,
+            EngineErrorText::withoutReportAdvice(line), g.remedy});
+    return true;
 }
 
 void MessageReporter::report(const Message &m)
@@ -106,6 +123,22 @@ void MessageReporter::showNext()
     box = new QMessageBox(onScreen.icon, captionOf(onScreen.icon),
                           EngineErrorText::asSentence(onScreen.text), QMessageBox::Ok, parentWindow);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    if (!onScreen.engineWords.isEmpty()) {
+        // The engine's words, to be selected and copied into a question
+        // elsewhere.
+        box->setInformativeText(onScreen.engineWords);
+        if (auto *words = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+            words->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
+    if (onScreen.remedy != EngineErrorText::Remedy::None) {
+        const EngineErrorText::Remedy remedy = onScreen.remedy;
+        QPushButton *act = box->addButton(EngineErrorText::remedyCaption(remedy), QMessageBox::AcceptRole);
+        act->setObjectName(QStringLiteral("remedyButton"));
+        // The remedy's window opens once the box has gone.
+        connect(act, &QPushButton::clicked, this, [this, remedy] {
+            QTimer::singleShot(0, this, [this, remedy] { emit remedyChosen(remedy); });
+        });
+    }
     connect(box, &QMessageBox::finished, this, [this]() {
         box = nullptr;
         engineErrorOnScreen = false;

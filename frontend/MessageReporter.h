@@ -6,6 +6,8 @@
 //
 // Boxes are opened without a nested event loop, so a report made from inside
 // an engine delivery returns at once and the delivery goes on.
+#include "engine/EngineErrorText.h"
+
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
@@ -24,6 +26,12 @@ public:
     // An error of the engine: while one is on screen or waiting, further
     // ones are dropped, so a run that goes wrong line after line gives one box.
     void engineError(const QString &text);
+    // A search or check the engine refused for a reason the table of known
+    // failures knows: what happened and what to do, the engine's own words
+    // beside them to select and copy, and a button for the remedy when there
+    // is one. Dropped, as engineError(), while another one is on screen or
+    // waiting; false when the table has no advice for line (nothing shown).
+    bool engineFailure(const QString &line);
 
     // A question with Yes and No, answered before it returns (a modal box);
     // true for Yes.
@@ -46,13 +54,21 @@ public:
 signals:
     // A box has been shown (the tests wait for it).
     void shown(const QString &text);
+    // The remedy button of an engine failure's box was pressed.
+    void remedyChosen(EngineErrorText::Remedy remedy);
 
 private:
     struct Message {
         QMessageBox::Icon icon;
         QString text;
         bool engine = false;
-        bool operator==(const Message &o) const { return icon == o.icon && text == o.text; }
+        // The engine's own words shown beside text, and the remedy offered.
+        QString engineWords;
+        EngineErrorText::Remedy remedy = EngineErrorText::Remedy::None;
+        bool operator==(const Message &o) const
+        {
+            return icon == o.icon && text == o.text && engineWords == o.engineWords;
+        }
     };
     void report(const Message &m);
     void showNext();

@@ -4,6 +4,18 @@ namespace {
 // Five leading blanks leave room for the header's tick box.
 const QString kTitleCaption = QStringLiteral("     Title");
 const QString kDurationCaption = QStringLiteral("Duration");
+
+// A row is one line: a title's line breaks show as blanks, as a web page
+// shows them; the tooltip shows the title as it is.
+QString oneLine(QString text)
+{
+    for (QChar &c : text) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator)
+            c = QLatin1Char(' ');
+    }
+    return text;
+}
 } // namespace
 
 ResultsModel::ResultsModel(ListVYKYTitem &list, QObject *parent)
@@ -28,6 +40,7 @@ QVariant ResultsModel::data(const QModelIndex &index, int role) const
     const VYKYTitem &entry = SearchList.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
+        return index.column() == TitleColumn ? oneLine(entry.title) : entry.duration;
     case Qt::ToolTipRole:
         return index.column() == TitleColumn ? entry.title : entry.duration;
     case Qt::CheckStateRole:

@@ -252,7 +252,8 @@ void SearchPanel::MMyYoutubeSearchItem(const VYKYTitem &myItem, bool fin)
         return e.videoId == myItem.videoId && e.webpage == myItem.webpage;
     };
     const ListVYKYTitem &shown = model->entries();
-    if (!fin && !myItem.videoId.isEmpty() && std::none_of(shown.cbegin(), shown.cend(), same))
+    const bool entry = !myItem.videoId.isEmpty() || !myItem.webpage.isEmpty();
+    if (!fin && entry && std::none_of(shown.cbegin(), shown.cend(), same))
         model->appendEntry(myItem, SearchItemsCount);
     else if (fin)
         joyButton5->setDown(false);

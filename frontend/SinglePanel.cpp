@@ -61,7 +61,7 @@ SinglePanel::SinglePanel(VYKYouTubeApi *vykyt, MessageReporter *reporter,
     connect(txtVideoURL, &QLineEdit::textEdited, this, &SinglePanel::forgetCheck);
 
     connect(vykyt, &VYKYouTubeApi::checkFound, this, &SinglePanel::checkFound);
-    connect(vykyt, &VYKYouTubeApi::checkFailed, this, &SinglePanel::checkFailed);
+    connect(vykyt, &VYKYouTubeApi::checkFailed, this, &SinglePanel::checkRefused);
     connect(vykyt, &VYKYouTubeApi::singleChanged, this, &SinglePanel::MMyYoutubeSingleEvent);
     connect(vykyt, &VYKYouTubeApi::singleEnded, this, &SinglePanel::singleEnded);
     connect(vykyt, &VYKYouTubeApi::singleCancelled, this, [this] { mprogress->setPosition(0); });
@@ -128,15 +128,15 @@ void SinglePanel::checkFound(const QString &title, const QString &id)
     bdownload->setEnabled(!foundId.isEmpty());
 }
 
-void SinglePanel::checkFailed(const QString &line)
+void SinglePanel::checkRefused(const QString &line)
 {
-    // Nothing to download; the error goes to the status line, never into
-    // the title box.
+    // Nothing to download; the error is told by the window, never in the
+    // title box.
     txtvideotitle->clear();
     foundId.clear();
     foundPage.clear();
     bdownload->setEnabled(false);
-    emit engineProblem(line);
+    emit checkFailed(line);
 }
 
 void SinglePanel::MMyYoutubeSingleEvent(int code, const QString &status)

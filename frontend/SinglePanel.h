@@ -43,7 +43,7 @@ public slots:
     void bdownloadClick();
     // The driver's reports of the check and of the single download.
     void checkFound(const QString &title, const QString &id);
-    void checkFailed(const QString &line);
+    void checkRefused(const QString &line);
     // code: the stage code the bar shows; status: why a file was not normalised.
     void MMyYoutubeSingleEvent(int code, const QString &status);
     void singleEnded(bool ok, const QString &text);
@@ -51,8 +51,10 @@ public slots:
 signals:
     // Text for the window's status label.
     void statusText(const QString &text);
-    // Why a check or download failed, as the engine said it.
+    // Why a download failed, as the engine said it.
     void engineProblem(const QString &line);
+    // A check found no video; line is the engine's error line.
+    void checkFailed(const QString &line);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

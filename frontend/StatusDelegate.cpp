@@ -1,5 +1,6 @@
 #include "frontend/StatusDelegate.h"
 
+#include "engine/QueueRetry.h"
 #include "engine/VYKYTitem.h"
 #include "frontend/DownloadListModel.h"
 
@@ -29,6 +30,8 @@ StatusLook statusLook(int code)
         return {1.0f, QStringLiteral("Already in the folder"), false};
     default: break;
     }
+    if (code >= StageCode::Paused)
+        return {0.0f, QStringLiteral("Retry in ") + QueueRetry::timeLeft((code - StageCode::Paused) * 1000), false};
     if (code > StageCode::Normalizing)
         return {float(code - StageCode::Normalizing) / 100.0f, QStringLiteral("Normalizing"), true};
     if (code == StageCode::Waiting)

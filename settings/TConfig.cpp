@@ -3,6 +3,7 @@
 #include "controls/AlertCaption.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -12,7 +13,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 TConfig::FolderPicker &pickerSlot()
@@ -23,6 +29,70 @@ TConfig::FolderPicker &pickerSlot()
 
 const QString LineBreakFolderText = QStringLiteral(
     "The folder name holds a line break and cannot be used as the download folder.");
+
+// Said once, where the cookies are chosen.
+const QString CookieRiskText = QStringLiteral(
+    "The site may ban an account whose cookies are used. A private window's cookies are the "
+    "safer choice: sign in there, save its cookies to a cookies.txt file and close the window.");
+const QString SettingsStoreFailedText =
+    QStringLiteral("The cookies and pause could not be saved in the settings store \"%1\".");
+
+// The cookie choices in the order of the list; the store keeps their words.
+const QList<QPair<SiteAccess::Cookies, QString>> CookieSources{
+    {SiteAccess::Cookies::None, QStringLiteral("none")},
+    {SiteAccess::Cookies::Browser, QStringLiteral("browser")},
+    {SiteAccess::Cookies::File, QStringLiteral("file")},
+};
+
+QSettings userStore()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("VYK"),
+                     QStringLiteral("VYK Clipvane"));
+}
+
+// The site-access group of the user's settings store.
+SiteAccess readSiteAccess(const QSettings &store)
+{
+    SiteAccess a;
+    const QString source = store.value(QStringLiteral("SiteAccess/cookies")).toString();
+    for (const auto &s : CookieSources)
+        if (s.second == source)
+            a.cookies = s.first;
+    a.browser = store.value(QStringLiteral("SiteAccess/browser")).toString();
+    const bool known = std::any_of(cookieBrowsers().cbegin(), cookieBrowsers().cend(),
+                                   [&](const CookieBrowser &b) { return b.engineName == a.browser; });
+    if (!known) {
+        // A browser this program does not offer is never handed on.
+        if (a.cookies == SiteAccess::Cookies::Browser)
+            a.cookies = SiteAccess::Cookies::None;
+        a.browser = cookieBrowsers().first().engineName;
+    }
+    a.profile = store.value(QStringLiteral("SiteAccess/profile")).toString();
+    a.cookieFile = store.value(QStringLiteral("SiteAccess/cookieFile")).toString();
+    a.pauseSeconds = qBound(0, store.value(QStringLiteral("SiteAccess/pauseSeconds"), 0).toInt(),
+                            SiteAccessLimits::MaxPauseSeconds);
+    return a;
+}
+
+void writeSiteAccess(QSettings &store, const SiteAccess &a)
+{
+    for (const auto &s : CookieSources)
+        if (s.first == a.cookies)
+            store.setValue(QStringLiteral("SiteAccess/cookies"), s.second);
+    store.setValue(QStringLiteral("SiteAccess/browser"), a.browser);
+    store.setValue(QStringLiteral("SiteAccess/profile"), a.profile);
+    store.setValue(QStringLiteral("SiteAccess/cookieFile"), a.cookieFile);
+    store.setValue(QStringLiteral("SiteAccess/pauseSeconds"), a.pauseSeconds);
+}
+
+QLabel *boldLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
 } // namespace
 
 TConfig::TConfig(QWidget *parent)
@@ -34,11 +104,8 @@ TConfig::TConfig(QWidget *parent)
     // Read out as what the gear button that opens it is called.
     setAccessibleName(QStringLiteral("Settings"));
 
-    Label14 = new QLabel(QStringLiteral("Download Folder"), this);
+    Label14 = boldLabel(QStringLiteral("Download Folder"), this);
     Label14->setObjectName(QStringLiteral("Label14"));
-    QFont bold = Label14->font();
-    bold.setBold(true);
-    Label14->setFont(bold);
 
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
@@ -61,14 +128,18 @@ TConfig::TConfig(QWidget *parent)
     auto *folderRow = new QHBoxLayout;
     folderRow->addWidget(Edit1);
     folderRow->addWidget(Button1);
-    auto *saveRow = new QHBoxLayout;
-    saveRow->addStretch();
-    saveRow->addWidget(Button3);
-    saveRow->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 10, 12, 12);
     layout->addWidget(Label14);
     layout->addLayout(folderRow);
+    layout->addSpacing(8);
+    buildSiteAccess(layout);
+    // Last in the Tab order, as it is last on screen.
+    setTabOrder(PauseSeconds, Button3);
+    auto *saveRow = new QHBoxLayout;
+    saveRow->addStretch();
+    saveRow->addWidget(Button3);
+    saveRow->addStretch();
     layout->addSpacing(8);
     layout->addLayout(saveRow);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -77,11 +148,122 @@ TConfig::TConfig(QWidget *parent)
     connect(Button3, &QPushButton::clicked, this, &TConfig::Button3Click);
 }
 
+// Cookies (none, a browser's with its profile, or a cookies.txt file) and
+// the pause between downloads.
+void TConfig::buildSiteAccess(QVBoxLayout *layout)
+{
+    auto *cookiesLabel = boldLabel(QStringLiteral("&Cookies"), this);
+    CookieSource = new QComboBox(this);
+    CookieSource->setObjectName(QStringLiteral("CookieSource"));
+    CookieSource->addItems({QStringLiteral("None"), QStringLiteral("From a browser"),
+                            QStringLiteral("From a cookies.txt file")});
+    CookieSource->setAccessibleName(QStringLiteral("Cookies"));
+    cookiesLabel->setBuddy(CookieSource);
+
+    auto *browserLabel = new QLabel(QStringLiteral("&Browser"), this);
+    CookieBrowserBox = new QComboBox(this);
+    CookieBrowserBox->setObjectName(QStringLiteral("CookieBrowser"));
+    for (const CookieBrowser &b : cookieBrowsers())
+        CookieBrowserBox->addItem(b.shownName, b.engineName);
+    CookieBrowserBox->setAccessibleName(QStringLiteral("Browser"));
+    browserLabel->setBuddy(CookieBrowserBox);
+
+    auto *profileLabel = new QLabel(QStringLiteral("&Profile"), this);
+    CookieProfile = new QLineEdit(this);
+    CookieProfile->setObjectName(QStringLiteral("CookieProfile"));
+    CookieProfile->setPlaceholderText(QStringLiteral("the browser's default profile"));
+    CookieProfile->setAccessibleName(QStringLiteral("Browser profile"));
+    profileLabel->setBuddy(CookieProfile);
+
+    auto *fileLabel = new QLabel(QStringLiteral("Cookies &file"), this);
+    CookieFile = new QLineEdit(this);
+    CookieFile->setObjectName(QStringLiteral("CookieFile"));
+    CookieFile->setPlaceholderText(QStringLiteral("a cookies.txt file (Netscape format)"));
+    CookieFile->setAccessibleName(QStringLiteral("Cookies file"));
+    fileLabel->setBuddy(CookieFile);
+    CookieFileButton = new QPushButton(QStringLiteral("..."), this);
+    CookieFileButton->setObjectName(QStringLiteral("CookieFileButton"));
+    CookieFileButton->setFixedWidth(32);
+    CookieFileButton->setAccessibleName(QStringLiteral("Choose the cookies file"));
+    CookieFileButton->setToolTip(CookieFileButton->accessibleName());
+
+    auto *risk = new QLabel(CookieRiskText, this);
+    risk->setObjectName(QStringLiteral("CookieRisk"));
+    risk->setWordWrap(true);
+    // Read out with the cookie choice it is about.
+    CookieSource->setAccessibleDescription(CookieRiskText);
+
+    auto *pauseLabel = boldLabel(QStringLiteral("P&ause between downloads"), this);
+    PauseSeconds = new QSpinBox(this);
+    PauseSeconds->setObjectName(QStringLiteral("PauseSeconds"));
+    PauseSeconds->setRange(0, SiteAccessLimits::MaxPauseSeconds);
+    PauseSeconds->setSuffix(QStringLiteral(" s"));
+    PauseSeconds->setSpecialValueText(QStringLiteral("None"));
+    PauseSeconds->setAccessibleName(QStringLiteral("Pause between downloads, in seconds"));
+    pauseLabel->setBuddy(PauseSeconds);
+
+    auto *grid = new QGridLayout;
+    grid->setColumnStretch(3, 1);
+    grid->addWidget(cookiesLabel, 0, 0);
+    grid->addWidget(CookieSource, 0, 1, 1, 2, Qt::AlignLeft);
+    grid->addWidget(browserLabel, 1, 0);
+    grid->addWidget(CookieBrowserBox, 1, 1);
+    grid->addWidget(profileLabel, 1, 2, Qt::AlignRight);
+    grid->addWidget(CookieProfile, 1, 3, 1, 2);
+    grid->addWidget(fileLabel, 2, 0);
+    grid->addWidget(CookieFile, 2, 1, 1, 3);
+    grid->addWidget(CookieFileButton, 2, 4);
+    grid->addWidget(risk, 3, 0, 1, 5);
+    grid->addWidget(pauseLabel, 4, 0, 1, 2);
+    grid->addWidget(PauseSeconds, 4, 2, 1, 1, Qt::AlignLeft);
+    layout->addLayout(grid);
+
+    connect(CookieSource, &QComboBox::currentIndexChanged, this, &TConfig::showCookieSource);
+    connect(CookieFileButton, &QPushButton::clicked, this, &TConfig::cookieFileButtonClick);
+    showCookieSource();
+}
+
+// Only the fields of the chosen source can be reached and changed.
+void TConfig::showCookieSource()
+{
+    const SiteAccess::Cookies source = CookieSources.value(CookieSource->currentIndex()).first;
+    CookieBrowserBox->setEnabled(source == SiteAccess::Cookies::Browser);
+    CookieProfile->setEnabled(source == SiteAccess::Cookies::Browser);
+    CookieFile->setEnabled(source == SiteAccess::Cookies::File);
+    CookieFileButton->setEnabled(source == SiteAccess::Cookies::File);
+}
+
+SiteAccess TConfig::siteAccess() const
+{
+    SiteAccess a;
+    a.cookies = CookieSources.value(CookieSource->currentIndex()).first;
+    a.browser = CookieBrowserBox->currentData().toString();
+    a.profile = CookieProfile->text().trimmed();
+    a.cookieFile = CookieFile->text().trimmed();
+    a.pauseSeconds = PauseSeconds->value();
+    return a;
+}
+
+void TConfig::setSiteAccess(const SiteAccess &a)
+{
+    int source = 0;
+    for (int i = 0; i < CookieSources.size(); ++i)
+        if (CookieSources.at(i).first == a.cookies)
+            source = i;
+    CookieSource->setCurrentIndex(source);
+    CookieBrowserBox->setCurrentIndex(qMax(0, CookieBrowserBox->findData(a.browser)));
+    CookieProfile->setText(a.profile);
+    CookieFile->setText(a.cookieFile);
+    PauseSeconds->setValue(a.pauseSeconds);
+}
+
 ClipvaneSettings TConfig::loadcfg()
 {
     current = readCfgFile(cfgFilePath(), defaultDownloadFolder());
     Edit1->setText(current.pathdownload);
+    setSiteAccess(readSiteAccess(userStore()));
     emit settingsLoaded(current);
+    emit siteAccessChanged(siteAccess());
     return current;
 }
 
@@ -94,10 +276,19 @@ bool TConfig::savecfg()
     QString error;
     if (!folderFitsCfg(next.pathdownload))
         error = LineBreakFolderText;
-    else if (writeFileReplacing(cfgFilePath(), serializeCfg(next), &error)) {
+    else if (writeFileReplacing(cfgFilePath(), serializeCfg(next), &error))
         emit pathdownloadChanged(next.pathdownload);
+    // The cookies and pause live in the settings store, apart from cfg.txt,
+    // and are saved whatever becomes of it.
+    QSettings store = userStore();
+    writeSiteAccess(store, siteAccess());
+    store.sync();
+    if (store.status() == QSettings::NoError)
+        emit siteAccessChanged(siteAccess());
+    else if (error.isEmpty())
+        error = SettingsStoreFailedText.arg(QDir::toNativeSeparators(store.fileName()));
+    if (error.isEmpty())
         return true;
-    }
     emit saveFailed(error);
     QMessageBox::critical(isVisible() ? static_cast<QWidget *>(this) : parentWidget(),
                           AlertCaption::Error, error);
@@ -116,6 +307,14 @@ int TConfig::showModalFor(QWidget *mainWindow)
         move(r.topLeft());
     }
     return exec();
+}
+
+int TConfig::showCookiesFor(QWidget *mainWindow)
+{
+    // Given once the dialog is up: a dialog that shows puts the focus on
+    // its first field.
+    QTimer::singleShot(0, CookieSource, [this] { CookieSource->setFocus(Qt::OtherFocusReason); });
+    return showModalFor(mainWindow);
 }
 
 bool TConfig::changeFolder(QWidget *mainWindow)
@@ -167,4 +366,13 @@ void TConfig::Button3Click()
 {
     if (savecfg())
         accept();
+}
+
+void TConfig::cookieFileButtonClick()
+{
+    const QString picked = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Choose the cookies file"), CookieFile->text(),
+        QStringLiteral("Cookies files (*.txt);;All files (*)"));
+    if (!picked.isEmpty())
+        CookieFile->setText(QDir::toNativeSeparators(picked));
 }

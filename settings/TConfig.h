@@ -24,14 +24,23 @@
 //     folder dialog; on a confirmed folder it goes into this window's box and
 //     is saved at once (so pathdownloadChanged() follows on success). Returns
 //     true when a folder was confirmed.
+//   * Site access (cookies and the pause between downloads) is kept in the
+//     user's settings store, not in cfg.txt: loadcfg() reads it and savecfg()
+//     writes it, each emitting siteAccessChanged(), which the main window
+//     hands to the engine driver. showCookiesFor(mainWindow) opens the window
+//     with the cookie choice focused, for a "use a browser's cookies" button.
+#include "engine/SiteAccess.h"
 #include "settings/CfgFile.h"
 
 #include <QDialog>
 #include <functional>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
+class QVBoxLayout;
 
 class TConfig : public QDialog {
     Q_OBJECT
@@ -48,6 +57,8 @@ public:
 
     void setSettingsProvider(SettingsProvider provider);
     int showModalFor(QWidget *mainWindow);
+    // As showModalFor, with the focus on the cookie choice.
+    int showCookiesFor(QWidget *mainWindow);
     bool changeFolder(QWidget *mainWindow);
 
     // The folder as shown in the window's box (downloadfolder).
@@ -57,6 +68,9 @@ public:
     bool setDownloadFolder(const QString &folder, QWidget *messageParent = nullptr);
     // The values of the last load or save.
     ClipvaneSettings values() const { return current; }
+    // The cookies and pause as the window shows them now.
+    SiteAccess siteAccess() const;
+    void setSiteAccess(const SiteAccess &access);
 
     // The system's folder picker (no title, no start folder).
     static QString pickFolderWithDialog(QWidget *parent, const QString &startFolder);
@@ -66,18 +80,30 @@ public:
 signals:
     void settingsLoaded(const ClipvaneSettings &values);
     void pathdownloadChanged(const QString &folder);
+    // The cookies and pause were loaded or saved.
+    void siteAccessChanged(const SiteAccess &access);
     // A save failed; the text is what the error box shows.
     void saveFailed(const QString &message);
 
 public slots:
     void Button1Click();
     void Button3Click();
+    void cookieFileButtonClick();
 
 private:
+    void buildSiteAccess(QVBoxLayout *layout);
+    void showCookieSource();
+
     QLabel *Label14 = nullptr;
     QLineEdit *Edit1 = nullptr;
     QPushButton *Button1 = nullptr;
     QPushButton *Button3 = nullptr;
+    QComboBox *CookieSource = nullptr;
+    QComboBox *CookieBrowserBox = nullptr;
+    QLineEdit *CookieProfile = nullptr;
+    QLineEdit *CookieFile = nullptr;
+    QPushButton *CookieFileButton = nullptr;
+    QSpinBox *PauseSeconds = nullptr;
     ClipvaneSettings current;
     SettingsProvider provider;
 };

@@ -127,6 +127,15 @@ void EngineOffer::refreshJsRuntime()
     startFetch(EngineKitFetcher::JsRuntimePart, false);
 }
 
+void EngineOffer::fetchKit()
+{
+    if (fetching())
+        return;
+    if (!m_fetcher)
+        m_fetcher = new EngineKitFetcher(m_driver->kitFolder, this);
+    startFetch(int(EngineKitFetcher::EnginePart | EngineKitFetcher::JsRuntimePart), true);
+}
+
 void EngineOffer::startFetch(int parts, bool withProgress)
 {
     // The kit goes where the driver looks for it now.

@@ -33,6 +33,9 @@ public:
     void updateRefused(const QString &line);
     // The Update button on the kit's engine also brings its Deno up to date.
     void refreshJsRuntime();
+    // The user asked for the kit (the remedy of a failure the engine kit
+    // mends): fetched now, without a question, with its progress.
+    void fetchKit();
 
     // The choice behind "Don't ask again" (group "Engine", key "offerKit").
     static bool askingAllowed();

@@ -76,28 +76,33 @@ private slots:
         QVERIFY(DownloadArgs::watchAddress(kId).endsWith(QStringLiteral("/watch?v=") + kId));
     }
 
-    // An entry downloads from its own page, unless that page is the site's:
-    // then from the site's watch address of its id.
+    // An entry downloads from its own page, unless that page is the site's
+    // and the entry has an id: then from the site's watch address of its id.
     void downloadAddress_data()
     {
+        QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("fetched");
         const QString watch = DownloadArgs::watchAddress(kId);
         const QString site = SiteAddress::site();
-        QTest::newRow("no page") << "" << watch;
-        QTest::newRow("page elsewhere") << "http://127.0.0.2:8080/ld.html" << "http://127.0.0.2:8080/ld.html";
-        QTest::newRow("https page elsewhere") << "https://example.org/v/1?x=2" << "https://example.org/v/1?x=2";
-        QTest::newRow("the site's own page") << site + "/shorts/" + kId << watch;
-        QTest::newRow("not an address") << "--exec=rm" << watch;
-        QTest::newRow("other scheme") << "file:///etc/passwd" << watch;
+        QTest::newRow("no page") << kId << "" << watch;
+        QTest::newRow("page elsewhere") << kId << "http://127.0.0.2:8080/ld.html" << "http://127.0.0.2:8080/ld.html";
+        QTest::newRow("https page elsewhere") << kId << "https://example.org/v/1?x=2" << "https://example.org/v/1?x=2";
+        QTest::newRow("the site's own page") << kId << site + "/shorts/" + kId << watch;
+        QTest::newRow("not an address") << kId << "--exec=rm" << watch;
+        QTest::newRow("other scheme") << kId << "file:///etc/passwd" << watch;
+        // A feed's entry lists no id: its address is all there is to fetch.
+        QTest::newRow("no id, a page elsewhere") << "" << "http://127.0.0.2:8080/e1.mp3" << "http://127.0.0.2:8080/e1.mp3";
+        QTest::newRow("no id, the site's own page") << "" << site + "/feed/e1.mp3" << site + "/feed/e1.mp3";
     }
     void downloadAddress()
     {
+        QFETCH(QString, id);
         QFETCH(QString, page);
         QFETCH(QString, fetched);
-        QCOMPARE(SiteAddress::downloadUrl(kId, page), fetched);
+        QCOMPARE(SiteAddress::downloadUrl(id, page), fetched);
         VYKYTitem result;
-        result.videoId = kId;
+        result.videoId = id;
         result.webpage = page;
         const VYKYTitem item = makeQueueItem(result, audio(3), kFolder);
         QCOMPARE(CommandLine::split(item.Sufijo).first(), fetched);

@@ -266,6 +266,61 @@ private slots:
         driver.getfilenameproccess = false;
     }
 
+    // A failed row whose failure has a remedy offers it in its menu, under
+    // the remedy's caption; choosing it asks for that remedy.
+    void failedRowOffersItsRemedy_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("errorText");
+        QTest::addColumn<QString>("caption"); // empty: no entry
+        QTest::addColumn<int>("remedy");
+        using R = EngineErrorText::Remedy;
+        const QString bot = QStringLiteral("ERROR: [youtube] abc: Sign in to confirm you're not a bot.");
+        QTest::newRow("not a bot") << 700 << bot << "Choose Browser Cookies..." << int(R::Cookies);
+        QTest::newRow("challenge") << 700
+                                   << "ERROR: [youtube] abc: No video formats found!\n"
+                                      "WARNING: [youtube] abc: n challenge solving failed"
+                                   << "Fetch the Engine Kit" << int(R::EngineKit);
+        QTest::newRow("format") << 700 << "ERROR: [generic] ld: Requested format is not available"
+                                << "Choose Another Quality" << int(R::Quality);
+        QTest::newRow("private: plain words only") << 700 << "ERROR: [youtube] abc: Private video" << QString()
+                                                   << int(R::None);
+        QTest::newRow("404") << 700 << "ERROR: HTTP Error 404: Not Found" << QString() << int(R::None);
+        QTest::newRow("waiting, an old failure") << 0 << bot << QString() << int(R::None);
+        QTest::newRow("finished, an old failure") << 100 << bot << QString() << int(R::None);
+    }
+
+    void failedRowOffersItsRemedy()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, errorText);
+        QFETCH(QString, caption);
+        QFETCH(int, remedy);
+
+        VYKYouTubeApi driver;
+        DownloadsPanel panel(&driver);
+        panel.appendItem(queued(QStringLiteral("first")));
+        panel.appendItem(queued(QStringLiteral("second")));
+        driver.DownloadList[1].percentaje = code;
+        driver.DownloadList[1].errorText = errorText;
+        QList<int> asked;
+        connect(&panel, &DownloadsPanel::remedyRequested, this,
+                [&](EngineErrorText::Remedy r) { asked << int(r); });
+
+        panel.Dview->setCurrentIndex(panel.model()->index(1, 0));
+        panel.DescargasPopupPopup();
+        QCOMPARE(panel.Remedy1->isVisible(), !caption.isEmpty());
+        QCOMPARE(panel.Remedy1->isEnabled(), !caption.isEmpty());
+        QCOMPARE(panel.Remedy1->text(), caption);
+        panel.Remedy1->trigger();
+        QCOMPARE(asked, caption.isEmpty() ? QList<int>() : QList<int>{remedy});
+
+        // Another row's menu does not keep it.
+        panel.Dview->setCurrentIndex(panel.model()->index(0, 0));
+        panel.DescargasPopupPopup();
+        QVERIFY(!panel.Remedy1->isVisible());
+    }
+
     void rightClickOpensTheMenuForTheRowUnderThePointer()
     {
         VYKYouTubeApi driver;

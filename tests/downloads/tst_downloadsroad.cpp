@@ -3,6 +3,7 @@
 #include <QtTest>
 #include <QAction>
 
+#include "engine/EngineWords.h"
 #include "engine/VYKYouTubeApi.h"
 #include "engine/EngineArgs.h"
 #include "frontend/DownloadListModel.h"
@@ -90,7 +91,7 @@ private slots:
         QCOMPARE(runs.size(), 3);
         const QStringList ids{"good", "gone", "good"};
         for (int i = 0; i < 3; ++i) {
-            const QStringList expected{DownloadArgs::watchAddress(ids.at(i)),
+            const QStringList expected{EngineWords::IgnoreConfig, DownloadArgs::watchAddress(ids.at(i)),
                                        "--user-agent", "default", "-i", "--no-playlist",
                                        "--extract-audio", "--audio-format", "mp3", "--audio-quality", "128k",
                                        "-o", "/home/user/Music/%(title)s.%(ext)s",

@@ -101,6 +101,10 @@ private slots:
         // Above 500, yet not normalising: tested first.
         QTest::newRow("failed") << 700 << 0.0f << "Failed";
         QTest::newRow("not normalised") << 710 << 1.0f << "Not normalized"; // the full bar says finished
+        // Waiting for one more try after the site limited it: the time left.
+        QTest::newRow("next try in 3:00") << 1180 << 0.0f << "Retry in 3:00";
+        QTest::newRow("next try in 0:09") << 1009 << 0.0f << "Retry in 0:09";
+        QTest::newRow("next try now") << 1000 << 0.0f << "Retry in 0:00";
     }
 
     void codeTable()
@@ -254,23 +258,29 @@ private slots:
     {
         QTest::addColumn<int>("code");
         QTest::addColumn<bool>("shown");
-        QTest::newRow("failed") << 700 << true;
-        QTest::newRow("not normalised") << 710 << true;
-        QTest::newRow("finished") << 100 << false;
-        QTest::newRow("waiting") << 0 << false;
+        QTest::addColumn<bool>("advised"); // the advice of a known failure before the engine's words
+        QTest::newRow("failed") << 700 << true << true;
+        QTest::newRow("waiting for its next try") << 1042 << true << true;
+        // The normaliser's reason, not an engine's failure.
+        QTest::newRow("not normalised") << 710 << true << false;
+        QTest::newRow("finished") << 100 << false << false;
+        QTest::newRow("waiting") << 0 << false << false;
     }
 
     void failedRowsTellWhyInTheirTooltip()
     {
         QFETCH(int, code);
         QFETCH(bool, shown);
+        QFETCH(bool, advised);
         driver.DownloadList[0].percentaje = code;
         driver.DownloadList[0].errorText = QStringLiteral("ERROR: [generic] Requested format is not available");
+        const QString advice = QStringLiteral("The chosen quality is not available for this video. Choose another "
+                                              "quality (or \"Best\") and add the video again.\n\n");
         for (int column = 0; column < DownloadListModel::ColumnCount; ++column) {
             const QVariant tip = model->index(0, column).data(Qt::ToolTipRole);
             QCOMPARE(tip.isValid(), shown);
             if (shown)
-                QCOMPARE(tip.toString(), driver.DownloadList[0].errorText);
+                QCOMPARE(tip.toString(), (advised ? advice : QString()) + driver.DownloadList[0].errorText);
         }
         driver.DownloadList[0].errorText.clear();
     }

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -31,7 +32,6 @@ struct Event {
     QString version;
 };
 
-const QString T = EngineWords::OutputTemplate;
 
 // n listing lines of the same length.
 QString entryLines(int n)
@@ -85,6 +85,33 @@ VYKYTitem queued(const QString &sufijo, const QString &title = QStringLiteral("t
     return item;
 }
 
+// Starts the run of one kind: "search", "single" (the address check),
+// "playlist", "noplaylist", "checkurl", "version", "update",
+// "downloadsingle" or "queue" (one row whose Sufijo is input).
+void start(VYKYouTubeApi &api, const QString &operation, const QString &input)
+{
+    if (operation == "search")
+        api.search(input, 25);
+    else if (operation == "single")
+        api.searchSingle(input, false);
+    else if (operation == "playlist")
+        api.searchSinglePL(input, true, true);
+    else if (operation == "noplaylist")
+        api.searchSinglePL(input, true, false);
+    else if (operation == "checkurl")
+        api.checkurl(input);
+    else if (operation == "version")
+        api.updateversion(false);
+    else if (operation == "update")
+        api.updateversion(true);
+    else if (operation == "downloadsingle")
+        api.downloadsingle(input);
+    else if (operation == "queue") {
+        api.DownloadList.append(queued(input));
+        api.downloadall();
+    }
+}
+
 // Running and not a zombie.
 bool processAlive(qint64 pid)
 {
@@ -108,11 +135,20 @@ private slots:
     void arguments_data();
     void arguments();
     void environmentAndFolder();
+    void siteAccessReachesEveryRun_data();
+    void siteAccessReachesEveryRun();
+    void unreadableCookieFileStopsTheQueue();
     void refusedInput_data();
     void refusedInput();
     void engineErrorSentences_data();
     void engineErrorSentences();
+    void knownFailures_data();
+    void knownFailures();
+    void siteLimitedRowWaitsAndIsTriedOnceMore();
+    void siteLimitedTwiceFailsAndQueueGoesOn();
+    void cancelDuringSiteLimitPause();
     void searchDeliversEntriesAndOneFin();
+    void flatSiteSearch();
     void listingActsOnCompleteLinesOnly();
     void listingErrorAndWarningLines();
     void failedQueryReportsErrorLine();
@@ -243,12 +279,14 @@ void TestDriver::arguments_data()
     QTest::addColumn<QString>("input");
     QTest::addColumn<QStringList>("args");
 
-    const QStringList q{"-o", T, "--print", EngineWords::PrintTemplate, "--skip-download"};
+    const QStringList q{"--print", EngineWords::PrintTemplate, "--skip-download"};
+    // Searches and whole playlists are listed flat; one address is looked up.
+    const QStringList flat{"--flat-playlist", "--lazy-playlist"};
     QTest::newRow("search, 25, two words")
-        << "search" << "two words" << (q + QStringList{"ytsearch25:two words"});
+        << "search" << "two words" << (q + flat + QStringList{"ytsearch25:two words"});
     QTest::newRow("search, hostile text stays one argument")
         << "search" << "a\" --exec \"rm -rf ~\" \\\\\" -x"
-        << (q + QStringList{"ytsearch25:a\" --exec \"rm -rf ~\" \\\\\" -x"});
+        << (q + flat + QStringList{"ytsearch25:a\" --exec \"rm -rf ~\" \\\\\" -x"});
     QTest::newRow("single address")
         << "single" << "https://www.youtube.com/watch?v=abc"
         << QStringList{"https://www.youtube.com/watch?v=abc", "-i"} + q + QStringList{"--no-playlist"};
@@ -258,16 +296,16 @@ void TestDriver::arguments_data()
                + QStringList{"--no-playlist"};
     QTest::newRow("listing, playlist, &list then &index")
         << "playlist" << "https://www.youtube.com/watch?v=abc&list=PLxyz&index=4"
-        << q + QStringList{"https://www.youtube.com/playlist?list=PLxyz", "--yes-playlist"};
+        << q + flat + QStringList{"https://www.youtube.com/playlist?list=PLxyz", "--yes-playlist"};
     QTest::newRow("listing, playlist, &list then &start_radio")
         << "playlist" << "https://www.youtube.com/watch?v=abc&list=RDabc&start_radio=1"
-        << q + QStringList{"https://www.youtube.com/playlist?list=RDabc", "--yes-playlist"};
+        << q + flat + QStringList{"https://www.youtube.com/playlist?list=RDabc", "--yes-playlist"};
     QTest::newRow("listing, playlist page stays")
         << "playlist" << "https://www.youtube.com/playlist?list=PLxyz&si=q"
-        << q + QStringList{"https://www.youtube.com/playlist?list=PLxyz&si=q", "--yes-playlist"};
+        << q + flat + QStringList{"https://www.youtube.com/playlist?list=PLxyz&si=q", "--yes-playlist"};
     QTest::newRow("listing, plain watch address")
         << "playlist" << "https://www.youtube.com/watch?v=abc"
-        << q + QStringList{"https://www.youtube.com/watch?v=abc", "--yes-playlist"};
+        << q + flat + QStringList{"https://www.youtube.com/watch?v=abc", "--yes-playlist"};
     QTest::newRow("listing, no playlist keeps the address")
         << "noplaylist" << "https://www.youtube.com/watch?v=abc&list=PLxyz&index=4"
         << q + QStringList{"https://www.youtube.com/watch?v=abc&list=PLxyz&index=4", "--no-playlist"};
@@ -299,30 +337,12 @@ void TestDriver::arguments()
     VYKYouTubeApi api;
     Recorder rec;
     rec.bind(api);
-    if (operation == "search")
-        api.search(input, 25);
-    else if (operation == "single")
-        api.searchSingle(input, false);
-    else if (operation == "playlist")
-        api.searchSinglePL(input, true, true);
-    else if (operation == "noplaylist")
-        api.searchSinglePL(input, true, false);
-    else if (operation == "checkurl")
-        api.checkurl(input);
-    else if (operation == "version")
-        api.updateversion(false);
-    else if (operation == "update")
-        api.updateversion(true);
-    else if (operation == "downloadsingle")
-        api.downloadsingle(input);
-    else if (operation == "queue") {
-        api.DownloadList.append(queued(input));
-        api.downloadall();
-    }
+    start(api, operation, input);
     waitIdle(api);
     const QList<QStringList> got = runs();
     QVERIFY(!got.isEmpty());
-    QCOMPARE(got.first(), args);
+    // A configuration file of the user's is never read.
+    QCOMPARE(got.first(), QStringList{EngineWords::IgnoreConfig} + args);
 }
 
 void TestDriver::environmentAndFolder()
@@ -340,6 +360,125 @@ void TestDriver::environmentAndFolder()
     QCOMPARE(QDir(cwd).canonicalPath(), QDir(api.engineWorkingFolder()).canonicalPath());
     QVERIFY(QDir(cwd).canonicalPath() != QDir::current().canonicalPath());
     QCOMPARE(api.enginePath(), m_bin + QLatin1Char('/') + ytexe);
+}
+
+void TestDriver::siteAccessReachesEveryRun_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("cookies"); // "none", "browser", "profile", "file"
+    QTest::addColumn<int>("pause");
+    const QString watch = QStringLiteral("https://www.youtube.com/watch?v=abc");
+    const QList<QPair<QString, QString>> runs{
+        {"search", "two words"},
+        {"playlist", "https://www.youtube.com/playlist?list=PLxyz"},
+        {"single", watch},
+        {"checkurl", watch},
+        {"queue", watch + " -f best"},
+        {"downloadsingle", watch + " -f best"},
+        {"version", ""},
+        {"update", ""},
+    };
+    for (const auto &run : runs) {
+        for (const QString &cookies : QStringList{"none", "browser", "profile", "file"})
+            QTest::addRow("%s, cookies %s", qPrintable(run.first), qPrintable(cookies))
+                << run.first << run.second << cookies << 0;
+        QTest::addRow("%s, cookies file, pause 15 s", qPrintable(run.first))
+            << run.first << run.second << "file" << 15;
+    }
+}
+
+// Every look-up and download gets the user's cookies and pause, right after
+// the refusal of the user's own engine configuration; the version query and
+// the self-update get that refusal alone. A cookies file reaches the engine
+// only as an owner-only copy.
+void TestDriver::siteAccessReachesEveryRun()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, input);
+    QFETCH(QString, cookies);
+    QFETCH(int, pause);
+    QTemporaryDir home;
+    const QString userFile = home.filePath(QStringLiteral("cookies.txt"));
+    const QByteArray jar("# Netscape HTTP Cookie File\n"
+                         ".youtube.com\tTRUE\t/\tTRUE\t2147483647\tSID\tsecret-value\n");
+    {
+        QFile f(userFile);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(jar);
+    }
+
+    VYKYouTubeApi api;
+    api.siteAccess.cookies = cookies == "none" ? SiteAccess::Cookies::None
+        : cookies == "file"                    ? SiteAccess::Cookies::File
+                                               : SiteAccess::Cookies::Browser;
+    api.siteAccess.browser = QStringLiteral("chromium");
+    api.siteAccess.profile = cookies == "profile" ? QStringLiteral(" Profile 2 ") : QString();
+    api.siteAccess.cookieFile = userFile;
+    api.siteAccess.pauseSeconds = pause;
+    start(api, operation, input);
+    waitIdle(api);
+    const QList<QStringList> got = runs();
+    QCOMPARE(got.size(), 1);
+    const QStringList args = got.first();
+    QCOMPARE(args.first(), EngineWords::IgnoreConfig);
+    QCOMPARE(args.count(EngineWords::IgnoreConfig), 1);
+
+    QStringList expected{EngineWords::IgnoreConfig};
+    const bool siteRun = operation != "version" && operation != "update";
+    if (siteRun && cookies == "browser")
+        expected << "--cookies-from-browser" << "chromium";
+    else if (siteRun && cookies == "profile")
+        expected << "--cookies-from-browser" << "chromium:Profile 2";
+    else if (siteRun && cookies == "file")
+        expected << "--cookies" << args.value(2);
+    if (siteRun && pause > 0)
+        expected << "--sleep-requests" << "1" << "--sleep-interval" << QString::number(pause);
+    QCOMPARE(args.mid(0, expected.size()), expected);
+    for (const QString &option : QStringList{"--cookies", "--cookies-from-browser", "--sleep-requests", "--sleep-interval"})
+        QCOMPARE(args.count(option), int(expected.count(option)));
+
+    if (siteRun && cookies == "file") {
+        const QString copy = args.at(2);
+        QVERIFY(QFileInfo(copy).isAbsolute());
+        QVERIFY(QFileInfo(copy).canonicalFilePath() != QFileInfo(userFile).canonicalFilePath());
+        QFile copied(copy);
+        QVERIFY(copied.open(QIODevice::ReadOnly));
+        QCOMPARE(copied.readAll(), jar);
+        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+            | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        QCOMPARE(copied.permissions() & others, QFileDevice::Permissions());
+        QCOMPARE(QFileInfo(QFileInfo(copy).path()).permissions() & others, QFileDevice::Permissions());
+    }
+    // The user's file is read, never handed over or changed.
+    QVERIFY(!args.contains(userFile));
+    QFile user(userFile);
+    QVERIFY(user.open(QIODevice::ReadOnly));
+    QCOMPARE(user.readAll(), jar);
+}
+
+// A cookies file that cannot be read stops the queue before any engine runs,
+// with the file's name (never its contents) in the error.
+void TestDriver::unreadableCookieFileStopsTheQueue()
+{
+    QTemporaryDir home;
+    VYKYouTubeApi api;
+    Recorder rec;
+    rec.bind(api);
+    QSignalSpy errors(&api, &VYKYouTubeApi::errorRaised);
+    api.siteAccess.cookies = SiteAccess::Cookies::File;
+    api.siteAccess.cookieFile = home.filePath(QStringLiteral("exported/cookies.txt"));
+    api.DownloadList = {queued(QStringLiteral("https://x.org/1")), queued(QStringLiteral("https://x.org/2"))};
+    api.downloadall();
+    waitIdle(api);
+    QVERIFY(runs().isEmpty());
+    QVERIFY(errors.wait(5000));
+    const QString text = errors.first().first().toString();
+    QVERIFY2(text.contains(api.siteAccess.cookieFile), qPrintable(text));
+    QCOMPARE(api.DownloadList.at(0).percentaje, StageCode::Failed);
+    QCOMPARE(api.DownloadList.at(0).errorText, text);
+    QCOMPARE(api.DownloadList.at(1).percentaje, StageCode::Waiting);
+    QVERIFY(!api.getdownloadproccess);
 }
 
 void TestDriver::refusedInput_data()
@@ -415,8 +554,8 @@ void TestDriver::engineErrorSentences_data()
         << "The site could not be found: check the address or the network."
         << "ERROR: Unable to download API page: <urlopen error [Errno -2] Name or service not known>";
     // Unknown words: the first ones, without the marks meant for developers.
-    QTest::newRow("short, unknown") << "ERROR: [youtube] abc: Sign in to confirm your age"
-                                    << "Sign in to confirm your age." << "ERROR: [youtube] abc: Sign in to confirm your age";
+    QTest::newRow("short, unknown") << "ERROR: [youtube] abc: The clip keeps to itself"
+                                    << "The clip keeps to itself." << "ERROR: [youtube] abc: The clip keeps to itself";
     QTest::newRow("long, unknown")
         << "ERROR: [site] x: The server sent something this engine cannot read at all, not even after retrying"
         << QString::fromUtf8("The server sent something this engine cannot read at all,\xE2\x80\xA6")
@@ -431,6 +570,242 @@ void TestDriver::engineErrorSentences()
     QFETCH(QString, line);
     QTEST(EngineErrorText::shortSentence(line), "sentence");
     QTEST(EngineErrorText::withoutReportAdvice(line), "whole");
+}
+
+// Each failure the table knows, as the engine prints it: a queue row and a
+// search that end with it tell the table's sentence, advice and remedy, and
+// keep the engine's own words.
+void TestDriver::knownFailures_data()
+{
+    using R = EngineErrorText::Remedy;
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<int>("remedy");
+    QTest::addColumn<bool>("advised");
+    QTest::addColumn<bool>("siteLimit");
+    const QString advice = QStringLiteral(
+        "; please report this issue on  https://github.com/yt-dlp/yt-dlp/issues?q= , filling out the "
+        "appropriate issue template. Confirm you are on the latest version using  yt-dlp -U");
+    const auto row = [](const char *name, const QString &output, const char *sentence, R remedy, bool advised,
+                        bool siteLimit = false) {
+        QTest::newRow(name) << output << QString::fromLatin1(sentence) << int(remedy) << advised << siteLimit;
+    };
+    row("not a bot",
+        QString::fromUtf8("ERROR: [youtube] dQw4w9WgXcQ: Sign in to confirm you\xE2\x80\x99re not a bot. Use "
+                          "--cookies-from-browser or --cookies for the authentication."),
+        "The site wants a sign-in to show it is not a bot.", R::Cookies, true);
+    row("age", "ERROR: [youtube] abc: Sign in to confirm your age. This video may be inappropriate for some users.",
+        "The video is age-restricted: the site wants a signed-in adult.", R::Cookies, true);
+    row("members only",
+        "ERROR: [youtube] abc: Join this channel to get access to members-only content like this video, and "
+        "other exclusive perks.",
+        "The video is for the channel's members only.", R::Cookies, true);
+    row("cookies unreadable", "ERROR: could not find firefox cookies database in /home/u/.mozilla/firefox",
+        "The browser's cookies could not be read.", R::Cookies, true);
+    row("content not available, try later",
+        QString::fromUtf8("ERROR: [youtube] abc: Video unavailable. This content isn\xE2\x80\x99t available, try "
+                          "again later. The current session has been rate-limited by YouTube for up to an hour."),
+        "The site limits requests from this address for now.", R::None, true, true);
+    row("HTTP 429", "ERROR: [youtube] abc: Unable to download API page: HTTP Error 429: Too Many Requests",
+        "The site limits requests from this address for now.", R::None, true, true);
+    row("no JavaScript runtime, told before the error",
+        "WARNING: [youtube] No supported JavaScript runtime could be found. Only deno is enabled by default.\n"
+        "ERROR: [youtube] abc: Requested format is not available. Use --list-formats for a list of available formats\n",
+        "The video engine has no JavaScript runtime for this site.", R::EngineKit, true);
+    row("n challenge, told before the error",
+        "WARNING: [youtube] abc: n challenge solving failed: Some formats may be missing.\n"
+        "ERROR: [youtube] abc: No video formats found!" + advice + "\n",
+        "The video engine could not solve the site's player challenge.", R::EngineKit, true);
+    row("403 on the video's data", "ERROR: unable to download video data: HTTP Error 403: Forbidden",
+        "The site refused the video's data (HTTP error 403).", R::EngineKit, true);
+    row("403 on fragments",
+        "[download] Got error: HTTP Error 403: Forbidden. Retrying fragment 1 (1/10)...\n"
+        "ERROR: fragment 1 not found, unable to continue\n",
+        "The site refused the video's data (HTTP error 403).", R::EngineKit, true);
+    row("no formats", "ERROR: [youtube] abc: No video formats found!" + advice,
+        "The video engine could not read the site's page.", R::EngineKit, true);
+    row("unable to extract", "ERROR: [youtube] abc: Unable to extract uploader id" + advice,
+        "The video engine could not read the site's page.", R::EngineKit, true);
+    row("format", "ERROR: [generic] ld: Requested format is not available. Use --list-formats for a list of available formats",
+        "The chosen quality is not available for this video.", R::Quality, true);
+    row("private", "ERROR: [youtube] abc: Private video. Sign in if you've been granted access to this video",
+        "The video is private.", R::None, true);
+    row("live later", "ERROR: [youtube] abc: This live event will begin in 3 hours.",
+        "The live event has not begun yet.", R::None, true);
+    row("premiere later", "ERROR: [youtube] abc: Premieres in 20 minutes", "The live event has not begun yet.",
+        R::None, true);
+    row("country", "ERROR: [youtube] abc: The uploader has not made this video available in your country",
+        "The video is not available in your country.", R::None, true);
+    row("removed", "ERROR: [youtube] abc: This video has been removed for violating YouTube's Terms of Service",
+        "The video has been removed from the site.", R::None, false);
+    row("no ffmpeg", "ERROR: Postprocessing: ffprobe and ffmpeg not found. Please install or provide the path using --ffmpeg-location",
+        "The converter ffmpeg is missing.", R::None, true);
+    row("disk full", "ERROR: unable to write data: [Errno 28] No space left on device",
+        "The disk of the download folder is full.", R::None, true);
+    row("404", "ERROR: [generic] None: Unable to download webpage: HTTP Error 404: File not found" + advice,
+        "The page was not found (HTTP error 404).", R::None, false);
+    row("403", "ERROR: [generic] None: Unable to download webpage: HTTP Error 403: Forbidden",
+        "The site refused access (HTTP error 403).", R::None, false);
+    row("other HTTP error", "ERROR: [generic] None: Unable to download webpage: HTTP Error 502: Bad Gateway",
+        "The site answered with HTTP error 502.", R::None, false);
+    row("unsupported", "ERROR: Unsupported URL: http://127.0.0.1:8765/", "The video engine does not know this address.",
+        R::None, false);
+    row("not an address", "ERROR: 'abc' is not a valid URL. Set --default-search \"ytsearch\" to search",
+        "This is not a web address the engine can open.", R::None, false);
+    row("no such host",
+        "ERROR: Unable to download API page: <urlopen error [Errno -2] Name or service not known>",
+        "The site could not be found: check the address or the network.", R::None, false);
+    row("refused", "ERROR: [generic] None: Unable to download webpage: <urlopen error [Errno 111] Connection refused>",
+        "The site refused the connection.", R::None, false);
+    row("timed out", "ERROR: [generic] None: Unable to download webpage: <urlopen error timed out>",
+        "The site did not answer in time.", R::None, false);
+    row("unavailable", "ERROR: [youtube] abc: Video unavailable", "The video is not available.", R::None, true);
+    row("version info", "ERROR: Unable to obtain version info; Please try again later",
+        "The engine's newest version could not be looked up.", R::None, false);
+}
+
+void TestDriver::knownFailures()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, sentence);
+    QFETCH(int, remedy);
+    QFETCH(bool, advised);
+    QFETCH(bool, siteLimit);
+    if (!output.endsWith(QLatin1Char('\n')))
+        output += QLatin1Char('\n');
+    setRules({QJsonObject{{"text", output}, {"exit", 1}}});
+    // The engine's last error line, without the advice to report a bug.
+    QString errorLine;
+    for (const QString &line : output.split(QLatin1Char('\n')))
+        if (line.startsWith(EngineWords::ErrorLineStart))
+            errorLine = EngineErrorText::withoutReportAdvice(line);
+
+    VYKYouTubeApi api;
+    api.siteLimitPauseMs = 20;
+    Recorder rec;
+    rec.bind(api);
+    api.DownloadList = {queued(" row")};
+    api.downloadall();
+    QTRY_VERIFY_WITH_TIMEOUT(!api.busy() && !api.getdownloadproccess, 10000);
+    const VYKYTitem &row = api.DownloadList.at(0);
+    QCOMPARE(row.percentaje, StageCode::Failed);
+    // A site that limits requests gets the row tried once more.
+    QCOMPARE(runs().size(), siteLimit ? 2 : 1);
+    QVERIFY2(row.errorText.startsWith(errorLine), qPrintable(row.errorText));
+    const EngineErrorText::Guidance g = EngineErrorText::guidanceFor(row.errorText);
+    QCOMPARE(g.sentence, sentence);
+    QCOMPARE(int(g.remedy), remedy);
+    QCOMPARE(g.siteLimit, siteLimit);
+    QCOMPARE(!g.advice.isEmpty(), advised);
+    QCOMPARE(EngineErrorText::shortSentence(row.errorText), sentence);
+    // What the row's tooltip shows: the advice first, the engine's words whole.
+    const QString explained = EngineErrorText::explained(row.errorText);
+    QVERIFY(explained.endsWith(row.errorText));
+    QCOMPARE(explained.startsWith(sentence + QLatin1Char(' ') + g.advice + QStringLiteral("\n\n")), advised);
+    QVERIFY(!explained.contains(QStringLiteral("please report")));
+
+    // A search that ends so says the same.
+    QSignalSpy failed(&api, &VYKYouTubeApi::queryFailed);
+    api.search(QStringLiteral("words"), 3);
+    waitIdle(api);
+    QCOMPARE(failed.size(), 1);
+    const EngineErrorText::Guidance searched = EngineErrorText::guidanceFor(failed.at(0).at(0).toString());
+    QCOMPARE(searched.sentence, sentence);
+    QCOMPARE(int(searched.remedy), remedy);
+}
+
+// The site limits the first run: the row waits, counting down, and its
+// second run fetches it.
+void TestDriver::siteLimitedRowWaitsAndIsTriedOnceMore()
+{
+    const QJsonObject limited{{"text", "ERROR: [youtube] abc: Unable to download API page: HTTP Error 429: Too Many Requests\n"},
+                              {"exit", 1}};
+    setRules({limited});
+    VYKYouTubeApi api;
+    api.siteLimitPauseMs = 1500;
+    QList<Event> waits;
+    bool busyWhileWaiting = true;
+    api.MyYoutubeEvent = [&](int d, int p, const QString &e, const QString &t, const QString &v) {
+        if (p < StageCode::Paused)
+            return;
+        if (waits.isEmpty())
+            setRules({QJsonObject{{"transcript", fixture("download-wav.out")}}}); // the site lets it through now
+        waits.append({d, p, e, t, v});
+        busyWhileWaiting = busyWhileWaiting && api.busy() && api.runningQueueRow() == 0;
+    };
+    api.DownloadList = {queued(" row")};
+    api.downloadall();
+    QTRY_VERIFY_WITH_TIMEOUT(!waits.isEmpty(), 10000);
+    QVERIFY(api.DownloadList.at(0).errorText.contains(QStringLiteral("HTTP Error 429")));
+    QVERIFY(!api.DownloadList.at(0).Downloaded);
+    QTRY_VERIFY_WITH_TIMEOUT(!api.busy() && !api.getdownloadproccess, 10000);
+    QCOMPARE(runs().size(), 2);
+    QCOMPARE(api.DownloadList.at(0).percentaje, StageCode::Done);
+    QVERIFY(api.DownloadList.at(0).Downloaded);
+    QVERIFY(busyWhileWaiting);
+    // Counted down in whole seconds, never up, from the whole pause.
+    QCOMPARE(waits.first().percent, StageCode::Paused + 2);
+    QCOMPARE(waits.first().estado, EngineWords::SiteLimitWait.arg(QStringLiteral("0:02")));
+    QCOMPARE(waits.last().percent, StageCode::Paused + 1);
+    QCOMPARE(waits.last().estado, EngineWords::SiteLimitWait.arg(QStringLiteral("0:01")));
+    for (int i = 1; i < waits.size(); ++i)
+        QVERIFY(waits.at(i).percent <= waits.at(i - 1).percent);
+    for (const Event &e : waits)
+        QCOMPARE(e.downloading, 0);
+}
+
+// Limited again after the pause: the row fails, and the rows after it are
+// fetched as always.
+void TestDriver::siteLimitedTwiceFailsAndQueueGoesOn()
+{
+    setRules({QJsonObject{{"match", "limited"},
+                          {"text", QString::fromUtf8("ERROR: [youtube] abc: This content isn\xE2\x80\x99t available, try again later.\n")},
+                          {"exit", 1}},
+              QJsonObject{{"match", "fine"}, {"transcript", fixture("download-wav.out")}}});
+    VYKYouTubeApi api;
+    api.siteLimitPauseMs = 50;
+    Recorder rec;
+    rec.bind(api);
+    api.DownloadList = {queued(" limited"), queued(" fine"), queued(" fine")};
+    api.DownloadItemsCount = 2;
+    api.downloadall();
+    QTRY_VERIFY_WITH_TIMEOUT(!api.busy() && !api.getdownloadproccess, 10000);
+    const QList<QStringList> all = runs();
+    QCOMPARE(all.size(), 4);
+    QVERIFY(all.at(0).contains(QStringLiteral("limited")) && all.at(1).contains(QStringLiteral("limited")));
+    QCOMPARE(api.DownloadList.at(0).percentaje, StageCode::Failed);
+    QVERIFY(api.DownloadList.at(0).errorText.contains(QStringLiteral("try again later")));
+    QVERIFY(!api.DownloadList.at(0).pausedOnce);
+    QCOMPARE(api.DownloadList.at(1).percentaje, StageCode::Done);
+    QCOMPARE(api.DownloadList.at(2).percentaje, StageCode::Done);
+    QCOMPARE(rec.percentsFor(0).last(), StageCode::Failed);
+    // One pause for the row, then its failure.
+    bool paused = false;
+    for (const Event &e : rec.queue)
+        paused = paused || (e.downloading == 0 && e.percent >= StageCode::Paused);
+    QVERIFY(paused);
+}
+
+// Cancelled while it waits: the row is waiting again and nothing runs later.
+void TestDriver::cancelDuringSiteLimitPause()
+{
+    setRules({QJsonObject{{"text", "ERROR: [youtube] abc: HTTP Error 429: Too Many Requests\n"}, {"exit", 1}}});
+    VYKYouTubeApi api;
+    api.siteLimitPauseMs = 60000;
+    Recorder rec;
+    rec.bind(api);
+    api.DownloadList = {queued(" row")};
+    api.downloadall();
+    QTRY_VERIFY_WITH_TIMEOUT(api.DownloadList.at(0).percentaje >= StageCode::Paused, 10000);
+    QVERIFY(api.busy());
+    QCOMPARE(api.cancelar(), 3);
+    QVERIFY(!api.busy());
+    QVERIFY(!api.getdownloadproccess);
+    QCOMPARE(api.DownloadList.at(0).percentaje, StageCode::Waiting);
+    QVERIFY(!api.DownloadList.at(0).pausedOnce);
+    QTest::qWait(1200); // a tick of the pause would have come by now
+    QCOMPARE(runs().size(), 1);
+    QCOMPARE(api.DownloadList.at(0).percentaje, StageCode::Waiting);
 }
 
 void TestDriver::searchDeliversEntriesAndOneFin()
@@ -456,6 +831,56 @@ void TestDriver::searchDeliversEntriesAndOneFin()
     QVERIFY(!api.getfilenameproccess);
     QTest::qWait(50);
     QCOMPARE(rec.fins, 1);
+}
+
+// A site search as the engine lists it flat: the texts JSON-quoted, a live
+// without a duration, a duration with a fraction, and the entries the site
+// keeps private or has deleted. The engine answers only when asked to list
+// flat and lazily; its lines become entries one by one while it runs, the
+// private and deleted ones are left out, and none of them fails the search.
+void TestDriver::flatSiteSearch()
+{
+    const QString E = EngineWords::Separator;
+    const auto line = [&E](const QString &duration, const QString &title, const QString &id) {
+        return duration + E + title + E + "\"Some Channel\"" + E + '"' + id + '"' + E
+            + "\"https://www.youtube.com/watch?v=" + id + "\"\n";
+    };
+    const QStringList lines{line("212.0", "\"AC/DC: \\\"Live\\\" \\u20ac@ 1991\"", "aaaaaaaaaa1"),
+                            line("NA", "\"[Private video]\"", "ppppppppp01"),
+                            line("NA", "\"Live now\\nday two\"", "llllllllll1"),
+                            line("NA", "\"[Deleted video]\"", "ddddddddd01"),
+                            line("61", "\"Last\"", "zzzzzzzzzz1")};
+    QJsonArray chunks;
+    for (const QString &l : lines)
+        chunks.append(l.toUtf8().size());
+    setRules({QJsonObject{{"match", QJsonArray{"ytsearch5:", "--flat-playlist", "--lazy-playlist"}},
+                          {"text", lines.join(QString())},
+                          {"chunks", chunks},
+                          {"sync", true},
+                          {"delayMs", 300}}});
+    VYKYouTubeApi api;
+    Recorder rec;
+    rec.bind(api);
+    QSignalSpy failed(&api, &VYKYouTubeApi::queryFailed);
+    QSignalSpy errors(&api, &VYKYouTubeApi::errorRaised);
+    api.search(QStringLiteral("live ac/dc"), 5);
+    QTRY_COMPARE_WITH_TIMEOUT(rec.entries.size(), 1, 10000);
+    QVERIFY(api.busy()); // the first entry is shown while the engine still lists
+    QTRY_COMPARE_WITH_TIMEOUT(rec.fins, 1, 10000);
+
+    QCOMPARE(rec.entries.size(), 3);
+    QCOMPARE(rec.entries.at(0).title, QString("AC/DC: \"Live\" " + E + " 1991"));
+    QCOMPARE(rec.entries.at(0).duration, QStringLiteral("0:03:32"));
+    QCOMPARE(rec.entries.at(0).author, QStringLiteral("Some Channel"));
+    QCOMPARE(rec.entries.at(0).videoId, QStringLiteral("aaaaaaaaaa1"));
+    QCOMPARE(rec.entries.at(1).title, QStringLiteral("Live now\nday two"));
+    QCOMPARE(rec.entries.at(1).duration, QString());
+    QCOMPARE(rec.entries.at(2).title, QStringLiteral("Last"));
+    QCOMPARE(rec.entries.at(2).duration, QStringLiteral("0:01:01"));
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(errors.count(), 0);
+    for (const Event &e : rec.queue)
+        QVERIFY(e.title != EngineWords::VideoNotFound);
 }
 
 void TestDriver::listingActsOnCompleteLinesOnly()
@@ -695,7 +1120,7 @@ void TestDriver::queueRunsWaitingItemsInOrder()
     api.DownloadItemsCount = 2;
     QCOMPARE(api.downloadall(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(!api.getdownloadproccess && !api.busy(), 10000);
-    QCOMPARE(runs(), (QList<QStringList>{{"one"}, {"three"}}));
+    QCOMPARE(runs(), (QList<QStringList>{{EngineWords::IgnoreConfig, "one"}, {EngineWords::IgnoreConfig, "three"}}));
     QCOMPARE(api.downloaded, 3);
     QCOMPARE(api.DownloadList.at(0).percentaje, 100);
     QVERIFY(api.DownloadList.at(0).Downloaded);
@@ -1147,7 +1572,7 @@ void TestDriver::failedUpdateFollowedByVersionQuery()
     QTRY_VERIFY_WITH_TIMEOUT(!api.busy(), 10000);
     QCOMPARE(ended.size(), 1);
     QVERIFY(ended.at(0).at(0).toString().startsWith("ERROR: Unable to obtain version info"));
-    QCOMPARE(runs().at(1), QStringList{"--version"});
+    QCOMPARE(runs().at(1), (QStringList{EngineWords::IgnoreConfig, "--version"}));
     QCOMPARE(api.versiondl, QStringLiteral("2023.03.04"));
     QCOMPARE(rec.queue.last().downloading, -1);
     QCOMPARE(rec.queue.last().version, QStringLiteral("2023.03.04"));

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QScopeGuard>
+#include <QSignalSpy>
 
 #include <sys/mount.h>
 #include <unistd.h>
@@ -25,7 +26,9 @@
 #include <taglib/id3v2tag.h>
 #include <taglib/mpegfile.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -62,11 +65,15 @@ class TestDriverRealEngine : public QObject {
 private slots:
     void initTestCase();
     void listingJsonLdPage();
+    void flatFeedListing();
     void mp3DownloadLandsWithTitle();
     void videoDownloadLands();
     void failedRunIsFailed();
     void folderAndEncoderFaults_data();
     void folderAndEncoderFaults();
+    void cookiesFileReachesTheSite();
+    void userConfigChangesNothing_data();
+    void userConfigChangesNothing();
 
 private:
     QString output() const
@@ -130,6 +137,68 @@ void TestDriverRealEngine::listingJsonLdPage()
     QTRY_VERIFY_WITH_TIMEOUT(!api.busy(), 60000);
     QCOMPARE(api.idyt, QStringLiteral("ld"));
     QCOMPARE(r.single.last().first, EngineWords::FileName);
+}
+
+// A playlist of 1,000 entries (a podcast feed) behind a server that answers
+// each request 100 ms late: it is listed from the feed alone, not with a
+// request per entry; its lines reach the listing while the engine still
+// runs; each entry keeps its title as the feed has it, and one without an id
+// downloads from its own address.
+void TestDriverRealEngine::flatFeedListing()
+{
+    QTemporaryDir site;
+    QVERIFY(site.isValid());
+    LocalHttpServer server(site.path());
+    server.setLatency(100);
+    QVERIFY2(server.start(), qPrintable(server.errorString()));
+    const QString odd = "Sep " + E + " / slash: \"quoted\"";
+    const QString twoLines = QStringLiteral("First line\nsecond line");
+    QList<TestMedia::FeedItem> items{{odd, server.url("e1.mp3"), "213.5"},
+                                     {twoLines, server.url("e2.mp3"), {}},
+                                     {QStringLiteral("[Deleted video]"), server.url("e3.mp3"), "10"}};
+    for (int i = 4; i <= 1000; ++i)
+        items.append({QStringLiteral("Entry %1").arg(i), server.url(QStringLiteral("e%1.mp3").arg(i)),
+                      QString::number(i)});
+    QVERIFY(!TestMedia::writePage(site.path(), "feed.xml", TestMedia::rssFeed("A thousand", items)).isEmpty());
+    QString error;
+    QVERIFY2(!TestMedia::makeMp3(site.path(), "e4.mp3", "Entry 4", 1.0, 128, &error).isEmpty(),
+             qPrintable(error));
+
+    VYKYouTubeApi api;
+    Runner r;
+    r.bind(api);
+    int entriesAtEnd = -1;
+    connect(&api, &VYKYouTubeApi::runEnded, this, [&]() {
+        if (entriesAtEnd < 0)
+            entriesAtEnd = int(r.entries.size());
+    });
+    api.searchSinglePL(server.url("feed.xml").toString(), true, true);
+    QTRY_VERIFY_WITH_TIMEOUT(!api.busy(), 120000);
+
+    const QStringList requests = server.requests();
+    QVERIFY2(requests.size() <= 3, qPrintable(QString::number(requests.size()) + " requests, first: "
+                                              + requests.mid(0, 5).join(", ")));
+    QVERIFY2(entriesAtEnd > 0, "no entry before the run ended");
+    QCOMPARE(r.entries.size(), 999);
+    QCOMPARE(r.single.last().first, EngineWords::FileNameF);
+
+    const VYKYTitem &first = r.entries.at(0);
+    QCOMPARE(first.title, odd);
+    QCOMPARE(first.duration, QStringLiteral("0:03:33"));
+    QCOMPARE(first.videoId, QString());
+    QCOMPARE(first.webpage, server.url("e1.mp3").toString());
+    QCOMPARE(r.entries.at(1).title, twoLines);
+    QCOMPARE(r.entries.at(1).duration, QString());
+    QCOMPARE(r.entries.at(2).title, QStringLiteral("Entry 4"));
+    QCOMPARE(r.entries.at(2).duration, QStringLiteral("0:00:04"));
+    QCOMPARE(r.entries.last().title, QStringLiteral("Entry 1000"));
+
+    // The entry's address is what its download fetches.
+    const QString fetched = SiteAddress::downloadUrl(r.entries.at(2).videoId, r.entries.at(2).webpage);
+    QCOMPARE(fetched, server.url("e4.mp3").toString());
+    runQueueItem(api, QLatin1Char(' ') + CommandLine::quote(fetched) + output());
+    QVERIFY2(api.DownloadList.first().Downloaded, qPrintable(api.DownloadList.first().errorText));
+    QVERIFY(QFile::exists(m_downloads.filePath(QStringLiteral("e4.mp3"))));
 }
 
 void TestDriverRealEngine::mp3DownloadLandsWithTitle()
@@ -273,6 +342,131 @@ void TestDriverRealEngine::folderAndEncoderFaults()
     // Nothing cut off under a finished name: no MP3, no video file.
     for (const QString &name : left)
         QVERIFY2(!name.endsWith(QStringLiteral(".mp3")) && name != big, qPrintable(left.join(", ")));
+}
+
+// A site behind a sign-in wall: the engine reads the user's cookies.txt
+// (through the program's private copy of it), the site gets the cookie, and
+// the user's file is left as it was, although the engine writes its cookie
+// jar back into the file it is given.
+void TestDriverRealEngine::cookiesFileReachesTheSite()
+{
+    LocalHttpServer walled(m_site.path());
+    walled.requireCookie(QStringLiteral("session=let-me-in"));
+    QVERIFY2(walled.start(), qPrintable(walled.errorString()));
+    const QString page = walled.url(QStringLiteral("ld.html")).toString();
+    QTemporaryDir home;
+    const QString userFile = home.filePath(QStringLiteral("cookies.txt"));
+    const QByteArray jar("# Netscape HTTP Cookie File\n"
+                         "# Saved from a private window for the video site only.\n"
+                         "\n"
+                         "127.0.0.1\tFALSE\t/\tFALSE\t2147483647\tsession\tlet-me-in\n");
+    {
+        QFile f(userFile);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(jar);
+    }
+
+    // Without the cookie the wall holds.
+    VYKYouTubeApi api;
+    Runner r;
+    r.bind(api);
+    QSignalSpy failed(&api, &VYKYouTubeApi::queryFailed);
+    api.searchSinglePL(page, true, false);
+    QTRY_VERIFY_WITH_TIMEOUT(!api.busy(), 60000);
+    QCOMPARE(r.entries.size(), 0);
+    QCOMPARE(failed.size(), 1);
+    QVERIFY2(failed.first().first().toString().contains(QStringLiteral("403")),
+             qPrintable(failed.first().first().toString()));
+
+    // With it, the listing and a download pass.
+    api.siteAccess.cookies = SiteAccess::Cookies::File;
+    api.siteAccess.cookieFile = userFile;
+    api.searchSinglePL(page, true, false);
+    QTRY_VERIFY_WITH_TIMEOUT(!api.busy(), 60000);
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(r.entries.size(), 1);
+    QCOMPARE(r.entries.first().videoId, QStringLiteral("ld"));
+
+    const QString folder = home.filePath(QStringLiteral("downloads"));
+    runQueueItem(api,
+                 QLatin1Char(' ') + CommandLine::quote(walled.url(QStringLiteral("clip2.webm")).toString())
+                     + QStringLiteral("  -f \"best\" -o ")
+                     + CommandLine::quote(folder + QStringLiteral("/%(title)s.%(ext)s")),
+                 folder);
+    QVERIFY2(api.DownloadList.first().Downloaded, qPrintable(api.DownloadList.first().errorText));
+    QVERIFY(QFile::exists(QDir(folder).filePath(QStringLiteral("clip2.webm"))));
+    QVERIFY(walled.requests().contains(QStringLiteral("GET /clip2.webm 200")));
+
+    QFile user(userFile);
+    QVERIFY(user.open(QIODevice::ReadOnly));
+    QCOMPARE(user.readAll(), jar);
+}
+
+// A configuration file of the user's for the engine holding --quiet, where
+// the engine looks for one: the row still shows its percentages.
+void TestDriverRealEngine::userConfigChangesNothing_data()
+{
+    QTest::addColumn<QString>("where"); // the configuration folder
+    QTest::newRow("~/.config/yt-dlp/config") << "home";
+    QTest::newRow("$XDG_CONFIG_HOME/yt-dlp/config") << "xdg";
+}
+
+void TestDriverRealEngine::userConfigChangesNothing()
+{
+    QFETCH(QString, where);
+    QTemporaryDir home;
+    QTemporaryDir xdg;
+    const QByteArray oldHome = qgetenv("HOME");
+    const std::optional<QByteArray> oldXdg =
+        qEnvironmentVariableIsSet("XDG_CONFIG_HOME") ? std::optional<QByteArray>(qgetenv("XDG_CONFIG_HOME"))
+                                                     : std::nullopt;
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", oldHome);
+        if (oldXdg)
+            qputenv("XDG_CONFIG_HOME", *oldXdg);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+    });
+    qputenv("HOME", QFile::encodeName(home.path()));
+    QString configFolder = home.filePath(QStringLiteral(".config/yt-dlp"));
+    if (where == QLatin1String("xdg")) {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(xdg.path()));
+        configFolder = xdg.filePath(QStringLiteral("yt-dlp"));
+    } else {
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+    QVERIFY(QDir().mkpath(configFolder));
+    {
+        QFile config(QDir(configFolder).filePath(QStringLiteral("config")));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write("--quiet\n");
+    }
+
+    // Served slowly enough for the engine to report its progress on the way.
+    LocalHttpServer slow(m_site.path(), 200 * 1024);
+    QVERIFY2(slow.start(), qPrintable(slow.errorString()));
+    {
+        QFile f(QDir(m_site.path()).filePath(QStringLiteral("slow.webm")));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(600 * 1024, 'v'));
+    }
+    const QString folder = home.filePath(QStringLiteral("downloads"));
+    VYKYouTubeApi api;
+    Runner r;
+    r.bind(api);
+    runQueueItem(api,
+                 QLatin1Char(' ') + CommandLine::quote(slow.url(QStringLiteral("slow.webm")).toString())
+                     + QStringLiteral("  -f \"best\" -o ")
+                     + CommandLine::quote(folder + QStringLiteral("/%(title)s.%(ext)s")),
+                 folder);
+    QVERIFY2(api.DownloadList.first().Downloaded, qPrintable(api.DownloadList.first().errorText));
+    const bool midway = std::any_of(r.codes.cbegin(), r.codes.cend(), [](int c) { return c > 0 && c < 100; });
+    QVERIFY2(midway, qPrintable(QStringLiteral("codes: %1").arg([&] {
+        QStringList t;
+        for (int c : r.codes)
+            t << QString::number(c);
+        return t.join(QLatin1Char(' '));
+    }())));
 }
 
 QTEST_GUILESS_MAIN(TestDriverRealEngine)

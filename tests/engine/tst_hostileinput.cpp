@@ -100,8 +100,8 @@ private slots:
             return;
         }
         QVERIFY(!text.contains(QChar(0)));
-        QCOMPARE(args, (QStringList{"-o", EngineWords::OutputTemplate, "--print", EngineWords::PrintTemplate,
-                                    "--skip-download", "ytsearch5:" + text}));
+        QCOMPARE(args, (QStringList{EngineWords::IgnoreConfig, "--print", EngineWords::PrintTemplate, "--skip-download",
+                                    "--flat-playlist", "--lazy-playlist", "ytsearch5:" + text}));
     }
 
     void singleAddress_data() { addRows(hostileTexts()); }
@@ -116,8 +116,8 @@ private slots:
             return;
         }
         QVERIFY(!text.contains(QChar(0)));
-        QCOMPARE(args, (QStringList{address.trimmed(), "-i", "-o", EngineWords::OutputTemplate, "--print",
-                                    EngineWords::PrintTemplate, "--skip-download", "--no-playlist"}));
+        QCOMPARE(args, (QStringList{EngineWords::IgnoreConfig, address.trimmed(), "-i", "--print", EngineWords::PrintTemplate,
+                                    "--skip-download", "--no-playlist"}));
     }
 
     void videoIdAndFolder_data() { addRows(hostileTexts()); }
@@ -143,7 +143,7 @@ private slots:
         QVERIFY(!text.contains(QChar(0)));
         QString output = folder;
         output.replace("%", "%%");
-        QCOMPARE(args, (QStringList{DownloadArgs::watchAddress(text), "--user-agent", "default", "-i",
+        QCOMPARE(args, (QStringList{EngineWords::IgnoreConfig, DownloadArgs::watchAddress(text), "--user-agent", "default", "-i",
                                     "--no-playlist", "--extract-audio", "--audio-format", "mp3",
                                     "--audio-quality", "128k", "-o", output + "%(title)s.%(ext)s",
                                     "--embed-thumbnail", "--add-metadata", "--postprocessor-args",

@@ -38,6 +38,8 @@ private slots:
     void lines();
     void pageField_data();
     void pageField();
+    void quotedFields_data();
+    void quotedFields();
     void transcriptLines_data();
     void transcriptLines();
     void errorMarks_data();
@@ -257,6 +259,93 @@ void TestListingParser::pageField()
     QTEST(l.item.author, "author");
     QTEST(l.item.videoId, "videoId");
     QTEST(l.item.webpage, "page");
+}
+
+// The engine's own line: bare duration, then four JSON-quoted texts, each
+// read whole whatever it holds (and a text the engine leaves bare is read as
+// it stands).
+void TestListingParser::quotedFields_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("durationValid");
+    QTest::addColumn<QString>("duration");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("author");
+    QTest::addColumn<QString>("videoId");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("unavailable");
+    const auto line = [](const QString &duration, const QString &title, const QString &author,
+                         const QString &id, const QString &page) {
+        return duration + E + title + E + author + E + id + E + page;
+    };
+    const QString feed = QStringLiteral("http://127.0.0.1:8765/a1.mp3");
+    const QString watch = QStringLiteral("https://www.youtube.com/watch?v=abc");
+
+    QTest::newRow("plain") << line("213", "\"Song\"", "\"Band\"", "\"abc\"", '"' + watch + '"')
+                           << true << "0:03:33" << "Song" << "Band" << "abc" << watch << false;
+    QTest::newRow("float duration") << line("3723.5", "\"t\"", "\"u\"", "\"abc\"", '"' + watch + '"')
+                                    << true << "1:02:03" << "t" << "u" << "abc" << watch << false;
+    QTest::newRow("no duration (a live): shown empty, not 0:00")
+        << line("NA", "\"Live now\"", "\"u\"", "\"abc\"", '"' + watch + '"') << true << ""
+        << "Live now" << "u" << "abc" << watch << false;
+    QTest::newRow("duration of zero stays 0:00:00")
+        << line("0", "\"t\"", "\"u\"", "\"abc\"", '"' + watch + '"') << true << "0:00:00" << "t"
+        << "u" << "abc" << watch << false;
+    QTest::newRow("bad duration") << line("1:00", "\"t\"", "\"u\"", "\"abc\"", '"' + watch + '"')
+                                  << false << "" << "t" << "u" << "abc" << watch << false;
+    QTest::newRow("no id, no uploader: a feed's entry")
+        << line("213.0", "\"Plain one\"", "\"\"", "\"\"", '"' + feed + '"') << true << "0:03:33"
+        << "Plain one" << "" << "" << feed << false;
+    QTest::newRow("texts the engine leaves bare when unknown")
+        << line("NA", "\"t\"", "", "", '"' + feed + '"') << true << "" << "t" << "" << "" << feed
+        << false;
+    QTest::newRow("title holds the separator, escaped")
+        << line("5", "\"a \\u20ac@ b\"", "\"u\"", "\"i\"", '"' + feed + '"') << true << "0:00:05"
+        << "a " + E + " b" << "u" << "i" << feed << false;
+    QTest::newRow("title holds the separator as it stands")
+        << line("5", "\"a " + E + " b " + E + "\"", "\"u\"", "\"i\"", '"' + feed + '"') << true
+        << "0:00:05" << "a " + E + " b " + E << "u" << "i" << feed << false;
+    QTest::newRow("title holds a slash, a colon and quotes")
+        << line("5", "\"AC/DC: \\\"Live\\\" \\\\ 1991\"", "\"u\"", "\"i\"", '"' + feed + '"') << true
+        << "0:00:05" << "AC/DC: \"Live\" \\ 1991" << "u" << "i" << feed << false;
+    QTest::newRow("title holds a line break and a tab")
+        << line("5", "\"Line\\nbreak\\there\"", "\"u\"", "\"i\"", '"' + feed + '"') << true
+        << "0:00:05" << "Line\nbreak\there" << "u" << "i" << feed << false;
+    QTest::newRow("letters beyond ASCII, escaped or not")
+        << line("5", QString::fromUtf8("\"\\u00fcn\\u00ef \xE6\x97\xA5\""), "\"\\u00c9dith\"", "\"i\"",
+                '"' + feed + '"')
+        << true << "0:00:05" << QString::fromUtf8("\xC3\xBCn\xC3\xAF \xE6\x97\xA5")
+        << QString::fromUtf8("\xC3\x89" "dith") << "i" << feed << false;
+    QTest::newRow("uploader holds the separator")
+        << line("5", "\"t\"", "\"x " + E + " y\"", "\"i\"", '"' + feed + '"') << true << "0:00:05"
+        << "t" << "x " + E + " y" << "i" << feed << false;
+    QTest::newRow("the word error in a title is no error")
+        << line("5", "\"Terror ERROR\"", "\"u\"", "\"i\"", '"' + feed + '"') << true << "0:00:05"
+        << "Terror ERROR" << "u" << "i" << feed << false;
+    QTest::newRow("private entry") << line("NA", "\"[Private video]\"", "\"\"", "\"p1\"", '"' + watch + '"')
+                                   << true << "" << "[Private video]" << "" << "p1" << watch << true;
+    QTest::newRow("deleted entry") << line("NA", "\"[Deleted video]\"", "\"\"", "\"d1\"", '"' + watch + '"')
+                                   << true << "" << "[Deleted video]" << "" << "d1" << watch << true;
+    QTest::newRow("a title that only names a private video is offered")
+        << line("5", "\"[Private video] cover\"", "\"u\"", "\"i\"", '"' + watch + '"') << true
+        << "0:00:05" << "[Private video] cover" << "u" << "i" << watch << false;
+    QTest::newRow("a page that is no address is dropped")
+        << line("5", "\"t\"", "\"u\"", "\"i\"", "\"NA\"") << true << "0:00:05" << "t" << "u" << "i"
+        << "" << false;
+}
+
+void TestListingParser::quotedFields()
+{
+    QFETCH(QString, line);
+    const ListingLine l = parseListingLine(line);
+    QVERIFY(l.isEntry);
+    QTEST(l.durationValid, "durationValid");
+    QTEST(l.item.duration, "duration");
+    QTEST(l.item.title, "title");
+    QTEST(l.item.author, "author");
+    QTEST(l.item.videoId, "videoId");
+    QTEST(l.item.webpage, "page");
+    QTEST(l.unavailable, "unavailable");
 }
 
 void TestListingParser::transcriptLines_data()

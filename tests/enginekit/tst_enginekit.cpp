@@ -431,7 +431,7 @@ void tst_enginekit::nodeNamedWhenTheKitHasNoDeno()
     QTRY_VERIFY_WITH_TIMEOUT(fin, 60000);
     const QList<QJsonObject> runs = lab.runs();
     QCOMPARE(runs.size(), 2);
-    QCOMPARE(runs.first().value("args").toArray(), QJsonArray{"--version"});
+    QCOMPARE(runs.first().value("args").toArray(), (QJsonArray{"--ignore-config", "--version"}));
     const QJsonArray args = runs.last().value("args").toArray();
     QVERIFY(args.size() > 2);
     QCOMPARE(args.at(args.size() - 2).toString(), QStringLiteral("--js-runtimes"));

@@ -117,7 +117,8 @@ private slots:
         const QString deb = out.filePath(debs.first());
 
         // The libraries it links, the programs it runs; the engine only
-        // recommended, as the engine kit can stand in for it.
+        // recommended, as the engine kit can stand in for it, and with it
+        // what reads a Chromium-family browser's cookie key.
         QVERIFY(run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Depends")},
                     &output)
                 == 0);
@@ -127,7 +128,7 @@ private slots:
         QVERIFY(run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Recommends")},
                     &output)
                 == 0);
-        QCOMPARE(output.trimmed(), QStringLiteral("yt-dlp"));
+        QCOMPARE(output.trimmed(), QStringLiteral("yt-dlp, python3-secretstorage"));
 
         QVERIFY2(run(QStringLiteral("lintian"), {QStringLiteral("--fail-on"), QStringLiteral("error"), deb},
                      &output)

@@ -78,7 +78,7 @@ void tst_engineoffer::offeredOnceFetchedAndNotAskedAgain()
     QSignalSpy status(offer, &EngineOffer::status);
     w.main->bupdateClick();
     QTRY_VERIFY_WITH_TIMEOUT(!lab.runs().isEmpty()
-                                 && lab.runs().last().value("args").toArray() == QJsonArray{"--update"},
+                                 && lab.runs().last().value("args").toArray() == (QJsonArray{"--ignore-config", "--update"}),
                              60000);
     QTRY_COMPARE_WITH_TIMEOUT(lab.server.log.count(denoList), listGets + 1, 60000);
     const auto saidUpToDate = [&status] {

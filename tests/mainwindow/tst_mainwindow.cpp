@@ -30,8 +30,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTimer>
@@ -338,13 +340,13 @@ private slots:
         QTest::addColumn<QStringList>("runs");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("status");
-        QTest::newRow("switch off") << false << QString() << QStringList{"--version"}
+        QTest::newRow("switch off") << false << QString() << QStringList{"--ignore-config --version"}
                                     << QStringLiteral("V. 2023.03.04") << QString();
         QTest::newRow("switch on, newer engine")
-            << true << QStringLiteral("offer") << QStringList{"--update"}
+            << true << QStringLiteral("offer") << QStringList{"--ignore-config --update"}
             << QStringLiteral("V. 2024.12.13") << QStringLiteral("Video Engine has been UPDATED..");
         QTest::newRow("switch on, no network")
-            << true << QStringLiteral("offline") << QStringList{"--update", "--version"}
+            << true << QStringLiteral("offline") << QStringList{"--ignore-config --update", "--ignore-config --version"}
             << QStringLiteral("V. 2023.03.04")
             << QStringLiteral("The engine's newest version could not be looked up.");
     }
@@ -380,6 +382,43 @@ private slots:
     }
 
     // Title-bar buttons that open windows of their own, each modal.
+    // The cookies and pause kept in the user's settings store reach the
+    // engine driver at start, and a choice saved in the settings window
+    // reaches it at once.
+    void siteAccessReachesTheDriver()
+    {
+        delete w;
+        w = nullptr;
+        QTemporaryDir storeDir;
+        const QString usual = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, storeDir.path());
+        const auto restore = qScopeGuard(
+            [&] { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, usual); });
+        {
+            QSettings store(QSettings::NativeFormat, QSettings::UserScope, "VYK", "VYK Clipvane");
+            store.setValue("SiteAccess/cookies", "browser");
+            store.setValue("SiteAccess/browser", "brave");
+            store.setValue("SiteAccess/profile", "Profile 3");
+            store.setValue("SiteAccess/pauseSeconds", 5);
+        }
+        w = new WindowFixture;
+        QVERIFY(w->open());
+        const SiteAccess atStart = w->driver()->siteAccess;
+        QCOMPARE(atStart.cookies, SiteAccess::Cookies::Browser);
+        QCOMPARE(atStart.browser, QStringLiteral("brave"));
+        QCOMPARE(atStart.profile, QStringLiteral("Profile 3"));
+        QCOMPARE(atStart.pauseSeconds, 5);
+
+        SiteAccess next;
+        next.cookies = SiteAccess::Cookies::File;
+        next.browser = QStringLiteral("firefox");
+        next.cookieFile = QStringLiteral("/home/u/cookies.txt");
+        w->config->setSiteAccess(next);
+        QCOMPARE(w->driver()->siteAccess, atStart); // not before it is saved
+        QVERIFY(w->config->savecfg());
+        QCOMPARE(w->driver()->siteAccess, next);
+    }
+
     void titleBarWindows_data()
     {
         QTest::addColumn<QString>("button");
@@ -996,6 +1035,56 @@ private slots:
         QCOMPARE(p->txtVideoURL->text(), address);
         QCOMPARE(p->mprogress->position(), 0);
         QVERIFY(p->bdownload->isEnabled());
+    }
+
+    // A search or check the site refused for a reason the program knows:
+    // the message says what to do, and its button opens the settings where
+    // the browser's cookies are chosen.
+    void failedSearchAndCheckSayWhatToDo_data()
+    {
+        QTest::addColumn<bool>("check");
+        QTest::newRow("search") << false;
+        QTest::newRow("check") << true;
+    }
+    void failedSearchAndCheckSayWhatToDo()
+    {
+        QFETCH(bool, check);
+        const QString line = QString::fromUtf8(
+            "ERROR: [youtube] abc: Sign in to confirm you\xE2\x80\x99re not a bot. Use --cookies-from-browser or "
+            "--cookies for the authentication.");
+        w->engine->setRules({FakeEngineDir::rule(QStringLiteral("--version"), QStringLiteral("version.out")),
+                             QJsonObject{{"match", ""}, {"text", line + QLatin1Char('\n')}, {"exit", 1}}});
+        QTRY_VERIFY_WITH_TIMEOUT(!w->driver()->busy(), 10000);
+        if (check) {
+            w->main->panelGroup()->expand(1);
+            single()->txtVideoURL->setText(QStringLiteral("http://127.0.0.1:1/watch?v=abc"));
+            QTest::mouseClick(single()->bffd1, Qt::LeftButton);
+        } else {
+            search()->SearchEdit->setText(QStringLiteral("a song"));
+            QTest::mouseClick(search()->joyButton5, Qt::LeftButton);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(w->reporter()->current(), 10000);
+        QMessageBox *box = w->reporter()->current();
+        QVERIFY2(box->text().startsWith(QStringLiteral("The site wants a sign-in to show it is not a bot.")),
+                 qPrintable(box->text()));
+        QCOMPARE(box->informativeText(), line);
+        QCOMPARE(w->main->mstat->text(), QStringLiteral("The site wants a sign-in to show it is not a bot."));
+        auto *cookies = box->findChild<QPushButton *>(QStringLiteral("remedyButton"));
+        QVERIFY(cookies);
+        QCOMPARE(cookies->text(), QStringLiteral("Choose Browser Cookies..."));
+        // The settings open as a modal window of their own: seen, then closed.
+        int settingsSeen = 0;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (w->config->isVisible() && QApplication::activeModalWidget() == w->config.get()) {
+                ++settingsSeen;
+                w->config->reject();
+            }
+        });
+        watch.start(20);
+        cookies->click();
+        QTRY_COMPARE_WITH_TIMEOUT(settingsSeen, 1, 10000);
+        QVERIFY(!w->reporter()->current());
     }
 
     // The end of a playlist listing hands its empty title to the address box

@@ -3,6 +3,8 @@
 #include "frontend/MessageReporter.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 #include <QtTest>
@@ -68,6 +70,83 @@ private slots:
         reporter.engineError(QStringLiteral("next run failed"));
         QCOMPARE(shown.size(), 4);
         reporter.current()->accept();
+    }
+
+    // A failed search or check the table of known failures knows: what to
+    // do, the engine's words to select beside it, and the remedy's button,
+    // which closes the box and then asks for the remedy.
+    void engineFailureSaysWhatToDo_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("text"); // empty: no box
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("remedy");
+        using R = EngineErrorText::Remedy;
+        const QString advice = QStringLiteral("; please report this issue on  https://github.com/yt-dlp/yt-dlp/issues?q= ,"
+                                              " filling out the appropriate issue template.");
+        QTest::newRow("not a bot")
+            << "ERROR: [youtube] abc: Sign in to confirm you're not a bot. Use --cookies-from-browser"
+            << "The site wants a sign-in to show it is not a bot. Choose the cookies of a browser in which you are "
+               "signed in to the site, then try again."
+            << "Choose Browser Cookies..." << int(R::Cookies);
+        QTest::newRow("no runtime")
+            << "ERROR: [youtube] abc: No video formats found!" + advice
+                   + "\nWARNING: [youtube] No supported JavaScript runtime could be found."
+            << "The video engine has no JavaScript runtime for this site. Fetch the engine kit: it brings a current "
+               "engine with the runtime it needs."
+            << "Fetch the Engine Kit" << int(R::EngineKit);
+        QTest::newRow("private: no button")
+            << "ERROR: [youtube] abc: Private video. Sign in if you've been granted access to this video"
+            << "The video is private. Only the people its owner chose can watch it." << QString() << int(R::None);
+        QTest::newRow("404: the status line is enough")
+            << "ERROR: [generic] None: Unable to download webpage: HTTP Error 404: File not found" << QString()
+            << QString() << int(R::None);
+    }
+    void engineFailureSaysWhatToDo()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, text);
+        QFETCH(QString, button);
+        QFETCH(int, remedy);
+        QWidget window;
+        window.show();
+        MessageReporter reporter(&window);
+        QList<int> chosen;
+        connect(&reporter, &MessageReporter::remedyChosen, this,
+                [&](EngineErrorText::Remedy r) { chosen << int(r); });
+        QCOMPARE(reporter.engineFailure(line), !text.isEmpty());
+        if (text.isEmpty()) {
+            QVERIFY(!reporter.current());
+            return;
+        }
+        QMessageBox *box = reporter.current();
+        QVERIFY(box);
+        QCOMPARE(box->text(), text);
+        QCOMPARE(box->icon(), QMessageBox::Warning);
+        // The engine's own words, whole but for the advice to report a bug,
+        // can be selected and copied.
+        QCOMPARE(box->informativeText(), EngineErrorText::withoutReportAdvice(line));
+        QVERIFY(!box->informativeText().contains(QStringLiteral("please report")));
+        auto *words = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"));
+        QVERIFY(words);
+        QVERIFY(words->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+        QVERIFY(words->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
+        // A second failure while this one is open is dropped.
+        QVERIFY(reporter.engineFailure(QStringLiteral("ERROR: [youtube] x: Premieres in 2 hours")));
+        QCOMPARE(reporter.pending(), 0);
+
+        auto *act = box->findChild<QPushButton *>(QStringLiteral("remedyButton"));
+        QCOMPARE(act != nullptr, !button.isEmpty());
+        if (!act) {
+            box->accept();
+            QTRY_VERIFY(!reporter.current());
+            QVERIFY(chosen.isEmpty());
+            return;
+        }
+        QCOMPARE(act->text(), button);
+        act->click();
+        QTRY_COMPARE(chosen, QList<int>{remedy});
+        QVERIFY(!reporter.current());
     }
 
     // Every box of a kind has that kind's one caption, and its text ends as

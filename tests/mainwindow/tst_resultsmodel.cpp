@@ -74,6 +74,35 @@ private slots:
             QCOMPARE(model.index(i, 0).data().toString(), list.at(i).title);
     }
 
+    // A row is one line: the title's line breaks show as blanks; its tooltip
+    // and the entry keep the title as the site has it.
+    void titleShownOnOneLine_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain") << "a / b: \"c\"" << "a / b: \"c\"";
+        QTest::newRow("line feed") << "one\ntwo" << "one two";
+        QTest::newRow("CR LF") << "one\r\ntwo" << "one  two";
+        QTest::newRow("Unicode line and paragraph separators")
+            << QString("one") + QChar::LineSeparator + "two" + QChar::ParagraphSeparator + "three"
+            << "one two three";
+        QTest::newRow("tab and double blank stay") << "a\tb  c" << "a\tb  c";
+    }
+    void titleShownOnOneLine()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, shown);
+        ListVYKYTitem list;
+        int counter = 0;
+        ResultsModel model(list);
+        VYKYTitem item = entry(QStringLiteral("a"));
+        item.title = title;
+        model.appendEntry(item, counter);
+        QCOMPARE(model.index(0, ResultsModel::TitleColumn).data().toString(), shown);
+        QCOMPARE(model.index(0, ResultsModel::TitleColumn).data(Qt::ToolTipRole).toString(), title);
+        QCOMPARE(model.entries().at(0).title, title);
+    }
+
     void tickAllAndClear()
     {
         ListVYKYTitem list;

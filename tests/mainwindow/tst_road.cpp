@@ -123,11 +123,12 @@ private slots:
         // line, so the engine never sees it.
         const QList<QStringList> runs = w.engine->recordedArguments();
         QCOMPARE(runs.size(), 1);
-        const QStringList expected{QStringLiteral("-o"),
-                                   EngineWords::OutputTemplate,
+        const QStringList expected{EngineWords::IgnoreConfig,
                                    QStringLiteral("--print"),
                                    EngineWords::PrintTemplate,
                                    QStringLiteral("--skip-download"),
+                                   QStringLiteral("--flat-playlist"),
+                                   QStringLiteral("--lazy-playlist"),
                                    QStringLiteral("ytsearch25:two words")};
         QCOMPARE(runs.at(0), expected);
 

@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -242,6 +243,7 @@ private slots:
     void directFileLandsAsVideo();
     void failedRunShowsFailed();
     void ownPageWithoutSiteOverride();
+    void feedEntryWithoutIdLands();
     void normalisedMp3ReachesFullScale();
     void fileAlreadyThereIsNotNormalisedAgain();
     void cancelWhileExtractingLeavesNoMp3();
@@ -563,6 +565,49 @@ void tst_road_realengine::ownPageWithoutSiteOverride()
     QCOMPARE(mp3.title, kTitle);
     // The row knows its file by the name the engine gave it.
     QCOMPARE(w->driver()->DownloadList.at(0).file, file);
+}
+
+// A whole playlist (a podcast feed, whose entries have no id) lists its
+// entries with their titles as the feed has them and leaves out the one the
+// site calls private; the entry ticked is fetched from its own address.
+void tst_road_realengine::feedEntryWithoutIdLands()
+{
+    const QString odd = "Tone " + EngineWords::Separator + " / \"take 2\"";
+    const QString twoLines = QStringLiteral("Two\nlines");
+    const QList<TestMedia::FeedItem> items{{odd, m_server->url(QStringLiteral("tone.mp3")), "2"},
+                                           {QStringLiteral("[Private video]"), m_server->url("clip.mp4"), {}},
+                                           {twoLines, m_server->url(QStringLiteral("clip2.webm")), {}}};
+    QVERIFY(!TestMedia::writePage(m_site.path(), QStringLiteral("feed.xml"),
+                                  TestMedia::rssFeed(QStringLiteral("Feed"), items))
+                 .isEmpty());
+    SearchPanel *p = search();
+    p->AllPlaylist->setChecked(true);
+    QVERIFY(pasteInto(p->joyButton4, p->Edit2, m_server->url(QStringLiteral("feed.xml")).toString()));
+    QTest::mouseClick(p->joyButton3, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->driver()->busy(), kRunTimeoutMs);
+
+    ResultsModel *results = p->resultsModel();
+    QCOMPARE(results->rowCount(), 2);
+    QCOMPARE(results->index(0, ResultsModel::TitleColumn).data().toString(), odd);
+    QCOMPARE(results->index(0, ResultsModel::DurationColumn).data().toString(), QStringLiteral("0:00:02"));
+    // One line a row: the line break shows as a blank, as on a web page.
+    QCOMPARE(results->index(1, ResultsModel::TitleColumn).data().toString(), QStringLiteral("Two lines"));
+    QCOMPARE(results->index(1, ResultsModel::TitleColumn).data(Qt::ToolTipRole).toString(), twoLines);
+    QCOMPARE(results->entries().at(1).title, twoLines);
+    QCOMPARE(results->index(1, ResultsModel::DurationColumn).data().toString(), QString());
+    QCOMPARE(results->entries().at(0).videoId, QString());
+    QTest::mouseClick(p->ListView->viewport(), Qt::LeftButton, {}, tickBoxOf(p->ListView, 0));
+    QVERIFY(results->isChecked(0));
+    QVERIFY(p->grab().save(shotsFolder() + QStringLiteral("road-feed-listed.png")));
+
+    QTest::mouseClick(p->AddDownload, Qt::LeftButton);
+    QCOMPARE(downloads()->model()->rowCount(), 1);
+    QCOMPARE(results->rowCount(), 1);
+    QList<QList<RowState>> rows;
+    startAndWait(rows);
+    QCOMPARE(rows.value(0).last(), (RowState{100, QStringLiteral("Finished 100%")}));
+    QVERIFY(m_server->requests().contains(QStringLiteral("GET /tone.mp3 200")));
+    QCOMPARE(filesIn(w->downloadDir.path()).size(), 1);
 }
 
 void tst_road_realengine::normalisedMp3ReachesFullScale()

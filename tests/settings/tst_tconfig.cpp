@@ -2,19 +2,24 @@
 #include "settings/TConfig.h"
 #include "support/ShotCheck.h"
 
+#include <QAccessible>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "support/ShotCheck.h"
 
 Q_DECLARE_METATYPE(ClipvaneSettings)
+Q_DECLARE_METATYPE(SiteAccess)
 
 namespace {
 QByteArray readAll(const QString &path)
@@ -54,17 +59,31 @@ private slots:
     void pickerCancelChangesNothing();
     void changeFolderSavesAndUpdatesTogether();
     void changeFolderRefusesLineBreak();
+    void siteAccessStartsWithoutCookies();
+    void siteAccessSavedAndReadBack_data();
+    void siteAccessSavedAndReadBack();
+    void siteAccessOddStoreValues_data();
+    void siteAccessOddStoreValues();
+    void siteAccessKeyboardReach_data();
+    void siteAccessKeyboardReach();
+    void showCookiesForFocusesTheCookieChoice();
     void screenshot();
 
 private:
     QTemporaryDir *dir = nullptr;
     QString cfg() const { return dir->filePath("cfg.txt"); }
+    QSettings store() const
+    {
+        return QSettings(QSettings::NativeFormat, QSettings::UserScope, "VYK", "VYK Clipvane");
+    }
 };
 
 void TestTConfig::init()
 {
     dir = new QTemporaryDir;
     setSettingsFolderOverride(dir->path());
+    // The user's settings store, in this test's folder.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir->filePath("store"));
 }
 
 void TestTConfig::cleanup()
@@ -259,6 +278,215 @@ void TestTConfig::changeFolderRefusesLineBreak()
     c.findChild<QPushButton *>("Button1")->click();
     QCOMPARE(boxes.texts.size(), 2);
     QCOMPARE(c.downloadfolder(), QStringLiteral("/keep/"));
+}
+
+void TestTConfig::siteAccessStartsWithoutCookies()
+{
+    writeAll(cfg(), "/data/dl/\r\n");
+    TConfig c;
+    QSignalSpy changed(&c, &TConfig::siteAccessChanged);
+    c.loadcfg();
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).value<SiteAccess>(), c.siteAccess());
+    const SiteAccess a = c.siteAccess();
+    QCOMPARE(a.cookies, SiteAccess::Cookies::None);
+    QCOMPARE(a.pauseSeconds, 0);
+    QCOMPARE(c.findChild<QSpinBox *>("PauseSeconds")->text(), QStringLiteral("None"));
+    for (const char *field : {"CookieBrowser", "CookieProfile", "CookieFile", "CookieFileButton"})
+        QVERIFY2(!c.findChild<QWidget *>(field)->isEnabled(), field);
+    // The risk is told once, where the cookies are chosen.
+    int told = 0;
+    for (const QLabel *label : c.findChildren<QLabel *>())
+        told += label->text().contains(QStringLiteral("may ban an account whose cookies are used"));
+    QCOMPARE(told, 1);
+    QVERIFY(c.findChild<QLabel *>("CookieRisk")->text().contains(QStringLiteral("private window")));
+    // Loading never writes the store.
+    QVERIFY(store().allKeys().isEmpty());
+}
+
+void TestTConfig::siteAccessSavedAndReadBack_data()
+{
+    QTest::addColumn<int>("source"); // the list's entry
+    QTest::addColumn<QString>("browser");
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("pause");
+    QTest::addColumn<SiteAccess>("expected");
+    const auto access = [](SiteAccess::Cookies c, const QString &browser, const QString &profile,
+                           const QString &file, int pause) {
+        SiteAccess a;
+        a.cookies = c;
+        a.browser = browser;
+        a.profile = profile;
+        a.cookieFile = file;
+        a.pauseSeconds = pause;
+        return a;
+    };
+    QTest::newRow("none") << 0 << "Firefox" << "" << "" << 0
+                          << access(SiteAccess::Cookies::None, "firefox", "", "", 0);
+    QTest::newRow("Firefox, default profile, pause 30 s")
+        << 1 << "Firefox" << "" << "" << 30 << access(SiteAccess::Cookies::Browser, "firefox", "", "", 30);
+    QTest::newRow("Vivaldi, named profile") << 1 << "Vivaldi" << "  Work  " << "" << 0
+                                            << access(SiteAccess::Cookies::Browser, "vivaldi", "Work", "", 0);
+    QTest::newRow("Edge, profile folder with blanks")
+        << 1 << "Edge" << "/home/u/.config/microsoft-edge/Profile 1" << "" << 0
+        << access(SiteAccess::Cookies::Browser, "edge", "/home/u/.config/microsoft-edge/Profile 1", "", 0);
+    QTest::newRow("cookies.txt file, non-ASCII folder, longest pause")
+        << 2 << "Firefox" << "" << "/home/u/M\u00fasica/cookies.txt" << 600
+        << access(SiteAccess::Cookies::File, "firefox", "", "/home/u/M\u00fasica/cookies.txt", 600);
+    QTest::newRow("file kept while another choice is made")
+        << 0 << "Chromium" << "Default" << "/home/u/cookies.txt" << 0
+        << access(SiteAccess::Cookies::None, "chromium", "Default", "/home/u/cookies.txt", 0);
+}
+
+void TestTConfig::siteAccessSavedAndReadBack()
+{
+    QFETCH(int, source);
+    QFETCH(QString, browser);
+    QFETCH(QString, profile);
+    QFETCH(QString, file);
+    QFETCH(int, pause);
+    QFETCH(SiteAccess, expected);
+    writeAll(cfg(), "/data/dl/\r\nY\r\nN\r\n1\r\n2\r\n1\r\n25\r\n");
+    {
+        TConfig c;
+        c.loadcfg();
+        auto *sources = c.findChild<QComboBox *>("CookieSource");
+        auto *browsers = c.findChild<QComboBox *>("CookieBrowser");
+        // The fields of another choice keep what was typed, so they can be
+        // set before the choice too.
+        sources->setCurrentIndex(1);
+        browsers->setCurrentIndex(browsers->findText(browser));
+        QVERIFY(browsers->currentIndex() >= 0);
+        c.findChild<QLineEdit *>("CookieProfile")->setText(profile);
+        sources->setCurrentIndex(2);
+        c.findChild<QLineEdit *>("CookieFile")->setText(file);
+        sources->setCurrentIndex(source);
+        c.findChild<QSpinBox *>("PauseSeconds")->setValue(pause);
+        QSignalSpy changed(&c, &TConfig::siteAccessChanged);
+        c.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&c));
+        c.findChild<QPushButton *>("Button3")->click();
+        QVERIFY(!c.isVisible());
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).value<SiteAccess>(), expected);
+    }
+    // Not in cfg.txt: its seven lines stay as they were.
+    QCOMPARE(readAll(cfg()), QByteArray("/data/dl/\r\nY\r\nN\r\n1\r\n2\r\n1\r\n25\r\n"));
+    QCOMPARE(store().value("SiteAccess/pauseSeconds").toInt(), pause);
+
+    TConfig again;
+    QSignalSpy loaded(&again, &TConfig::siteAccessChanged);
+    again.loadcfg();
+    QCOMPARE(again.siteAccess(), expected);
+    QCOMPARE(loaded.count(), 1);
+    QCOMPARE(loaded.at(0).at(0).value<SiteAccess>(), expected);
+    QCOMPARE(again.findChild<QComboBox *>("CookieSource")->currentIndex(), source);
+}
+
+// A store edited by hand, or by a later version: nothing unknown is handed on.
+void TestTConfig::siteAccessOddStoreValues_data()
+{
+    QTest::addColumn<QString>("cookies");
+    QTest::addColumn<QString>("browser");
+    QTest::addColumn<QVariant>("pause");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QString>("engineBrowser");
+    QTest::addColumn<int>("expectedPause");
+    QTest::newRow("browser not offered") << "browser" << "netscape" << QVariant(5) << 0 << "firefox" << 5;
+    QTest::newRow("browser in capitals") << "browser" << "Chrome" << QVariant(0) << 0 << "firefox" << 0;
+    QTest::newRow("unknown choice") << "keyring" << "brave" << QVariant(0) << 0 << "brave" << 0;
+    QTest::newRow("pause past the longest") << "none" << "" << QVariant(99999) << 0 << "firefox" << 600;
+    QTest::newRow("pause below zero") << "file" << "opera" << QVariant(-3) << 2 << "opera" << 0;
+    QTest::newRow("pause not a number") << "browser" << "opera" << QVariant("soon") << 1 << "opera" << 0;
+}
+
+void TestTConfig::siteAccessOddStoreValues()
+{
+    QFETCH(QString, cookies);
+    QFETCH(QString, browser);
+    QFETCH(QVariant, pause);
+    QFETCH(int, source);
+    QFETCH(QString, engineBrowser);
+    QFETCH(int, expectedPause);
+    {
+        QSettings s = store();
+        s.setValue("SiteAccess/cookies", cookies);
+        s.setValue("SiteAccess/browser", browser);
+        s.setValue("SiteAccess/pauseSeconds", pause);
+    }
+    TConfig c;
+    c.loadcfg();
+    const SiteAccess a = c.siteAccess();
+    QCOMPARE(c.findChild<QComboBox *>("CookieSource")->currentIndex(), source);
+    QCOMPARE(a.browser, engineBrowser);
+    QCOMPARE(a.pauseSeconds, expectedPause);
+}
+
+// Tab reaches the fields of the chosen source only, in the order they are
+// seen; each field's label letter goes to it; each has a name to be read out.
+void TestTConfig::siteAccessKeyboardReach_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QStringList>("chain");
+    QTest::addColumn<QList<QPair<int, QString>>>("letters");
+    const QStringList start{"Edit1", "Button1", "CookieSource"};
+    const QStringList end{"PauseSeconds", "Button3"};
+    QTest::newRow("no cookies") << 0 << start + end
+                                << QList<QPair<int, QString>>{{Qt::Key_C, "CookieSource"}, {Qt::Key_A, "PauseSeconds"}};
+    QTest::newRow("a browser's") << 1 << start + QStringList{"CookieBrowser", "CookieProfile"} + end
+                                 << QList<QPair<int, QString>>{{Qt::Key_B, "CookieBrowser"}, {Qt::Key_P, "CookieProfile"}};
+    QTest::newRow("a cookies.txt file") << 2 << start + QStringList{"CookieFile", "CookieFileButton"} + end
+                                        << QList<QPair<int, QString>>{{Qt::Key_F, "CookieFile"}};
+}
+
+void TestTConfig::siteAccessKeyboardReach()
+{
+    QFETCH(int, source);
+    QFETCH(QStringList, chain);
+    using Letters = QList<QPair<int, QString>>;
+    QFETCH(Letters, letters);
+    TConfig c;
+    c.loadcfg();
+    c.findChild<QComboBox *>("CookieSource")->setCurrentIndex(source);
+    c.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&c));
+    c.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&c));
+    c.findChild<QWidget *>("Edit1")->setFocus(Qt::TabFocusReason);
+    QStringList seen;
+    for (int i = 0; i < chain.size(); ++i) {
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        seen << focused->objectName();
+        QAccessibleInterface *told = QAccessible::queryAccessibleInterface(focused);
+        QVERIFY2(told && !told->text(QAccessible::Name).isEmpty(), qPrintable(focused->objectName()));
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    QCOMPARE(seen, chain);
+    for (const auto &letter : letters) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(letter.first), Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), letter.second);
+    }
+}
+
+void TestTConfig::showCookiesForFocusesTheCookieChoice()
+{
+    QWidget main;
+    main.resize(1024, 821);
+    main.show();
+    TConfig c;
+    c.loadcfg();
+    QString focused;
+    bool shown = false;
+    QTimer::singleShot(300, &c, [&] {
+        shown = c.isVisible();
+        focused = c.focusWidget() ? c.focusWidget()->objectName() : QString();
+        c.reject();
+    });
+    c.showCookiesFor(&main);
+    QVERIFY(shown);
+    QCOMPARE(focused, QStringLiteral("CookieSource"));
 }
 
 void TestTConfig::screenshot()

@@ -26,13 +26,24 @@ void addNoProxy(const char *name)
     qputenv(name, list);
 }
 
-// http.server's own handler, with the body sent in small slices, each
-// followed by the pause that keeps the connection at the given pace. It
-// prints the same start line and request log as "python3 -m http.server".
+// http.server's own handler, with each answer held back by the latency and
+// the body sent in small slices, each followed by the pause that keeps the
+// connection at the given pace. It prints the same start line and request
+// log as "python3 -m http.server". With REQUIRED_COOKIE set, a request
+// without that cookie gets 403.
 const char ServerScript[] = R"(
-import functools, http.server, sys, time
-root, rate = sys.argv[1], int(sys.argv[2])
+import functools, http.server, os, sys, time
+root, rate, latency = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]) / 1000
+required_cookie = os.environ.get('REQUIRED_COOKIE', '')
 class Handler(http.server.SimpleHTTPRequestHandler):
+    def send_head(self):
+        if latency > 0:
+            time.sleep(latency)
+        sent = [c.strip() for h in self.headers.get_all('Cookie', []) for c in h.split(';')]
+        if required_cookie and required_cookie not in sent:
+            self.send_error(403, 'Sign in: the cookie was not sent')
+            return None
+        return super().send_head()
     def copyfile(self, source, target):
         if rate <= 0:
             return super().copyfile(source, target)
@@ -60,9 +71,15 @@ bool LocalHttpServer::start(int timeoutMs)
     m_process = new QProcess;
     m_process->setProcessChannelMode(QProcess::MergedChannels);
     m_process->setStandardInputFile(QProcess::nullDevice());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("REQUIRED_COOKIE"));
+    if (!m_cookie.isEmpty())
+        env.insert(QStringLiteral("REQUIRED_COOKIE"), m_cookie);
+    m_process->setProcessEnvironment(env);
     // Port 0: the system picks a free one and the server prints it.
     m_process->start(QStringLiteral("python3"),
-                     {"-u", "-c", QString::fromLatin1(ServerScript), m_root, QString::number(m_rate)});
+                     {"-u", "-c", QString::fromLatin1(ServerScript), m_root, QString::number(m_rate),
+                      QString::number(m_latencyMs)});
     if (!m_process->waitForStarted(timeoutMs)) {
         m_error = m_process->errorString();
         stop();

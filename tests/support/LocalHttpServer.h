@@ -2,7 +2,9 @@
 // Serves a folder over HTTP on 127.0.0.1 (Python's http.server on a port the
 // system picks), for tests that run the real engine without the internet.
 // It can hand files out slowly, as a video host far away does, so that a
-// download lasts long enough to watch its progress or to stop it half way.
+// download lasts long enough to watch its progress or to stop it half way,
+// and answer each request late, as a far host does, to show what a run
+// costs per request.
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -17,6 +19,14 @@ public:
     ~LocalHttpServer();
     LocalHttpServer(const LocalHttpServer &) = delete;
     LocalHttpServer &operator=(const LocalHttpServer &) = delete;
+
+    // Each request is answered this many milliseconds after it came; set
+    // before start().
+    void setLatency(int milliseconds) { m_latencyMs = milliseconds; }
+    // Answers every request that does not carry this cookie ("name=value")
+    // with 403, as a site behind a sign-in wall does; empty (the default)
+    // asks for none. Takes effect at the next start().
+    void requireCookie(const QString &nameValue) { m_cookie = nameValue; }
 
     // Starts the server and waits until it answers. Also makes sure that
     // 127.0.0.1 bypasses any proxy for the programs this test starts.
@@ -34,6 +44,8 @@ public:
 private:
     QString m_root;
     int m_rate = 0;
+    int m_latencyMs = 0;
+    QString m_cookie;
     QProcess *m_process = nullptr;
     quint16 m_port = 0;
     QByteArray m_output;

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QXmlStreamWriter>
 
 #include <algorithm>
 #include <cmath>
@@ -147,6 +148,30 @@ QString playlistPage(const QString &title, const QList<QUrl> &videos)
     return QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>%1</title></head>\n"
                           "<body>\n%2</body></html>\n")
         .arg(escaped(title), body);
+}
+
+QString rssFeed(const QString &title, const QList<FeedItem> &items)
+{
+    QString xml;
+    QXmlStreamWriter w(&xml);
+    w.writeStartDocument();
+    w.writeStartElement(QStringLiteral("rss"));
+    w.writeAttribute(QStringLiteral("version"), QStringLiteral("2.0"));
+    const QString itunes = QStringLiteral("http://www.itunes.com/dtds/podcast-1.0.dtd");
+    w.writeNamespace(itunes, QStringLiteral("itunes"));
+    w.writeStartElement(QStringLiteral("channel"));
+    w.writeTextElement(QStringLiteral("title"), title);
+    w.writeTextElement(QStringLiteral("description"), title);
+    for (const FeedItem &item : items) {
+        w.writeStartElement(QStringLiteral("item"));
+        w.writeTextElement(QStringLiteral("title"), item.title);
+        w.writeTextElement(QStringLiteral("link"), item.link.toString());
+        if (!item.duration.isEmpty())
+            w.writeTextElement(itunes, QStringLiteral("duration"), item.duration);
+        w.writeEndElement();
+    }
+    w.writeEndDocument();
+    return xml;
 }
 
 QString writePage(const QString &dir, const QString &name, const QString &html)

@@ -41,6 +41,14 @@ QString jsonLdPage(const VideoPage &page);
 QString openGraphPage(const QString &title, const QUrl &video);
 // A page holding several videos: the engine lists it as a playlist.
 QString playlistPage(const QString &title, const QList<QUrl> &videos);
+// A podcast feed (RSS 2.0 with iTunes tags), which the engine's generic
+// extractor lists as a playlist whose entries have no id.
+struct FeedItem {
+    QString title;
+    QUrl link;
+    QString duration; // itunes:duration ("213", "1:02:03.5"); empty: none
+};
+QString rssFeed(const QString &title, const QList<FeedItem> &items);
 // Writes text (UTF-8) to dir/name; returns the path or empty.
 QString writePage(const QString &dir, const QString &name, const QString &html);
 
