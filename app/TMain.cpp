@@ -591,6 +591,7 @@ void TMain::applySettings()
     });
     connect(Config, &TConfig::siteAccessChanged, this,
             [this](const SiteAccess &access) { vykyt->siteAccess = access; });
+    connect(Config, &TConfig::downloadsAtOnceChanged, vykyt->DownloadList, &DownloadQueue::setAtOnce);
     const ClipvaneSettings values = Config->loadcfg();
     pathdownload = values.pathdownload;
     SearchP->results->setValue(values.results);

@@ -88,6 +88,9 @@ Download::Download(quint64 id, const VYKYTitem &item, QObject *parent)
     m_stopGrace->setSingleShot(true);
     m_stopGrace->setInterval(kStopGraceMs);
     connect(m_stopGrace, &QTimer::timeout, m_process, &EngineProcess::terminate);
+    m_pauseTimer = new QTimer(this);
+    m_pauseTimer->setSingleShot(true);
+    connect(m_pauseTimer, &QTimer::timeout, this, &Download::pauseTick);
 }
 
 Download::~Download() = default;
@@ -115,7 +118,8 @@ void Download::setStage(Stage stage, int percent)
         return;
     m_stage = stage;
     m_percent = percent;
-    m_item.percentaje = stageCode(stage, percent, m_alreadyThere);
+    // Waiting for its next try, the row counts the seconds down.
+    m_item.percentaje = m_paused ? StageCode::Paused + percent : stageCode(stage, percent, m_alreadyThere);
     m_item.Downloaded = stage == Stage::Finished || stage == Stage::NotNormalised;
     emit changed(m_id);
 }
@@ -125,6 +129,7 @@ void Download::start(const EngineLaunch &launch)
     if (m_engineLive || m_stage == Stage::Normalising)
         return;
     m_lastError.clear();
+    m_cause.clear();
     m_extractPath.clear();
     m_extractPending = false;
     m_downloadPath.clear();
@@ -136,7 +141,7 @@ void Download::start(const EngineLaunch &launch)
     setStage(Stage::Downloading, 0);
     if (!launch.ok()) {
         m_startFailed = true;
-        fail(launch.missing);
+        fail(launch.problem);
         return;
     }
     m_engineLive = true;
@@ -156,6 +161,8 @@ void Download::onRead(const QString &text, bool, bool complete, bool ended)
         return;
     if (complete && text.startsWith(EngineWords::ErrorLineStart))
         m_lastError = text;
+    else if (complete && m_cause.isEmpty() && EngineErrorText::isCauseWarning(text))
+        m_cause = text;
     // Progress and stages count only from ended lines: an unfinished one may
     // still be overwritten (" 19" of " 10.0%" over " 9.5%" reads 19.5).
     if (!(complete || ended))
@@ -201,11 +208,12 @@ void Download::onTerminated(int exitCode, bool crashed)
         const QString endReason = crashed ? EngineWords::EngineCrashed.arg(program).arg(exitCode)
                                           : EngineWords::EngineExitCode.arg(program).arg(exitCode);
         removeBrokenAudio(false);
-        fail(m_lastError.isEmpty() ? endReason : EngineErrorText::withoutReportAdvice(m_lastError));
+        fail(EngineErrorText::failureText(m_lastError, m_cause, endReason));
         return;
     }
     // A run that ended well wrote its file whole.
     m_extractPending = false;
+    m_item.pausedOnce = false;
     setStage(Stage::Finished);
     emit engineEnded(m_id);
 }
@@ -220,6 +228,17 @@ void Download::fail(const QString &why)
 
 void Download::cancel()
 {
+    if (m_paused) {
+        // The wait ends unused: the row waits as any other.
+        m_paused = false;
+        m_pauseTimer->stop();
+        m_item.pausedOnce = false;
+        m_item.errorText.clear();
+        m_percent = -1;
+        setStage(Stage::Waiting);
+        emit canceled(m_id);
+        return;
+    }
     if (m_cancelling)
         return;
     if (m_engineLive) {
@@ -259,6 +278,40 @@ void Download::makeWaiting()
         return;
     m_item.errorText.clear();
     setStage(Stage::Waiting);
+}
+
+void Download::pauseBeforeRetry(int ms)
+{
+    if (m_stage != Stage::Failed)
+        return;
+    m_item.pausedOnce = true;
+    m_paused = true;
+    m_pauseEnds.setRemainingTime(ms);
+    m_stage = Stage::Waiting;
+    m_percent = -1;
+    pauseTick();
+}
+
+int Download::pausedFor() const
+{
+    return m_paused ? qMax(1, int(m_pauseEnds.remainingTime())) : 0;
+}
+
+void Download::pauseTick()
+{
+    if (!m_paused)
+        return;
+    const int left = int(m_pauseEnds.remainingTime());
+    if (left <= 0) {
+        m_paused = false;
+        m_percent = -1;
+        setStage(Stage::Waiting);
+        emit retryDue(m_id);
+        return;
+    }
+    setStage(Stage::Waiting, (left + 999) / 1000);
+    // The next tick when the shown second changes.
+    m_pauseTimer->start(left % 1000 == 0 ? 1000 : left % 1000);
 }
 
 void Download::removeBrokenAudio(bool runCutOff)

@@ -8,6 +8,7 @@
 // with stage() and percent().
 #include "engine/VYKYTitem.h"
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QStringList>
 
@@ -74,6 +75,11 @@ public:
     void cancel();
     // Makes a failed row waiting again.
     void makeWaiting();
+    // A failed row waits ms, counting down, before it may run once more;
+    // retryDue() follows. A cancel ends the wait (the row waits as before).
+    void pauseBeforeRetry(int ms);
+    // Milliseconds left of that wait; 0 when the row is not waiting for it.
+    int pausedFor() const;
     // The file of a finished MP3 row is to be normalised: false when there is
     // nothing to normalise (WAV, video, a file that was already there).
     bool wantsNormalising() const;
@@ -99,6 +105,8 @@ signals:
     void normaliseEnded(quint64 id);
     // A cancel completed.
     void canceled(quint64 id);
+    // The wait before the next try is over: the row may run again.
+    void retryDue(quint64 id);
 
 private:
     void onRead(const QString &text, bool startsOnNewLine, bool complete, bool ended);
@@ -109,6 +117,7 @@ private:
     void fail(const QString &why);
     void removeBrokenAudio(bool runCutOff);
     void normaliseDone(bool ok, const QString &message);
+    void pauseTick();
 
     quint64 m_id;
     VYKYTitem m_item;
@@ -116,6 +125,9 @@ private:
     int m_percent = 0;
     EngineProcess *m_process = nullptr;
     QTimer *m_stopGrace = nullptr;
+    QTimer *m_pauseTimer = nullptr;
+    QDeadlineTimer m_pauseEnds{QDeadlineTimer::Forever};
+    bool m_paused = false;
     NormalizeRun *m_normalizer = nullptr;
     bool m_engineLive = false;
     bool m_cancelling = false;
@@ -124,6 +136,7 @@ private:
     // This run's reading of the engine's lines.
     QString m_program;
     QString m_lastError;
+    QString m_cause;            // a warning that tells why the run fails
     QString m_extractPath;      // "[ExtractAudio] Destination: " of this run
     bool m_extractPending = false;
     QString m_downloadPath;     // the last "[download] Destination: " of this run

@@ -1,11 +1,12 @@
 #include "engine/DownloadQueue.h"
 
 #include "engine/EngineLaunch.h"
+#include "engine/QueueRetry.h"
 
 #include <algorithm>
 
 DownloadQueue::DownloadQueue(std::function<EngineLaunch()> launch, QObject *parent)
-    : QObject(parent), m_launch(std::move(launch))
+    : QObject(parent), m_launch(std::move(launch)), m_siteLimitPauseMs(QueueRetry::SiteLimitPauseMs)
 {
 }
 
@@ -24,6 +25,7 @@ quint64 DownloadQueue::add(const VYKYTitem &item)
     connect(d, &Download::changed, this, &DownloadQueue::changed);
     connect(d, &Download::fileNamed, this, &DownloadQueue::fileNamed);
     connect(d, &Download::engineEnded, this, [this, d] { onEngineEnded(d); });
+    connect(d, &Download::retryDue, this, &DownloadQueue::fill);
     emit aboutToAdd(int(m_rows.size()));
     m_rows.append(d);
     emit added(id, int(m_rows.size()) - 1);
@@ -76,6 +78,7 @@ void DownloadQueue::stop()
 {
     if (!m_running && activeCount() == 0)
         return;
+    // A row waiting for its next try waits as any other from now on.
     // ended() follows once every row has stopped.
     m_running = true;
     m_stopping = true;
@@ -86,7 +89,8 @@ void DownloadQueue::stop()
 
 bool DownloadQueue::startable(const Download *d) const
 {
-    return d->stage() == Download::Stage::Waiting && !d->arguments().isEmpty() && !m_held.contains(d->id());
+    return d->stage() == Download::Stage::Waiting && d->pausedFor() == 0 && !d->arguments().isEmpty()
+        && !m_held.contains(d->id());
 }
 
 // Two rows that would write the same file must not run at once: the engine
@@ -108,6 +112,10 @@ void DownloadQueue::fill()
 {
     if (!m_running || m_stopping)
         return;
+    // While the site limits this address, the queue waits with the row it
+    // limited: the rows after it would only be refused as well.
+    if (std::any_of(m_rows.cbegin(), m_rows.cend(), [](const Download *d) { return d->pausedFor() > 0; }))
+        return;
     for (int row = 0; row < m_rows.size(); ++row) {
         const int downloading = int(std::count_if(m_rows.cbegin(), m_rows.cend(),
                                                   [](const Download *d) { return d->engineRunning(); }));
@@ -128,6 +136,9 @@ void DownloadQueue::onEngineEnded(Download *d)
         // Every further row would fail the same way.
         m_stopping = true;
         emit engineFailed(d->error());
+    } else if (d->stage() == Download::Stage::Failed && !m_stopping
+               && QueueRetry::pauseAndRetry(d->error(), d->item().pausedOnce)) {
+        d->pauseBeforeRetry(m_siteLimitPauseMs);
     } else if (d->stage() == Download::Stage::Waiting) {
         m_held.insert(d->id());
     } else if (d->wantsNormalising()) {
@@ -273,7 +284,7 @@ void DownloadQueue::endIfIdle()
     if (!m_running)
         return;
     const bool busy = std::any_of(m_rows.cbegin(), m_rows.cend(), [](const Download *d) {
-        return d->engineRunning() || d->normalising();
+        return d->engineRunning() || d->normalising() || d->pausedFor() > 0;
     });
     if (busy)
         return;

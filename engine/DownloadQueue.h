@@ -27,6 +27,9 @@ public:
     // 1..MaxAtOnce; a lower number lets the running ones finish.
     void setAtOnce(int count);
     int atOnce() const { return m_atOnce; }
+    // How long the queue waits before it tries a row the site limited once
+    // more (QueueRetry::SiteLimitPauseMs unless set).
+    void setSiteLimitPause(int ms) { m_siteLimitPauseMs = ms; }
 
     // Appends a download of item (its Sufijo the engine's arguments);
     // returns its id.
@@ -103,6 +106,7 @@ private:
     QSet<quint64> m_held;                // cancelled: not started again until the next start
     quint64 m_nextId = 1;
     int m_atOnce = DefaultAtOnce;
+    int m_siteLimitPauseMs;
     bool m_running = false;
     bool m_stopping = false;
 };

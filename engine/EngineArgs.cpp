@@ -76,8 +76,7 @@ QStringList words(const char *options)
 // separator, skipping the download.
 QStringList queryPart()
 {
-    return {QStringLiteral("-i"), QStringLiteral("-o"), EngineWords::OutputTemplate,
-            QStringLiteral("--print"), EngineWords::PrintTemplate, QStringLiteral("--skip-download")};
+    return {QStringLiteral("--print"), EngineWords::PrintTemplate, QStringLiteral("--skip-download")};
 }
 
 } // namespace
@@ -226,19 +225,25 @@ VYKYTitem makeQueueItem(const VYKYTitem &result, const DownloadChoice &choice,
 
 namespace QueryArgs {
 
+// Searches and whole playlists are listed flat: from the site's list pages
+// alone, each page's lines printed as it comes.
 QStringList search(const QString &words, int count)
 {
-    return queryPart() << EngineWords::SearchKey + QString::number(count) + QLatin1Char(':') + words;
+    return queryPart() + EngineWords::FlatListing
+           << EngineWords::SearchKey + QString::number(count) + QLatin1Char(':') + words;
 }
 
+// The check looks the one video up in full, going on past an error.
 QStringList check(const QString &address)
 {
-    return QStringList{address} + queryPart() << QStringLiteral("--no-playlist");
+    return QStringList{address, QStringLiteral("-i")} + queryPart() << QStringLiteral("--no-playlist");
 }
 
 QStringList listing(const QString &target, bool playlist)
 {
-    return queryPart() << target << (playlist ? QStringLiteral("--yes-playlist") : QStringLiteral("--no-playlist"));
+    if (playlist)
+        return queryPart() + EngineWords::FlatListing << target << QStringLiteral("--yes-playlist");
+    return queryPart() << target << QStringLiteral("--no-playlist");
 }
 
 QStringList version()

@@ -9,8 +9,8 @@ class EngineProcess;
 
 // Everything one engine run needs besides its own arguments.
 struct EngineLaunch {
-    QString program;         // the engine file; empty when there is none
-    QString missing;         // why there is none, for the user
+    QString program;         // the engine file; empty when it cannot be started
+    QString problem;         // then why not, for the user
     QStringList leading;     // arguments every run starts with
     QStringList trailing;    // arguments every run ends with (the JavaScript runtime)
     QString workingFolder;

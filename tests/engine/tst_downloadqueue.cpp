@@ -134,7 +134,7 @@ EngineLaunch TestDownloadQueue::launch() const
 {
     EngineLaunch l;
     if (m_noEngine) {
-        l.missing = QStringLiteral("no engine here");
+        l.problem = QStringLiteral("no engine here");
         return l;
     }
     l.program = m_engine;
