@@ -195,6 +195,9 @@ void DownloadQueue::cancel(quint64 id)
     if (Download *d = find(id)) {
         m_held.insert(id);
         d->cancel();
+        // A row that only waited for its next try has stopped already.
+        fill();
+        endIfIdle();
     }
 }
 

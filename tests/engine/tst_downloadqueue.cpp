@@ -71,6 +71,10 @@ private slots:
     void sameFileNeverTwiceAtOnce();
     void missingEngineStopsQueue();
     void stopEndsEveryRow();
+    void siteLimitedRowWaitsAndIsTriedOnceMore();
+    void siteLimitedTwiceFailsAndQueueGoesOn();
+    void cancelDuringSiteLimitPause();
+    void clearFinishedKeepsTheRest();
 
 private:
     void setRules(const QJsonArray &rules);
@@ -300,7 +304,7 @@ void TestDownloadQueue::cancelOneRowOthersGoOn()
     QVERIFY(canceled.wait(10000));
     QCOMPARE(queue.find(slow)->stage(), Download::Stage::Waiting);
     QCOMPARE(queue.find(slow)->item().percentaje, 0);
-    QVERIFY(ended.wait(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 10000);
     QCOMPARE(queue.find(quick)->stage(), Download::Stage::Finished);
     // The cancelled row was not started again by itself.
     QCOMPARE(runs().size(), 2);
@@ -414,6 +418,121 @@ void TestDownloadQueue::stopEndsEveryRow()
     for (const Download *d : queue.rows())
         QCOMPARE(d->stage(), Download::Stage::Waiting);
     QCOMPARE(runs().size(), 3);
+}
+
+// The site limits the first run: the queue waits with the row, counting
+// down, starts nothing else meanwhile, and the row's second run fetches it.
+void TestDownloadQueue::siteLimitedRowWaitsAndIsTriedOnceMore()
+{
+    setRules({QJsonObject{{"match", "limited"},
+                          {"text", "ERROR: [youtube] abc: Unable to download API page: HTTP Error 429: Too Many Requests\n"},
+                          {"exit", 1}}});
+    DownloadQueue queue([this] { return launch(); });
+    queue.setSiteLimitPause(1500);
+    queue.setAtOnce(1);
+    const quint64 id = queue.add(queued({"limited"}));
+    queue.add(queued({"after"}));
+    QList<int> waits;
+    bool othersStarted = false;
+    connect(&queue, &DownloadQueue::changed, &queue, [&](quint64 changed) {
+        const int code = queue.find(changed)->item().percentaje;
+        if (changed == id && code >= StageCode::Paused) {
+            if (waits.isEmpty()) // the site lets it through now
+                setRules({QJsonObject{{"transcript", fixture("download-wav.out")}}});
+            waits << code;
+            othersStarted = othersStarted || queue.at(1)->engineRunning();
+        }
+    });
+    QSignalSpy ended(&queue, &DownloadQueue::ended);
+    queue.start();
+    QTRY_VERIFY_WITH_TIMEOUT(!waits.isEmpty(), 10000);
+    QVERIFY(queue.find(id)->error().contains(QStringLiteral("HTTP Error 429")));
+    QVERIFY(queue.isRunning());
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 10000);
+    QCOMPARE(runs().size(), 3);
+    QCOMPARE(runs().at(1), QStringList{"limited"});
+    QCOMPARE(queue.find(id)->item().percentaje, StageCode::Done);
+    QVERIFY(!othersStarted);
+    // Counted down in whole seconds, never up, from the whole pause.
+    QCOMPARE(waits.first(), StageCode::Paused + 2);
+    QCOMPARE(waits.last(), StageCode::Paused + 1);
+    for (int i = 1; i < waits.size(); ++i)
+        QVERIFY(waits.at(i) <= waits.at(i - 1));
+}
+
+// Limited again after the pause: the row fails, and the rows after it are
+// fetched as always.
+void TestDownloadQueue::siteLimitedTwiceFailsAndQueueGoesOn()
+{
+    setRules({QJsonObject{{"match", "limited"},
+                          {"text", QString::fromUtf8("ERROR: [youtube] abc: This content isn\xE2\x80\x99t available, try again later.\n")},
+                          {"exit", 1}},
+              QJsonObject{{"match", "fine"}, {"transcript", fixture("download-wav.out")}}});
+    DownloadQueue queue([this] { return launch(); });
+    queue.setSiteLimitPause(50);
+    queue.setAtOnce(1);
+    queue.add(queued({"limited"}));
+    queue.add(queued({"fine"}));
+    queue.add(queued({"fine"}, QStringLiteral("t2")));
+    QSignalSpy ended(&queue, &DownloadQueue::ended);
+    queue.start();
+    QVERIFY(ended.wait(10000));
+    const QList<QStringList> all = runs();
+    QCOMPARE(all.size(), 4);
+    QCOMPARE(all.at(0), QStringList{"limited"});
+    QCOMPARE(all.at(1), QStringList{"limited"});
+    QCOMPARE(queue.at(0)->item().percentaje, StageCode::Failed);
+    QVERIFY(queue.at(0)->error().contains(QStringLiteral("try again later")));
+    QCOMPARE(queue.at(1)->item().percentaje, StageCode::Done);
+    QCOMPARE(queue.at(2)->item().percentaje, StageCode::Done);
+}
+
+// Cancelled while it waits: the row waits as any other, and nothing runs
+// later by itself.
+void TestDownloadQueue::cancelDuringSiteLimitPause()
+{
+    setRules({QJsonObject{{"text", "ERROR: [youtube] abc: HTTP Error 429: Too Many Requests\n"}, {"exit", 1}}});
+    DownloadQueue queue([this] { return launch(); });
+    queue.setSiteLimitPause(60000);
+    const quint64 id = queue.add(queued({"row"}));
+    QSignalSpy ended(&queue, &DownloadQueue::ended);
+    queue.start();
+    QTRY_VERIFY_WITH_TIMEOUT(queue.find(id)->pausedFor() > 0, 10000);
+    QVERIFY(queue.isRunning());
+    queue.cancel(id);
+    QCOMPARE(queue.find(id)->item().percentaje, StageCode::Waiting);
+    QCOMPARE(queue.find(id)->pausedFor(), 0);
+    QTRY_COMPARE(ended.count(), 1);
+    QTest::qWait(1200); // a tick of the pause would have come by now
+    QCOMPARE(runs().size(), 1);
+    // The next start tries it again, with a pause of its own.
+    queue.start();
+    QTRY_COMPARE_WITH_TIMEOUT(runs().size(), 2, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(queue.find(id)->pausedFor() > 0, 10000);
+    queue.stop();
+    QTRY_COMPARE(ended.count(), 2);
+}
+
+void TestDownloadQueue::clearFinishedKeepsTheRest()
+{
+    DownloadQueue queue([this] { return launch(); });
+    QStringList order;
+    for (const char *name : {"a", "b", "c", "d"}) {
+        VYKYTitem item = queued({QString::fromLatin1(name)}, QString::fromLatin1(name));
+        if (QByteArray(name) == "a" || QByteArray(name) == "c") {
+            item.percentaje = StageCode::Done;
+            item.Downloaded = true;
+        }
+        queue.add(item);
+    }
+    QSignalSpy removed(&queue, &DownloadQueue::removed);
+    queue.clearFinished();
+    QCOMPARE(removed.count(), 2);
+    QCOMPARE(queue.count(), 2);
+    QCOMPARE(queue.at(0)->item().title, QStringLiteral("b"));
+    QCOMPARE(queue.at(1)->item().title, QStringLiteral("d"));
+    queue.clearAll();
+    QCOMPARE(queue.count(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestDownloadQueue)
