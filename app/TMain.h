@@ -125,6 +125,9 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    // The version label's text: "V. " and the engine's version.
+    static QString versionText(const QString &version);
+    // The frame (TMainFrame.cpp).
     void buildFrame();
     void fitToScreen();
     // Moves the window to at, or as near as keeps it wholly on that screen.
