@@ -65,19 +65,9 @@ inline const QString UpdatingStart = QStringLiteral("updating");
 inline const QString WaitingStart = QStringLiteral("Waiting");
 inline const QString UpdatedStart = QStringLiteral("updated yt-dlp");
 
-// Status words and texts the driver sends.
-inline const QString Downloading = QStringLiteral("% Downloading Temporary Video File...");
-inline const QString ExtractingAudio = QStringLiteral("EXTRACTING AUDIO...");
-inline const QString UpdatingId3 = QStringLiteral("UPDATING ID3V2...");
-inline const QString UpdatingCover = QStringLiteral("UPDATING COVER ART...");
-inline const QString VideoNotFound = QStringLiteral("ERROR: Video not found");
-inline const QString FileName = QStringLiteral("FILENAME");
-inline const QString FileNameF = QStringLiteral("FILENAMEF");
-inline const QString Finalizado = QStringLiteral("FINALIZADO");
-inline const QString FailedWord = QStringLiteral("FAILED");
-inline const QString Ready = QStringLiteral("READY");
+// Texts the driver sends.
 inline const QString Failed = QStringLiteral("Failed");
-// The title of a single download's end event when nothing was fetched.
+// What a single download that fetched nothing says.
 inline const QString AlreadyThere = QStringLiteral("Already in the folder");
 // A queue row waiting for one more try; %1: the time left ("2:59").
 inline const QString SiteLimitWait = QStringLiteral("The site limits requests: trying again in %1");

@@ -89,9 +89,6 @@ public:
     // The user's cookies and pause, given to every look-up and download.
     SiteAccess siteAccess;
 
-    // The last line beginning "ERROR:" of the driver's run launched last.
-    QString lastErrorLine() const { return m_lastError; }
-
     // The engine version text last received.
     QString versiondl;
     // The program folder: an engine there is used first.

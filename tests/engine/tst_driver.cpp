@@ -800,7 +800,6 @@ void TestDriver::failedQueryReportsErrorLine()
     QCOMPARE(failed.size(), 1);
     QCOMPARE(finsWhenFailed, 0);
     QVERIFY(failed.at(0).at(0).toString().startsWith("ERROR: Unable to download API page"));
-    QCOMPARE(api.lastErrorLine(), failed.at(0).at(0).toString());
 
     // Exit 1 after some good entries is no failed query.
     const QString E = EngineWords::Separator;
