@@ -162,11 +162,10 @@ bool makeSourceWav(const QString &path, double seconds)
 // The MP3's audio as 32-bit integer samples in a WAV file of true length.
 bool decodeToWav(const QString &mp3, const QString &wav)
 {
-    QFile in(mp3);
     QFile out(wav);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+    if (!out.open(QIODevice::WriteOnly))
         return false;
-    Mp3Decoder dec(in.readAll());
+    Mp3Decoder dec(mp3);
     if (!dec.open())
         return false;
     out.write(wavHeader(dec.channels(), dec.rate(), 32, 0));
@@ -186,12 +185,8 @@ bool decodeToWav(const QString &mp3, const QString &wav)
 // stage into lame's standard input.
 bool previousWay(const QString &lame, const QString &mp3, const QString &result)
 {
-    QFile in(mp3);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = in.readAll();
-    const float peak = GetPeak(bytes).peak;
-    Mp3Decoder dec(bytes);
+    const float peak = GetPeak(mp3).peak;
+    Mp3Decoder dec(mp3);
     if (!dec.open() || !(peak > 0.0f))
         return false;
     QProcess encoder;

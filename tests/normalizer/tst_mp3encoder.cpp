@@ -10,8 +10,10 @@
 
 #include <lame.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -81,6 +83,33 @@ QByteArray plainLame(const std::vector<float> &pcm, int channels, long rate)
         return {};
     return QByteArray(reinterpret_cast<char *>(tag), int(t))
         + QByteArray(reinterpret_cast<char *>(out.data()) + t, n + m - int(t));
+}
+
+// Audio held here, read by each segment from where it starts.
+class HeldPcm : public PcmStream {
+public:
+    HeldPcm(const float *samples, qint64 frames, int channels, qint64 from)
+        : samples(samples), frames(frames), channels(channels), at(from) {}
+
+    qint64 read(float *data, qint64 count) override
+    {
+        const qint64 n = std::min(count, frames - at);
+        std::copy(samples + at * channels, samples + (at + n) * channels, data);
+        at += n;
+        return n;
+    }
+    QString errorString() const override { return {}; }
+
+private:
+    const float *samples;
+    qint64 frames;
+    int channels;
+    qint64 at;
+};
+
+PcmOpener held(const float *samples, qint64 frames, int channels)
+{
+    return [=](qint64 from, QString *) { return std::make_unique<HeldPcm>(samples, frames, channels, from); };
 }
 
 // CRC-16 (0x8005, reflected), bit by bit.
@@ -162,7 +191,8 @@ private:
         QFile f(dir.filePath(name));
         if (!f.open(QIODevice::WriteOnly))
             return {};
-        const Mp3EncodeResult r = encodeMp3(pcm.data(), qint64(pcm.size()) / channels, channels, rate, &f, o);
+        const qint64 frames = qint64(pcm.size()) / channels;
+        const Mp3EncodeResult r = encodeMp3(held(pcm.data(), frames, channels), frames, channels, rate, &f, o);
         if (result)
             *result = r;
         return r.ok ? f.fileName() : QString();
@@ -206,7 +236,7 @@ private slots:
             for (qint64 i = 0; i < count; ++i)
                 data[i] *= 0.5f;
         };
-        const Mp3EncodeResult r = encodeMp3(loud.data(), frames, channels, rate, &out, o);
+        const Mp3EncodeResult r = encodeMp3(held(loud.data(), frames, channels), frames, channels, rate, &out, o);
         QVERIFY2(r.ok, qPrintable(r.error));
         QCOMPARE(planMp3Segments(frames, rate, o).size(), 1);
         QCOMPARE(out.data().size(), expected.size());

@@ -240,7 +240,6 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("outcome");
-        QTest::newRow("too long to hold decoded") << "toolong" << int(NormalizeOutcome::TooLong);
         QTest::newRow("cancel in peak scan") << "cancelscan" << int(NormalizeOutcome::Cancelled);
         QTest::newRow("cancel while encoding") << "cancelencode" << int(NormalizeOutcome::Cancelled);
         QTest::newRow("silence") << "silence" << int(NormalizeOutcome::Silence);
@@ -300,11 +299,7 @@ private slots:
         NormalizeOptions o = options();
         bool encodingStarted = true;
         bool encoding = false; // outlives the branch: the run reads it later
-        if (kind == QLatin1String("toolong")) {
-            // Three seconds of stereo need about 1 MB decoded.
-            o.memoryLimit = 512 * 1024;
-            encodingStarted = false;
-        } else if (kind == QLatin1String("cancelscan")) {
+        if (kind == QLatin1String("cancelscan")) {
             int calls = 0;
             o.cancelled = [calls]() mutable { return ++calls >= 2; };
             encodingStarted = false;
@@ -326,8 +321,6 @@ private slots:
         QCOMPARE(int(r.outcome), outcome);
         QVERIFY(!r.message.isEmpty());
         QVERIFY(r.message.startsWith(QStringLiteral("Not normalized")));
-        if (kind == QLatin1String("toolong"))
-            QVERIFY2(r.message.contains(QStringLiteral("too long (more than 0 minutes)")), qPrintable(r.message));
         if (kind == QLatin1String("fulltemp"))
             QVERIFY2(r.message.contains(QStringLiteral("full")), qPrintable(r.message));
         if (kind == QLatin1String("notemp"))
@@ -370,8 +363,8 @@ private slots:
     }
 
     // The two halves of a long file are decoded at once: the peak is found
-    // wherever it lies, and the audio held is the whole file's, sample for
-    // sample as one decoder reading straight through gives it.
+    // wherever it lies, the very sample one decoder reading straight through
+    // finds, and the length is the whole file's.
     void peakScanAnywhere_data()
     {
         QTest::addColumn<double>("at"); // where the loud part lies, 0..1
@@ -400,10 +393,8 @@ private slots:
         const QString mp3 = makeMp3(downloads, QStringLiteral("Long"), seconds, 2, wave, lameOptions);
         QVERIFY(!mp3.isEmpty());
         const Measure m = measure(mp3);
-        QFile f(mp3);
-        QVERIFY(f.open(QIODevice::ReadOnly));
         int yields = 0;
-        const PeakScan scan = GetPeak(f.readAll(), {}, [&] { ++yields; });
+        const PeakScan scan = GetPeak(mp3, {}, [&] { ++yields; });
         QVERIFY(scan.error.isEmpty());
         QCOMPARE(scan.frames, m.frames);
         // Without lame's header the decoder cannot drop the encoder's padding.
@@ -415,11 +406,11 @@ private slots:
         QVERIFY(yields >= 1);
         const decoders::Pcm straight = decoders::libmpg123(mp3);
         QVERIFY(straight.ok);
-        QCOMPARE(scan.samples.size(), straight.samples.size());
-        float worst = 0;
-        for (size_t i = 0; i < straight.samples.size(); ++i)
-            worst = std::max(worst, std::fabs(scan.samples[i] - straight.samples[i]));
-        QVERIFY2(worst < 1e-6f, qPrintable(QString::number(worst)));
+        QCOMPARE(scan.frames, straight.frames());
+        float straightPeak = 0;
+        for (const float x : straight.samples)
+            straightPeak = std::max(straightPeak, std::fabs(x));
+        QCOMPARE(scan.peak, straightPeak);
     }
 
     // However many encoders share the work, the normalised file decodes to
