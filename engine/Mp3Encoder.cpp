@@ -476,8 +476,8 @@ Mp3EncodeResult encodeMp3(const PcmOpener &open, qint64 frames, int channels, lo
             musicCrc = crc16(musicCrc, s.bytes.data() + s.keptFrom, size_t(kept));
             lastTag = std::move(s.tag);
             lastPadding = s.padding;
-            s.bytes = {};
-            s.tag = {};
+            // Assigning {} would keep the room.
+            std::vector<unsigned char>().swap(s.bytes);
             {
                 std::lock_guard<std::mutex> guard(shared.lock);
                 ++shared.written;
