@@ -2,6 +2,7 @@
 // gives, joined segments decode to the exact length, and the seams between
 // segments cannot be told from the rest of the file.
 #include "Decoders.h"
+#include "HeldPcm.h"
 #include "engine/Mp3Encoder.h"
 
 #include <QBuffer>
@@ -10,10 +11,8 @@
 
 #include <lame.h>
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
-#include <memory>
 #include <random>
 #include <vector>
 
@@ -83,33 +82,6 @@ QByteArray plainLame(const std::vector<float> &pcm, int channels, long rate)
         return {};
     return QByteArray(reinterpret_cast<char *>(tag), int(t))
         + QByteArray(reinterpret_cast<char *>(out.data()) + t, n + m - int(t));
-}
-
-// Audio held here, read by each segment from where it starts.
-class HeldPcm : public PcmStream {
-public:
-    HeldPcm(const float *samples, qint64 frames, int channels, qint64 from)
-        : samples(samples), frames(frames), channels(channels), at(from) {}
-
-    qint64 read(float *data, qint64 count) override
-    {
-        const qint64 n = std::min(count, frames - at);
-        std::copy(samples + at * channels, samples + (at + n) * channels, data);
-        at += n;
-        return n;
-    }
-    QString errorString() const override { return {}; }
-
-private:
-    const float *samples;
-    qint64 frames;
-    int channels;
-    qint64 at;
-};
-
-PcmOpener held(const float *samples, qint64 frames, int channels)
-{
-    return [=](qint64 from, QString *) { return std::make_unique<HeldPcm>(samples, frames, channels, from); };
 }
 
 // CRC-16 (0x8005, reflected), bit by bit.
