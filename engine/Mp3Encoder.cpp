@@ -424,10 +424,10 @@ Mp3EncodeResult encodeMp3(const PcmOpener &open, qint64 frames, int channels, lo
             }
             shared.changed.notify_all();
         }
-        {
-            std::lock_guard<std::mutex> guard(shared.lock);
-            --shared.running;
-        }
+        // Told under the lock: once this thread lets it go, the caller may
+        // see none running and end, and shared with it.
+        std::lock_guard<std::mutex> guard(shared.lock);
+        --shared.running;
         shared.changed.notify_all();
     };
 
