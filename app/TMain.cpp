@@ -595,7 +595,7 @@ void TMain::takeRemedy(EngineErrorText::Remedy remedy)
 void TMain::showCookieSettings()
 {
     if (Config)
-        Config->showModalFor(this);
+        Config->showCookiesFor(this);
 }
 
 void TMain::showQualityChoice()

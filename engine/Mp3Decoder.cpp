@@ -2,37 +2,33 @@
 
 #include <mpg123.h>
 
-#include <cstring>
 #include <mutex>
 
 namespace {
 
 constexpr long SeekPrimingFrames = 12;
+// Frame index entries a decoder keeps: as the file grows, every second
+// entry goes and the step doubles, so a long file costs no more memory and
+// a seek reads at most a step's worth of frames past its entry.
+constexpr long IndexEntries = 1024;
 
 mpg123_ssize_t readSource(void *handle, void *buffer, size_t count)
 {
-    auto *src = static_cast<Mp3Decoder::Source *>(handle);
-    const qint64 left = src->bytes.size() - src->pos;
-    const qint64 n = qMin<qint64>(left, qint64(count));
-    if (n <= 0)
-        return 0;
-    std::memcpy(buffer, src->bytes.constData() + src->pos, size_t(n));
-    src->pos += n;
-    return mpg123_ssize_t(n);
+    auto *file = static_cast<QFile *>(handle);
+    return mpg123_ssize_t(file->read(static_cast<char *>(buffer), qint64(count)));
 }
 
 off_t seekSource(void *handle, off_t offset, int whence)
 {
-    auto *src = static_cast<Mp3Decoder::Source *>(handle);
+    auto *file = static_cast<QFile *>(handle);
     qint64 base = 0;
     if (whence == SEEK_CUR)
-        base = src->pos;
+        base = file->pos();
     else if (whence == SEEK_END)
-        base = src->bytes.size();
+        base = file->size();
     const qint64 target = base + qint64(offset);
-    if (target < 0 || target > src->bytes.size())
+    if (target < 0 || target > file->size() || !file->seek(target))
         return off_t(-1);
-    src->pos = target;
     return off_t(target);
 }
 
@@ -45,9 +41,8 @@ void initLibrary()
 
 } // namespace
 
-Mp3Decoder::Mp3Decoder(const QByteArray &data)
+Mp3Decoder::Mp3Decoder(const QString &path) : file(path)
 {
-    source.bytes = data;
     initLibrary();
 }
 
@@ -61,6 +56,12 @@ Mp3Decoder::~Mp3Decoder()
 
 bool Mp3Decoder::open()
 {
+    // The library asks for a frame at a time and seeks between them; reads
+    // go straight to the system, which reads ahead on its own.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        error = file.errorString();
+        return false;
+    }
     int err = MPG123_OK;
     mh = mpg123_new(nullptr, &err);
     if (!mh) {
@@ -68,8 +69,7 @@ bool Mp3Decoder::open()
         return false;
     }
     mpg123_param(mh, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_GAPLESS | MPG123_FORCE_FLOAT, 0.0);
-    // A growing frame index keeps seeking exact in long files.
-    mpg123_param(mh, MPG123_INDEX_SIZE, -1000, 0.0);
+    mpg123_param(mh, MPG123_INDEX_SIZE, IndexEntries, 0.0);
     // After a seek, enough frames before the target are decoded that the
     // output is the same as when read from the start: a layer III frame may
     // take its data from up to 511 bytes back, several small frames at low
@@ -83,7 +83,7 @@ bool Mp3Decoder::open()
         mpg123_format(mh, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_FLOAT_32);
 
     if (mpg123_replace_reader_handle(mh, readSource, seekSource, nullptr) != MPG123_OK
-        || mpg123_open_handle(mh, &source) != MPG123_OK) {
+        || mpg123_open_handle(mh, &file) != MPG123_OK) {
         error = QString::fromUtf8(mpg123_strerror(mh));
         return false;
     }
@@ -108,6 +108,28 @@ qint64 Mp3Decoder::length()
     mpg123_scan(mh);
     const off_t len = mpg123_length(mh);
     return len < 0 ? -1 : qint64(len);
+}
+
+Mp3Decoder::FrameIndex Mp3Decoder::frameIndex() const
+{
+    FrameIndex index;
+    off_t *offsets = nullptr;
+    off_t step = 0;
+    size_t fill = 0;
+    if (mh && mpg123_index(mh, &offsets, &step, &fill) == MPG123_OK && offsets) {
+        index.offsets.assign(offsets, offsets + fill);
+        index.step = qint64(step);
+    }
+    return index;
+}
+
+void Mp3Decoder::useFrameIndex(const FrameIndex &index)
+{
+    if (!mh || index.offsets.empty() || index.step <= 0)
+        return;
+    std::vector<off_t> offsets(index.offsets.begin(), index.offsets.end());
+    // The library copies the table.
+    mpg123_set_index(mh, offsets.data(), off_t(index.step), offsets.size());
 }
 
 bool Mp3Decoder::seek(qint64 frame)
@@ -152,7 +174,7 @@ qint64 Mp3Decoder::read(float *buffer, qint64 maxSamples)
                 return got;
             continue;
         }
-        error = QString::fromUtf8(mpg123_strerror(mh));
+        error = readFailed() ? file.errorString() : QString::fromUtf8(mpg123_strerror(mh));
         return -1;
     }
 }

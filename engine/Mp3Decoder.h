@@ -1,15 +1,18 @@
 #pragma once
-// Decodes an MP3 held in memory to interleaved 32-bit float samples, one block
-// at a time, with libmpg123. The bytes are shared, never copied, so several
-// decoders (one per thread) can read the same buffer at once.
-#include <QByteArray>
+// Decodes an MP3 file to interleaved 32-bit float samples, one block at a
+// time, with libmpg123. Each decoder reads the file through a handle of its
+// own, a little at a time, so several decoders (one per thread) can work on
+// the same file at once and none of them holds the file in memory.
+#include <QFile>
 #include <QString>
+
+#include <vector>
 
 struct mpg123_handle_struct;
 
 class Mp3Decoder {
 public:
-    explicit Mp3Decoder(const QByteArray &data);
+    explicit Mp3Decoder(const QString &path);
     ~Mp3Decoder();
     Mp3Decoder(const Mp3Decoder &) = delete;
     Mp3Decoder &operator=(const Mp3Decoder &) = delete;
@@ -17,6 +20,8 @@ public:
     // Finds the first audio frame and its format; false when there is none.
     bool open();
     QString errorString() const { return error; }
+    // The file could not be read (rather than holding no audio, or bad audio).
+    bool readFailed() const { return file.error() != QFileDevice::NoError; }
     int channels() const { return chans; }
     long rate() const { return sampleRate; }
 
@@ -27,21 +32,25 @@ public:
     // so the layer III bit reservoir is filled.
     bool seek(qint64 frame);
 
+    // Where the frames lie in the file, every step-th of them, as far as this
+    // decoder has read or scanned. Handed to another decoder of the same file,
+    // it lets that one seek far in without reading every frame before.
+    struct FrameIndex {
+        std::vector<qint64> offsets;
+        qint64 step = 0;
+    };
+    FrameIndex frameIndex() const;
+    void useFrameIndex(const FrameIndex &index);
+
     // Decodes into buffer, at most maxSamples floats (a whole number of sample
-    // frames); returns the floats written, 0 at the end, -1 on a decoding error
-    // or a change of format within the stream.
+    // frames); returns the floats written, 0 at the end, -1 on a decoding error,
+    // a read error or a change of format within the stream.
     qint64 read(float *buffer, qint64 maxSamples);
     // Sample frames delivered so far, counted from the start of the stream.
     qint64 position() const { return frames; }
 
-    // What the library's reader reads from: the shared bytes and a cursor.
-    struct Source {
-        QByteArray bytes;
-        qint64 pos = 0;
-    };
-
 private:
-    Source source;
+    QFile file;
     mpg123_handle_struct *mh = nullptr;
     int chans = 0;
     long sampleRate = 0;

@@ -10,8 +10,12 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <shared_mutex>
 #include <vector>
 
 namespace {
@@ -21,7 +25,11 @@ namespace {
 constexpr qint64 RunOnFrames = 2;
 // Shorter segments would cost more in warm-up than they gain.
 constexpr qint64 MinSegmentSeconds = 10;
-// Two per worker keep both busy when one segment turns out slower.
+// Longer ones would hold more of the encoded file in memory while they wait
+// to be written; a minute is a few megabytes.
+constexpr qint64 MaxSegmentSeconds = 60;
+// Two per worker keep both busy when one segment turns out slower; as many
+// may be encoded ahead of the one to be written next.
 constexpr qint64 SegmentsPerWorker = 2;
 // Sample frames handed to the encoder per call; progress and stop are
 // looked at between calls.
@@ -169,41 +177,52 @@ struct Segment : Mp3Segment {
     qint64 dropFrames = 0; // leading MPEG frames dropped
     qint64 keepFrames = 0; // MPEG frames kept; all that follow when last
     bool last = false;
-    Lame lame;
 
     std::vector<unsigned char> bytes; // everything the encoder gave
     qint64 keptFrom = 0;              // byte range of the kept frames
     qint64 keptTo = 0;
     qint64 keptFrames = 0;
     int kbps = 0;
-    std::vector<unsigned char> tag;   // the encoder's info frame (last segment)
+    std::vector<unsigned char> tag;   // the encoder's info frame
     qint64 padding = 0;
     QString error;
+    bool readFailed = false;
+    bool ready = false;               // encoded or given up; under Shared::lock
 };
 
 struct Shared {
-    const float *samples = nullptr;
+    const PcmOpener *open = nullptr;
     int channels = 0;
+    long rate = 0;
+    int bitrate = 0;
     std::function<void(float *, qint64)> process;
     std::atomic<qint64> done{0};
     std::atomic<bool> stop{false};
+    // Setting an encoder up fills tables that every encoder reads while it
+    // encodes: none encodes while one is set up.
+    std::shared_mutex tables;
+    // Guards next, written, running and the segments' ready flags.
+    std::mutex lock;
+    std::condition_variable changed;
+    size_t next = 0;    // the next segment to encode
+    size_t written = 0; // segments written to the output, in order
+    size_t held = 0;    // segments that may be taken ahead of the next to write
+    int running = 0;    // workers not yet ended
 };
 
-bool encodeBlock(Segment &s, Shared &sh, qint64 pos, int n, std::vector<float> &scratch)
+bool encodeBlock(Segment &s, lame_global_flags *lame, Shared &sh, const float *pcm, int n)
 {
     const size_t old = s.bytes.size();
     // The documented worst case for one call.
     s.bytes.resize(old + size_t(n) * 5 / 4 + 7200);
-    const float *pcm = sh.samples + pos * sh.channels;
-    if (sh.process) {
-        scratch.assign(pcm, pcm + qint64(n) * sh.channels);
-        sh.process(scratch.data(), qint64(scratch.size()));
-        pcm = scratch.data();
-    }
     const int room = int(s.bytes.size() - old);
-    const int got = sh.channels == 1
-        ? lame_encode_buffer_ieee_float(s.lame.get(), pcm, pcm, n, s.bytes.data() + old, room)
-        : lame_encode_buffer_interleaved_ieee_float(s.lame.get(), pcm, n, s.bytes.data() + old, room);
+    int got = 0;
+    {
+        std::shared_lock<std::shared_mutex> encoding(sh.tables);
+        got = sh.channels == 1
+            ? lame_encode_buffer_ieee_float(lame, pcm, pcm, n, s.bytes.data() + old, room)
+            : lame_encode_buffer_interleaved_ieee_float(lame, pcm, n, s.bytes.data() + old, room);
+    }
     if (got < 0) {
         s.error = QStringLiteral("encoder error %1").arg(got);
         return false;
@@ -212,42 +231,71 @@ bool encodeBlock(Segment &s, Shared &sh, qint64 pos, int n, std::vector<float> &
     return true;
 }
 
-// Encodes one segment and finds the byte range of the frames it keeps.
+// Reads and encodes one segment and finds the byte range of the frames it
+// keeps. Its encoder and its reader live only while it is encoded.
 void encodeSegment(Segment &s, Shared &sh)
 {
-    const qint64 frameBytes = qint64(lame_get_framesize(s.lame.get())) * lame_get_brate(s.lame.get())
-        * 125 / lame_get_out_samplerate(s.lame.get()) + 1;
-    s.bytes.reserve(size_t((s.feedTo - s.feedFrom) / lame_get_framesize(s.lame.get()) + 8) * size_t(frameBytes));
-    std::vector<float> scratch;
+    Lame lame;
+    {
+        std::unique_lock<std::shared_mutex> settingUp(sh.tables);
+        lame = makeEncoder(sh.channels, sh.rate, sh.bitrate);
+    }
+    if (!lame) {
+        s.error = QStringLiteral("the encoder could not be set up");
+        return;
+    }
+    QString openError;
+    const std::unique_ptr<PcmStream> in = (*sh.open)(s.feedFrom, &openError);
+    if (!in) {
+        s.error = openError;
+        s.readFailed = true;
+        return;
+    }
+    const qint64 frameBytes = qint64(lame_get_framesize(lame.get())) * lame_get_brate(lame.get())
+        * 125 / lame_get_out_samplerate(lame.get()) + 1;
+    s.bytes.reserve(size_t((s.feedTo - s.feedFrom) / lame_get_framesize(lame.get()) + 8) * size_t(frameBytes));
+    std::vector<float> block(size_t(BlockFrames) * size_t(sh.channels));
     for (qint64 pos = s.feedFrom; pos < s.feedTo;) {
         if (sh.stop.load(std::memory_order_relaxed))
             return;
-        const int n = int(std::min<qint64>(BlockFrames, s.feedTo - pos));
-        if (!encodeBlock(s, sh, pos, n, scratch))
+        const qint64 got = in->read(block.data(), std::min<qint64>(BlockFrames, s.feedTo - pos));
+        if (got <= 0) {
+            s.error = got < 0 ? in->errorString() : QStringLiteral("the audio ended early");
+            s.readFailed = true;
             return;
-        const qint64 kept = std::min(pos + n, s.end) - std::max(pos, s.begin);
+        }
+        if (sh.process)
+            sh.process(block.data(), got * sh.channels);
+        if (!encodeBlock(s, lame.get(), sh, block.data(), int(got)))
+            return;
+        const qint64 kept = std::min(pos + got, s.end) - std::max(pos, s.begin);
         if (kept > 0)
             sh.done.fetch_add(kept, std::memory_order_relaxed);
-        pos += n;
+        pos += got;
     }
     const size_t old = s.bytes.size();
     s.bytes.resize(old + 7200);
-    const int got = lame_encode_flush(s.lame.get(), s.bytes.data() + old, 7200);
+    // The stream opens with room for the info frame, which is left out here.
+    s.tag.resize(MaxFrameBytes);
+    int got = 0;
+    size_t tagBytes = 0;
+    {
+        std::shared_lock<std::shared_mutex> encoding(sh.tables);
+        got = lame_encode_flush(lame.get(), s.bytes.data() + old, 7200);
+        if (got >= 0)
+            tagBytes = lame_get_lametag_frame(lame.get(), s.tag.data(), s.tag.size());
+    }
     if (got < 0) {
         s.error = QStringLiteral("encoder error %1").arg(got);
         return;
     }
     s.bytes.resize(old + size_t(got));
-
-    // The stream opens with room for the info frame, which is left out here.
-    s.tag.resize(MaxFrameBytes);
-    const size_t tagBytes = lame_get_lametag_frame(s.lame.get(), s.tag.data(), s.tag.size());
     if (tagBytes == 0 || tagBytes > s.tag.size() || tagBytes > s.bytes.size()) {
         s.error = QStringLiteral("no info frame");
         return;
     }
     s.tag.resize(tagBytes);
-    s.padding = lame_get_encoder_padding(s.lame.get());
+    s.padding = lame_get_encoder_padding(lame.get());
 
     qint64 at = qint64(tagBytes);
     qint64 index = 0;
@@ -297,7 +345,7 @@ QVector<Mp3Segment> planMp3Segments(qint64 frames, long rate, const Mp3EncodeOpt
     if (length <= 0) {
         const qint64 most = workers <= 1 ? 1 : SegmentsPerWorker * workers;
         const qint64 count = std::clamp<qint64>(frames / (MinSegmentSeconds * rate), 1, most);
-        length = (frames + count - 1) / count;
+        length = std::min((frames + count - 1) / count, MaxSegmentSeconds * rate);
     }
     length = std::max<qint64>(1, (length + frameSamples - 1) / frameSamples) * frameSamples;
     const qint64 warmUp = std::max(0, options.warmUpFrames) * frameSamples;
@@ -314,7 +362,7 @@ QVector<Mp3Segment> planMp3Segments(qint64 frames, long rate, const Mp3EncodeOpt
     return segments;
 }
 
-Mp3EncodeResult encodeMp3(const float *samples, qint64 frames, int channels, long rate,
+Mp3EncodeResult encodeMp3(const PcmOpener &open, qint64 frames, int channels, long rate,
                           QIODevice *out, const Mp3EncodeOptions &options)
 {
     Mp3EncodeResult r;
@@ -323,97 +371,75 @@ Mp3EncodeResult encodeMp3(const float *samples, qint64 frames, int channels, lon
         return failed(r, QStringLiteral("cannot encode %1 Hz with %2 channels").arg(rate).arg(channels));
     const qint64 frameSamples = lame_get_framesize(probe.get());
     const qint64 delay = lame_get_encoder_delay(probe.get());
+    const int bitrate = lame_get_brate(probe.get());
+    probe.reset();
     const int workers = workerCount(options);
 
     const QVector<Mp3Segment> planned = planMp3Segments(frames, rate, options);
     std::vector<Segment> segments(size_t(planned.size()));
-    // Every encoder is set up here: setting one up fills tables that all share.
-    segments.front().lame = std::move(probe);
     for (size_t k = 0; k < segments.size(); ++k) {
         Segment &s = segments[k];
         static_cast<Mp3Segment &>(s) = planned[int(k)];
         s.last = k + 1 == segments.size();
         s.dropFrames = (s.begin - s.feedFrom) / frameSamples;
         s.keepFrames = (s.end - s.begin) / frameSamples;
-        if (!s.lame)
-            s.lame = makeEncoder(channels, rate, options.bitrate);
-        if (!s.lame)
-            return failed(r, QStringLiteral("the encoder could not be set up"));
     }
 
     Shared shared;
-    shared.samples = samples;
+    shared.open = &open;
     shared.channels = channels;
+    shared.rate = rate;
+    shared.bitrate = bitrate;
     shared.process = options.process;
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t k = next++; k < segments.size(); k = next++) {
-            if (shared.stop)
-                return;
-            encodeSegment(segments[k], shared);
-            if (!segments[k].error.isEmpty())
-                shared.stop = true;
+    shared.held = size_t(SegmentsPerWorker * workers);
+    const size_t count = segments.size();
+    const auto stopAll = [&shared] {
+        {
+            std::lock_guard<std::mutex> guard(shared.lock);
+            shared.stop = true;
         }
+        shared.changed.notify_all();
     };
-    std::vector<std::unique_ptr<QThread>> threads;
-    const size_t count = std::min(size_t(workers), segments.size());
-    for (size_t i = 0; i < count; ++i) {
-        threads.emplace_back(QThread::create(work));
-        threads.back()->setStackSize(WorkerStackBytes);
-        threads.back()->start();
-    }
-    for (const auto &t : threads) {
-        while (!t->wait(QDeadlineTimer(WaitSliceMs))) {
-            if (options.progress)
-                options.progress(shared.done.load());
-            if (options.yield)
-                options.yield();
-            if (!shared.stop && options.cancelled && options.cancelled()) {
-                r.cancelled = true;
-                shared.stop = true;
+    // A worker takes the next segment unless too many wait to be written
+    // before it; what one encoded is written by this thread.
+    auto work = [&] {
+        for (;;) {
+            size_t k = 0;
+            {
+                std::unique_lock<std::mutex> guard(shared.lock);
+                shared.changed.wait(guard, [&] {
+                    return shared.stop || shared.next >= count
+                        || shared.next < shared.written + shared.held;
+                });
+                if (shared.stop || shared.next >= count)
+                    break;
+                k = shared.next++;
             }
+            encodeSegment(segments[k], shared);
+            {
+                std::lock_guard<std::mutex> guard(shared.lock);
+                segments[k].ready = true;
+                if (!segments[k].error.isEmpty())
+                    shared.stop = true;
+            }
+            shared.changed.notify_all();
         }
-    }
-    if (r.cancelled)
-        return failed(r, QStringLiteral("cancelled"));
-    for (const Segment &s : segments)
-        if (!s.error.isEmpty())
-            return failed(r, s.error);
-    if (options.progress)
-        options.progress(shared.done.load());
+        // Told under the lock: once this thread lets it go, the caller may
+        // see none running and end, and shared with it.
+        std::lock_guard<std::mutex> guard(shared.lock);
+        --shared.running;
+        shared.changed.notify_all();
+    };
 
-    // One info frame for the whole: the last encoder's, which already has
-    // this file's settings, delay and padding, with the totals made whole.
+    // The info frame's place is kept with the first segment's own; the whole
+    // file's goes there at the end.
+    const qint64 start = out->pos();
+    qint64 tagBytes = 0;
     qint64 audioBytes = 0;
     quint16 musicCrc = 0;
-    for (const Segment &s : segments) {
-        r.mpegFrames += s.keptFrames;
-        audioBytes += s.keptTo - s.keptFrom;
-        musicCrc = crc16(musicCrc, s.bytes.data() + s.keptFrom, size_t(s.keptTo - s.keptFrom));
-    }
-    const qint64 padding = r.mpegFrames * frameSamples - delay - frames;
-    std::vector<unsigned char> tag = segments.back().tag;
-    const unsigned char *h = tag.data();
-    const bool mono = ((h[3] >> 6) & 3) == 3;
-    const bool mpeg1 = ((h[1] >> 3) & 3) == 3;
-    const size_t x = 4 + (mpeg1 ? (mono ? 17 : 32) : (mono ? 9 : 17));
-    if (padding != segments.back().padding || padding < 0 || padding > MaxPadding
-        || tag.size() < x + InfoFieldsEnd
-        || (std::memcmp(h + x, "Info", 4) != 0 && std::memcmp(h + x, "Xing", 4) != 0))
-        return failed(r, QStringLiteral("the joined frames do not add up"));
-    unsigned char *info = tag.data() + x;
-    const qint64 streamBytes = qint64(tag.size()) + audioBytes;
-    put32(info + XingFrames, quint32(r.mpegFrames));
-    put32(info + XingBytes, quint32(streamBytes));
-    const auto toc = seekTable(r.mpegFrames, segments.front().kbps);
-    std::copy(toc.begin(), toc.end(), info + XingToc);
-    info[LameDelayPadding] = uchar(delay >> 4);
-    info[LameDelayPadding + 1] = uchar(((delay & 0xF) << 4) | (padding >> 8));
-    info[LameDelayPadding + 2] = uchar(padding);
-    put32(info + LameMusicLength, quint32(streamBytes));
-    put16(info + LameMusicCrc, musicCrc);
-    put16(info + LameTagCrc, crc16(0, tag.data(), x + LameTagCrc));
-
+    int kbps = 0;
+    std::vector<unsigned char> lastTag;
+    qint64 lastPadding = 0;
     // A file system that runs full takes part of a write and reports no
     // error for it.
     QString writeError;
@@ -425,12 +451,114 @@ Mp3EncodeResult encodeMp3(const float *samples, qint64 frames, int channels, lon
             writeError = QStringLiteral("it could not be written whole; the disk may be full");
         return got == n;
     };
-    bool written = put(tag.data(), qint64(tag.size()));
-    for (auto s = segments.cbegin(); written && s != segments.cend(); ++s)
-        written = put(s->bytes.data() + s->keptFrom, s->keptTo - s->keptFrom);
-    if (!written) {
-        r.writeFailed = true;
+    // Writes the segments that are done, in order, and lets their memory go.
+    const auto writeReady = [&] {
+        for (;;) {
+            {
+                std::lock_guard<std::mutex> guard(shared.lock);
+                if (shared.written >= count || !segments[shared.written].ready || shared.stop)
+                    return;
+            }
+            Segment &s = segments[shared.written];
+            const qint64 kept = s.keptTo - s.keptFrom;
+            if ((tagBytes == 0 && !put(s.tag.data(), qint64(s.tag.size())))
+                || !put(s.bytes.data() + s.keptFrom, kept)) {
+                r.writeFailed = true;
+                stopAll();
+                return;
+            }
+            if (tagBytes == 0) {
+                tagBytes = qint64(s.tag.size());
+                kbps = s.kbps;
+            }
+            r.mpegFrames += s.keptFrames;
+            audioBytes += kept;
+            musicCrc = crc16(musicCrc, s.bytes.data() + s.keptFrom, size_t(kept));
+            lastTag = std::move(s.tag);
+            lastPadding = s.padding;
+            // Assigning {} would keep the room.
+            std::vector<unsigned char>().swap(s.bytes);
+            {
+                std::lock_guard<std::mutex> guard(shared.lock);
+                ++shared.written;
+            }
+            shared.changed.notify_all();
+        }
+    };
+
+    std::vector<std::unique_ptr<QThread>> threads;
+    shared.running = int(std::min(size_t(workers), count));
+    for (int i = 0; i < shared.running; ++i) {
+        threads.emplace_back(QThread::create(work));
+        threads.back()->setStackSize(WorkerStackBytes);
+        threads.back()->start();
+    }
+    for (;;) {
+        bool ended = false;
+        {
+            std::unique_lock<std::mutex> guard(shared.lock);
+            shared.changed.wait_for(guard, std::chrono::milliseconds(WaitSliceMs), [&] {
+                return shared.running == 0
+                    || (shared.written < count && segments[shared.written].ready);
+            });
+            ended = shared.running == 0;
+        }
+        writeReady();
+        if (ended)
+            break;
+        if (options.progress)
+            options.progress(shared.done.load());
+        if (options.yield)
+            options.yield();
+        if (!shared.stop && options.cancelled && options.cancelled()) {
+            r.cancelled = true;
+            stopAll();
+        }
+    }
+    for (const auto &t : threads)
+        t->wait();
+    if (r.cancelled)
+        return failed(r, QStringLiteral("cancelled"));
+    for (const Segment &s : segments)
+        if (!s.error.isEmpty()) {
+            r.readFailed = s.readFailed;
+            return failed(r, s.error);
+        }
+    if (r.writeFailed)
         return failed(r, writeError);
+    if (options.progress)
+        options.progress(shared.done.load());
+
+    // One info frame for the whole: the last encoder's, which already has
+    // this file's settings, delay and padding, with the totals made whole.
+    const qint64 padding = r.mpegFrames * frameSamples - delay - frames;
+    std::vector<unsigned char> &tag = lastTag;
+    if (shared.written != count || tag.size() < 4)
+        return failed(r, QStringLiteral("the joined frames do not add up"));
+    const unsigned char *h = tag.data();
+    const bool mono = ((h[3] >> 6) & 3) == 3;
+    const bool mpeg1 = ((h[1] >> 3) & 3) == 3;
+    const size_t x = 4 + (mpeg1 ? (mono ? 17 : 32) : (mono ? 9 : 17));
+    if (padding != lastPadding || padding < 0 || padding > MaxPadding
+        || qint64(tag.size()) != tagBytes || tag.size() < x + InfoFieldsEnd
+        || (std::memcmp(h + x, "Info", 4) != 0 && std::memcmp(h + x, "Xing", 4) != 0))
+        return failed(r, QStringLiteral("the joined frames do not add up"));
+    unsigned char *info = tag.data() + x;
+    const qint64 streamBytes = qint64(tag.size()) + audioBytes;
+    put32(info + XingFrames, quint32(r.mpegFrames));
+    put32(info + XingBytes, quint32(streamBytes));
+    const auto toc = seekTable(r.mpegFrames, kbps);
+    std::copy(toc.begin(), toc.end(), info + XingToc);
+    info[LameDelayPadding] = uchar(delay >> 4);
+    info[LameDelayPadding + 1] = uchar(((delay & 0xF) << 4) | (padding >> 8));
+    info[LameDelayPadding + 2] = uchar(padding);
+    put32(info + LameMusicLength, quint32(streamBytes));
+    put16(info + LameMusicCrc, musicCrc);
+    put16(info + LameTagCrc, crc16(0, tag.data(), x + LameTagCrc));
+
+    if (!out->seek(start) || !put(tag.data(), qint64(tag.size())) || !out->seek(start + streamBytes)) {
+        r.writeFailed = true;
+        return failed(r, writeError.isEmpty() ? out->errorString() : writeError);
     }
     r.ok = true;
     return r;

@@ -69,17 +69,15 @@ float blockPeak(const float *data, qint64 count, float peak)
     return peak;
 }
 
-enum class Decoded { Done, Stopped, Failed, TooLong };
+enum class Decoded { Done, Stopped, Failed };
 
 // Decodes from the decoder's position up to sample frame `to` (-1: the end)
-// into dest, room floats long, and what does not fit there into extra, which
-// only a stream longer than its headers said needs. used counts the floats
-// put in dest; keepGoing() is asked after every block.
-Decoded decodeInto(Mp3Decoder &dec, qint64 to, float *dest, qint64 room, qint64 &used,
-                   std::vector<float> &extra, qint64 limit, float &peak,
-                   const std::function<bool()> &keepGoing)
+// and raises peak to the largest magnitude met; keepGoing() is asked after
+// every block.
+Decoded scanBlocks(Mp3Decoder &dec, qint64 to, float &peak, const std::function<bool()> &keepGoing)
 {
     const int ch = dec.channels();
+    std::vector<float> block(static_cast<size_t>(ScanBlockSamples));
     for (;;) {
         qint64 want = ScanBlockSamples;
         if (to >= 0) {
@@ -87,27 +85,12 @@ Decoded decodeInto(Mp3Decoder &dec, qint64 to, float *dest, qint64 room, qint64 
             if (want <= 0)
                 return Decoded::Done;
         }
-        const bool inDest = used < room;
-        float *at = nullptr;
-        if (inDest) {
-            want = std::min(want, room - used);
-            at = dest + used;
-        } else {
-            if (qint64(extra.size()) + want > limit)
-                return Decoded::TooLong;
-            extra.resize(extra.size() + size_t(want));
-            at = extra.data() + extra.size() - want;
-        }
-        const qint64 n = dec.read(at, want);
-        if (!inDest)
-            extra.resize(extra.size() - size_t(want) + size_t(std::max<qint64>(n, 0)));
+        const qint64 n = dec.read(block.data(), want);
         if (n < 0)
             return Decoded::Failed;
         if (n == 0)
             return Decoded::Done;
-        if (inDest)
-            used += n;
-        peak = blockPeak(at, n, peak);
+        peak = blockPeak(block.data(), n, peak);
         if (!keepGoing())
             return Decoded::Stopped;
     }
@@ -116,22 +99,55 @@ Decoded decodeInto(Mp3Decoder &dec, qint64 to, float *dest, qint64 room, qint64 
 struct TailScan {
     Decoded outcome = Decoded::Failed;
     float peak = 0.0f;
-    qint64 used = 0;
-    std::vector<float> extra;
+    qint64 end = 0; // sample frames up to the end of the stream
 };
 
-// Decodes from sample frame `from` to the end on its own decoder.
-TailScan scanTail(const QByteArray &data, qint64 from, float *dest, qint64 room, qint64 limit,
+// Decodes from sample frame `from` to the end on a decoder of its own.
+TailScan scanTail(const QString &path, const Mp3Decoder::FrameIndex &index, qint64 from,
                   const std::atomic<bool> &stop)
 {
     TailScan r;
-    Mp3Decoder dec(data);
-    if (!dec.open() || !dec.seek(from) || dec.position() != from)
+    Mp3Decoder dec(path);
+    if (!dec.open())
         return r;
-    r.outcome = decodeInto(dec, -1, dest, room, r.used, r.extra, limit, r.peak,
-                           [&stop] { return !stop.load(std::memory_order_relaxed); });
+    dec.useFrameIndex(index);
+    if (!dec.seek(from) || dec.position() != from)
+        return r;
+    r.outcome = scanBlocks(dec, -1, r.peak, [&stop] { return !stop.load(std::memory_order_relaxed); });
+    r.end = dec.position();
     return r;
 }
+
+// One encoding segment's audio, decoded from the file from where the
+// segment starts, in the format the peak scan found.
+class DecodedStream : public PcmStream {
+public:
+    explicit DecodedStream(const QString &path) : dec(path) {}
+
+    bool open(const PeakScan &scan, qint64 from)
+    {
+        if (!dec.open())
+            return false;
+        if (dec.channels() != scan.channels || dec.rate() != scan.rate) {
+            error = QStringLiteral("the file changed while it was normalised");
+            return false;
+        }
+        dec.useFrameIndex(scan.index);
+        return dec.seek(from) && dec.position() == from;
+    }
+
+    qint64 read(float *data, qint64 frames) override
+    {
+        const qint64 n = dec.read(data, frames * dec.channels());
+        return n < 0 ? -1 : n / dec.channels();
+    }
+
+    QString errorString() const override { return error.isEmpty() ? dec.errorString() : error; }
+
+private:
+    Mp3Decoder dec;
+    QString error;
+};
 
 // The ID3v2 tag of the downloaded file, parsed from its bytes; its frames are
 // handed over whole (pictures and other binary frames too) to the new file.
@@ -144,6 +160,20 @@ struct SourceTag {
         return file && file->isValid() && file->hasID3v2Tag() ? file->ID3v2Tag() : nullptr;
     }
 };
+
+// The ID3v2 tag at the head of the file, as bytes, read without the audio
+// after it; empty when there is none.
+QByteArray readTagBytes(QFile &input)
+{
+    const QByteArray header = input.read(10);
+    if (header.size() < 10 || !header.startsWith("ID3"))
+        return {};
+    const auto b = reinterpret_cast<const unsigned char *>(header.constData());
+    const qint64 body = (qint64(b[6] & 0x7f) << 21) | (qint64(b[7] & 0x7f) << 14)
+        | (qint64(b[8] & 0x7f) << 7) | qint64(b[9] & 0x7f);
+    const bool footer = b[5] & 0x10;
+    return header + input.read(body + (footer ? 10 : 0));
+}
 
 SourceTag readTag(const QByteArray &bytes)
 {
@@ -235,8 +265,8 @@ NormalizeResult fail(NormalizeResult r, NormalizeOutcome outcome, const QString 
 
 } // namespace
 
-PeakScan GetPeak(const QByteArray &Channel, const std::function<bool()> &cancelled,
-                 const std::function<void()> &yield, qint64 memoryLimit)
+PeakScan GetPeak(const QString &Channel, const std::function<bool()> &cancelled,
+                 const std::function<void()> &yield)
 {
     PeakScan scan;
     Pacer pacer(yield);
@@ -244,23 +274,15 @@ PeakScan GetPeak(const QByteArray &Channel, const std::function<bool()> &cancell
     Mp3Decoder head(Channel);
     if (!head.open()) {
         scan.error = head.errorString();
+        scan.unreadable = head.readFailed();
         return scan;
     }
     scan.channels = head.channels();
     scan.rate = head.rate();
-    const int ch = scan.channels;
-
-    // Room for the length the headers give; a stream that runs on past it
-    // spills into `extra`, within what is left of the limit.
+    // Finding the length reads every frame header and notes where the
+    // frames lie, so the other decoders can start anywhere at once.
     const qint64 total = std::max<qint64>(0, head.length());
-    const qint64 room = total * ch;
-    const qint64 spare = memoryLimit / qint64(sizeof(float)) - room;
-    if (spare < 0) {
-        scan.tooLong = true;
-        return scan;
-    }
-    scan.samples.resize(size_t(room));
-    float *data = scan.samples.data();
+    scan.index = head.frameIndex();
 
     // The two halves are decoded at once when there is a second core; the
     // second decoder seeks sample-exactly to where the first one stops.
@@ -269,8 +291,8 @@ PeakScan GetPeak(const QByteArray &Channel, const std::function<bool()> &cancell
     std::atomic<bool> stop{false};
     std::future<TailScan> tail;
     if (split)
-        tail = std::async(std::launch::async, scanTail, std::cref(Channel), stopAt,
-                          data + stopAt * ch, room - stopAt * ch, spare, std::cref(stop));
+        tail = std::async(std::launch::async, scanTail, std::cref(Channel), std::cref(scan.index),
+                          stopAt, std::cref(stop));
 
     bool wasCancelled = false;
     auto keepGoing = [&] {
@@ -281,10 +303,8 @@ PeakScan GetPeak(const QByteArray &Channel, const std::function<bool()> &cancell
         pacer.tick();
         return true;
     };
-    qint64 used = 0;
-    std::vector<float> extra;
-    Decoded outcome = decodeInto(head, stopAt, data, split ? stopAt * ch : room, used, extra,
-                                 spare, scan.peak, keepGoing);
+    Decoded outcome = scanBlocks(head, stopAt, scan.peak, keepGoing);
+    qint64 end = head.position();
     if (tail.valid()) {
         stop = outcome != Decoded::Done;
         while (tail.wait_for(std::chrono::milliseconds(WaitSliceMs)) != std::future_status::ready) {
@@ -294,33 +314,30 @@ PeakScan GetPeak(const QByteArray &Channel, const std::function<bool()> &cancell
                 stop = true;
             }
         }
-        TailScan t = tail.get();
+        const TailScan t = tail.get();
         // A first half cut short means the stream was shorter than its
         // headers said: the second decoder started past its end.
         if (outcome == Decoded::Done && !wasCancelled && head.position() == stopAt) {
             if (t.outcome == Decoded::Done) {
                 scan.peak = std::max(scan.peak, t.peak);
-                used += t.used;
-                extra = std::move(t.extra);
-            } else if (t.outcome == Decoded::TooLong) {
-                outcome = Decoded::TooLong;
+                end = t.end;
             } else {
-                // The second decoder could not start there: go on with this one.
-                outcome = decodeInto(head, -1, data, room, used, extra, spare, scan.peak, keepGoing);
+                // The second decoder could not start there or stopped on a
+                // fault: go on with this one, which reports it if it meets it.
+                outcome = scanBlocks(head, -1, scan.peak, keepGoing);
+                end = head.position();
             }
         }
     }
     if (wasCancelled || outcome != Decoded::Done) {
         scan.cancelled = wasCancelled;
-        scan.tooLong = outcome == Decoded::TooLong;
-        if (outcome == Decoded::Failed)
+        if (outcome == Decoded::Failed) {
             scan.error = head.errorString();
-        scan.samples = {};
+            scan.unreadable = head.readFailed();
+        }
         return scan;
     }
-    scan.samples.resize(size_t(used));
-    scan.samples.insert(scan.samples.end(), extra.begin(), extra.end());
-    scan.frames = qint64(scan.samples.size()) / ch;
+    scan.frames = end;
     if (scan.frames <= 0)
         scan.error = QStringLiteral("no MP3 audio found");
     return scan;
@@ -342,7 +359,6 @@ QString normalizeMessage(NormalizeOutcome outcome)
     case NormalizeOutcome::Unreadable: return QStringLiteral("Not normalized: the file could not be read");
     case NormalizeOutcome::NoAudio: return QStringLiteral("Not normalized: no MP3 audio in the file");
     case NormalizeOutcome::Silence: return QStringLiteral("Not normalized: the file is silent");
-    case NormalizeOutcome::TooLong: return QStringLiteral("Not normalized: the file is too long");
     case NormalizeOutcome::EncoderFailed: return QStringLiteral("Not normalized: the MP3 encoder failed");
     case NormalizeOutcome::TemporaryFailed: return QStringLiteral("Not normalized: no temporary file could be made");
     case NormalizeOutcome::TagFailed: return QStringLiteral("Not normalized: the tag could not be written");
@@ -361,32 +377,24 @@ NormalizeResult normalizeFile(const QString &innorma, const QString &outnorma,
             QCoreApplication::processEvents();
     };
 
-    // The whole file is read into memory and decoded from there.
+    // Only the tag is read here; the decoders read the audio from the file.
     QFile input(innorma);
     if (!QFileInfo(innorma).isFile())
         return fail(r, NormalizeOutcome::FileMissing);
     if (!input.open(QIODevice::ReadOnly))
         return fail(r, NormalizeOutcome::Unreadable, input.errorString());
-    QByteArray WaveStream = input.readAll();
+    SourceTag tag = readTag(readTagBytes(input));
     const bool readOk = input.error() == QFileDevice::NoError;
     input.close();
     if (!readOk)
         return fail(r, NormalizeOutcome::Unreadable, input.errorString());
 
-    SourceTag tag = readTag(WaveStream);
-
-    PeakScan scan = GetPeak(WaveStream, options.cancelled, yield, options.memoryLimit);
-    // From here on only the decoded audio is needed.
-    WaveStream.clear();
-    WaveStream.squeeze();
+    const PeakScan scan = GetPeak(innorma, options.cancelled, yield);
     r.peak = scan.peak;
     if (scan.cancelled)
         return fail(r, NormalizeOutcome::Cancelled);
-    if (scan.tooLong) {
-        const qint64 perMinute = qint64(sizeof(float)) * scan.channels * scan.rate * 60;
-        return fail(r, NormalizeOutcome::TooLong,
-                    QStringLiteral("more than %1 minutes").arg(options.memoryLimit / perMinute));
-    }
+    if (scan.unreadable)
+        return fail(r, NormalizeOutcome::Unreadable, scan.error);
     if (!scan.error.isEmpty() || scan.frames <= 0)
         return fail(r, NormalizeOutcome::NoAudio);
     if (!(scan.peak > 0.0f) || !std::isfinite(scan.peak))
@@ -430,13 +438,20 @@ NormalizeResult normalizeFile(const QString &innorma, const QString &outnorma,
                 options.progress(lastStage);
         }
     };
-    const Mp3EncodeResult encoded =
-        encodeMp3(scan.samples.data(), scan.frames, scan.channels, scan.rate, &tmp, encoding);
-    scan.samples = {};
+    const PcmOpener open = [&innorma, &scan](qint64 from, QString *error) -> std::unique_ptr<PcmStream> {
+        auto stream = std::make_unique<DecodedStream>(innorma);
+        if (stream->open(scan, from))
+            return stream;
+        *error = stream->errorString();
+        return nullptr;
+    };
+    const Mp3EncodeResult encoded = encodeMp3(open, scan.frames, scan.channels, scan.rate, &tmp, encoding);
     // A cancel that came while the last frames were encoded still counts.
     if (encoded.cancelled || askCancelled(options.cancelled))
         return fail(r, NormalizeOutcome::Cancelled);
     if (!encoded.ok || !tmp.flush()) {
+        if (encoded.readFailed)
+            return fail(r, NormalizeOutcome::Unreadable, encoded.error);
         if (encoded.writeFailed)
             return fail(r, NormalizeOutcome::TemporaryFailed, encoded.error);
         if (tmp.error() != QFileDevice::NoError)

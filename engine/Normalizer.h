@@ -1,20 +1,18 @@
 #pragma once
-// Peak normalisation of an MP3 file: the whole file is decoded once into
-// memory to find its largest sample magnitude, brought to full scale by a
-// gain stage, re-encoded at 320 kbps on every core and put in place of the
-// file with its ID3v2 tag.
+// Peak normalisation of an MP3 file: the file is decoded once, its two
+// halves at the same time, to find its largest sample magnitude; then every
+// core decodes a stretch of it again, brings it to full scale by a gain stage
+// and re-encodes it at 320 kbps, and the result is put in place of the file
+// with its ID3v2 tag. Neither the file nor its audio is held in memory
+// whole, so a file of any length takes the same few tens of megabytes.
 //
 // Runs on the calling thread and hands control to the caller's event handling
 // at least every 100 ms, so a cancel can arrive mid-run; the downloaded file
 // is only ever replaced by a complete, successfully encoded result.
-#include <QByteArray>
+#include "engine/Mp3Decoder.h"
+
 #include <QString>
 #include <functional>
-#include <vector>
-
-// The decoded audio is held in memory for the run; a file that would need
-// more than this is refused (about 100 minutes of stereo at 44.1 kHz).
-constexpr qint64 DefaultMemoryLimit = qint64(1) << 30;
 
 // What the peak scan found.
 struct PeakScan {
@@ -23,18 +21,18 @@ struct PeakScan {
     int channels = 0;
     long rate = 0;
     bool cancelled = false;
-    bool tooLong = false; // the decoded audio would pass the memory limit
-    QString error;        // set when the data holds no decodable MP3 audio
-    std::vector<float> samples; // the decoded audio, interleaved
+    bool unreadable = false; // the file could not be read
+    QString error;           // set when the file holds no decodable MP3 audio
+    // Where the frames lie, for decoders that start far into the file.
+    Mp3Decoder::FrameIndex index;
 };
 
-// Decodes an MP3 held in memory in full and finds its peak. The second half of
-// the stream is decoded on a worker thread while this thread decodes the first
-// and checks cancelled() after every block; yield() is called at least every
-// 100 ms.
-PeakScan GetPeak(const QByteArray &Channel, const std::function<bool()> &cancelled = {},
-                 const std::function<void()> &yield = {},
-                 qint64 memoryLimit = DefaultMemoryLimit);
+// Decodes the MP3 file at Channel in full and finds its peak. The second half
+// of the stream is decoded on a worker thread while this thread decodes the
+// first and checks cancelled() after every block; yield() is called at least
+// every 100 ms.
+PeakScan GetPeak(const QString &Channel, const std::function<bool()> &cancelled = {},
+                 const std::function<void()> &yield = {});
 
 // The gain stage: divides each of the Length samples at Data by Peak in place.
 // Dividing by the largest magnitude keeps every result within [-1, 1].
@@ -46,7 +44,6 @@ enum class NormalizeOutcome {
     Unreadable,
     NoAudio,
     Silence,
-    TooLong,
     EncoderFailed,
     TemporaryFailed,
     TagFailed,
@@ -66,8 +63,6 @@ struct NormalizeOptions {
     QString temporaryFolder;
     // Encoding threads; 0 is one per core.
     int workers = 0;
-    // Bytes of decoded audio the run may hold.
-    qint64 memoryLimit = DefaultMemoryLimit;
 };
 
 struct NormalizeResult {

@@ -1,25 +1,27 @@
 // Normalisation benchmark, run by hand:
 //
 //   cmake --build build --target bench_normalize -j2
-//   build/bin/bench_normalize [seconds of audio, default 600] [repeats, default 1]
+//   build/bin/bench_normalize [seconds of audio, default 600] [repeats, default 1] [--bare-only]
 //
 // Makes a stereo 320 kbps MP3 of the given length (music-like tones and noise
 // peaking near half scale), then times, in this one process and one after the
 // other on the same audio:
 //   1. the bare encode: `lame -b 320` (one thread) reading the decoded audio
 //      from a WAV file: the reference;
-//   2. our normalisation of the MP3 on every core (decode into memory, peak,
-//      gain, encode in segments, tag, replace), and its peak memory;
+//   2. our normalisation of the MP3 on every core (peak scan, then each
+//      worker decodes, gains and encodes its segments; tag, replace), and the
+//      peak resident memory of the whole process while it runs;
 //   3. the same with one worker, as on a one-core machine;
 //   4. the previous way, for that one-worker run to be read against: the peak
 //      scan, then a second decode through the gain stage into `lame -b 320 -`
 //      through a pipe as 32-bit WAV;
 //   5. `sox --norm` on the same MP3, writing a 320 kbps MP3 (needs libsox-fmt-mp3).
-// and prints the ratios. Aims: all cores at most 0.65 x the bare encode on two
-// cores, faster than sox, one worker no slower than the previous way; peak
-// memory (the resident set above what the process held before) at most the
-// decoded audio plus the file and its result plus 40 MB. The machine is
-// shared: with repeats > 1 the fastest run of each counts.
+// With --bare-only, 3 to 5 are left out (for long files, where they take
+// long and tell nothing new).
+// Aims: every core at most 0.60 x the bare encode on two cores, faster than
+// sox, one worker no slower than the previous way; peak memory of the whole
+// process at most 160 MB at any length, about the same at 70 and 180 minutes.
+// The machine is shared: with repeats > 1 the fastest run of each counts.
 #include "engine/Mp3Decoder.h"
 #include "engine/Normalizer.h"
 
@@ -162,11 +164,10 @@ bool makeSourceWav(const QString &path, double seconds)
 // The MP3's audio as 32-bit integer samples in a WAV file of true length.
 bool decodeToWav(const QString &mp3, const QString &wav)
 {
-    QFile in(mp3);
     QFile out(wav);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+    if (!out.open(QIODevice::WriteOnly))
         return false;
-    Mp3Decoder dec(in.readAll());
+    Mp3Decoder dec(mp3);
     if (!dec.open())
         return false;
     out.write(wavHeader(dec.channels(), dec.rate(), 32, 0));
@@ -186,12 +187,8 @@ bool decodeToWav(const QString &mp3, const QString &wav)
 // stage into lame's standard input.
 bool previousWay(const QString &lame, const QString &mp3, const QString &result)
 {
-    QFile in(mp3);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = in.readAll();
-    const float peak = GetPeak(bytes).peak;
-    Mp3Decoder dec(bytes);
+    const float peak = GetPeak(mp3).peak;
+    Mp3Decoder dec(mp3);
     if (!dec.open() || !(peak > 0.0f))
         return false;
     QProcess encoder;
@@ -220,12 +217,13 @@ bool previousWay(const QString &lame, const QString &mp3, const QString &result)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
+    const bool bareOnly = args.removeAll(QStringLiteral("--bare-only")) > 0;
     const double seconds = args.size() > 1 ? args.at(1).toDouble() : 600.0;
     const int repeats = args.size() > 2 ? std::max(1, args.at(2).toInt()) : 1;
     const QString lame = QStandardPaths::findExecutable(QStringLiteral("lame"));
     const QString sox = QStandardPaths::findExecutable(QStringLiteral("sox"));
-    if (lame.isEmpty() || sox.isEmpty()) {
+    if (lame.isEmpty() || (sox.isEmpty() && !bareOnly)) {
         std::fprintf(stderr, "needs lame and sox (with libsox-fmt-mp3) on PATH\n");
         return 1;
     }
@@ -251,7 +249,7 @@ int main(int argc, char **argv)
         }
     };
     Timing bare, all, one, previous, soxNorm;
-    qint64 usedKb = 0, baseKb = 0;
+    qint64 peakKb = 0, baseKb = 0;
     auto timed = [](Timing &t, const std::function<bool()> &job) {
         const double c = cpuAll();
         QElapsedTimer clock;
@@ -278,7 +276,9 @@ int main(int argc, char **argv)
         resetPeakMemory();
         if (!timed(all, [&] { return normalise(0); }))
             return 1;
-        usedKb = std::max(usedKb, statusKb("VmHWM:") - baseKb);
+        peakKb = std::max(peakKb, statusKb("VmHWM:"));
+        if (bareOnly)
+            continue;
         if (!timed(one, [&] { return normalise(1); })
             || !timed(previous, [&] { return previousWay(lame, in("source.mp3"), in("previous.mp3")); })
             || !timed(soxNorm, [&] { return run(sox, {"--norm", in("source.mp3"), "-C", "320", in("sox.mp3")}); }))
@@ -286,30 +286,32 @@ int main(int argc, char **argv)
     }
 
     const double fileMb = fileSize / 1048576.0;
-    const double decodedMb = seconds * Rate * 2 * sizeof(float) / 1048576.0;
-    const double boundMb = decodedMb + 2 * fileMb + 40.0;
-    const double usedMb = usedKb / 1024.0;
+    const double peakMb = peakKb / 1024.0;
     std::printf("\nfile: %.1f MB, %.0f s of stereo at 320 kbps; %d cores; best of %d run(s)\n", fileMb,
                 seconds, QThread::idealThreadCount(), repeats);
     std::printf("%-36s %9s %9s\n", "", "wall", "CPU");
     std::printf("%-36s %8.2fs %8.2fs\n", "lame -b 320 from WAV (bare)", bare.wall, bare.cpu);
     std::printf("%-36s %8.2fs %8.2fs\n", "our normalisation, every core", all.wall, all.cpu);
-    std::printf("%-36s %8.2fs %8.2fs\n", "our normalisation, one worker", one.wall, one.cpu);
-    std::printf("%-36s %8.2fs %8.2fs\n", "previous way (lame via a pipe)", previous.wall, previous.cpu);
-    std::printf("%-36s %8.2fs %8.2fs\n", "sox --norm", soxNorm.wall, soxNorm.cpu);
+    if (!bareOnly) {
+        std::printf("%-36s %8.2fs %8.2fs\n", "our normalisation, one worker", one.wall, one.cpu);
+        std::printf("%-36s %8.2fs %8.2fs\n", "previous way (lame via a pipe)", previous.wall, previous.cpu);
+        std::printf("%-36s %8.2fs %8.2fs\n", "sox --norm", soxNorm.wall, soxNorm.cpu);
+    }
     std::printf("\n%-30s %8s %8s\n", "ratio", "wall", "CPU");
-    std::printf("%-30s %8.3f %8.3f   (aim <= 0.65 on 2 cores)\n", "every core / bare encode",
+    std::printf("%-30s %8.3f %8.3f   (aim <= 0.60 on 2 cores)\n", "every core / bare encode",
                 all.wall / bare.wall, all.cpu / bare.cpu);
-    std::printf("%-30s %8.3f %8.3f   (aim < 1)\n", "every core / sox --norm", all.wall / soxNorm.wall,
-                all.cpu / soxNorm.cpu);
-    std::printf("%-30s %8.3f %8.3f   (aim <= 1)\n", "one worker / previous way", one.wall / previous.wall,
-                one.cpu / previous.cpu);
+    if (!bareOnly) {
+        std::printf("%-30s %8.3f %8.3f   (aim < 1)\n", "every core / sox --norm", all.wall / soxNorm.wall,
+                    all.cpu / soxNorm.cpu);
+        std::printf("%-30s %8.3f %8.3f   (aim <= 1)\n", "one worker / previous way", one.wall / previous.wall,
+                    one.cpu / previous.cpu);
+    }
     QFile load(QStringLiteral("/proc/loadavg"));
     if (load.open(QIODevice::ReadOnly))
         std::printf("load average at the end: %s", load.readAll().constData());
     std::printf("(wall times follow the machine's load: compare CPU times when it is busy)\n");
-    std::printf("peak memory of the every-core run: %.1f MB above the %.1f MB held before; aim <= "
-                "decoded audio %.1f MB + file and result 2 x %.1f MB + 40 MB = %.1f MB  -> %s\n",
-                usedMb, baseKb / 1024.0, decodedMb, fileMb, boundMb, usedMb <= boundMb ? "ok" : "OVER");
+    std::printf("peak resident memory of the whole process in the every-core run: %.1f MB (%.1f MB "
+                "held before it); aim <= 160 MB -> %s\n",
+                peakMb, baseKb / 1024.0, peakMb <= 160.0 ? "ok" : "OVER");
     return 0;
 }

@@ -78,4 +78,22 @@ inline Pcm libmpg123(const QString &mp3)
     return pcm;
 }
 
+// Sample frames ffmpeg decodes from the file, counted as they come, so that
+// a long file's audio is never held; -1 when it fails.
+inline qint64 ffmpegFrames(const QString &mp3)
+{
+    // One byte per sample frame: mixed down to one channel of 8 bits.
+    QProcess p;
+    p.start(QStringLiteral("ffmpeg"), {"-nostdin", "-v", "error", "-i", mp3, "-ac", "1", "-f", "u8", "-"});
+    if (!p.waitForStarted())
+        return -1;
+    qint64 bytes = 0;
+    while (p.state() != QProcess::NotRunning) {
+        p.waitForReadyRead(1000);
+        bytes += p.readAllStandardOutput().size();
+    }
+    bytes += p.readAllStandardOutput().size();
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 ? bytes : -1;
+}
+
 } // namespace decoders

@@ -2,6 +2,7 @@
 // gives, joined segments decode to the exact length, and the seams between
 // segments cannot be told from the rest of the file.
 #include "Decoders.h"
+#include "HeldPcm.h"
 #include "engine/Mp3Encoder.h"
 
 #include <QBuffer>
@@ -162,7 +163,8 @@ private:
         QFile f(dir.filePath(name));
         if (!f.open(QIODevice::WriteOnly))
             return {};
-        const Mp3EncodeResult r = encodeMp3(pcm.data(), qint64(pcm.size()) / channels, channels, rate, &f, o);
+        const qint64 frames = qint64(pcm.size()) / channels;
+        const Mp3EncodeResult r = encodeMp3(held(pcm.data(), frames, channels), frames, channels, rate, &f, o);
         if (result)
             *result = r;
         return r.ok ? f.fileName() : QString();
@@ -206,7 +208,7 @@ private slots:
             for (qint64 i = 0; i < count; ++i)
                 data[i] *= 0.5f;
         };
-        const Mp3EncodeResult r = encodeMp3(loud.data(), frames, channels, rate, &out, o);
+        const Mp3EncodeResult r = encodeMp3(held(loud.data(), frames, channels), frames, channels, rate, &out, o);
         QVERIFY2(r.ok, qPrintable(r.error));
         QCOMPARE(planMp3Segments(frames, rate, o).size(), 1);
         QCOMPARE(out.data().size(), expected.size());

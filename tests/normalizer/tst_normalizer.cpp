@@ -1,9 +1,12 @@
 // The normaliser on real MP3 files: what comes out, and that the download is
 // never lost when a run cannot finish.
 #include "Decoders.h"
+#include "HeldPcm.h"
 #include "Mp3Fixture.h"
+#include "engine/Mp3Encoder.h"
 #include "engine/Normalizer.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -35,6 +38,40 @@ struct SmallDisk {
             ::umount2(where.constData(), MNT_DETACH);
     }
 };
+
+// The program's own decoder reading the whole file straight through.
+static std::vector<float> decodeStraight(const QString &mp3, int &channels, long &rate)
+{
+    std::vector<float> samples;
+    Mp3Decoder dec(mp3);
+    if (!dec.open())
+        return samples;
+    channels = dec.channels();
+    rate = dec.rate();
+    std::vector<float> block(1 << 16);
+    for (qint64 n; (n = dec.read(block.data(), qint64(block.size()))) > 0;)
+        samples.insert(samples.end(), block.begin(), block.begin() + n);
+    return samples;
+}
+
+// Kilobytes of /proc/self/status's field key ("VmRSS:", "VmHWM:").
+static qint64 statusKb(const QByteArray &key)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').first().toLongLong();
+    return -1;
+}
+
+// A sanitizer's shadow memory counts in the resident set.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool MemoryMeasurable = false;
+#else
+constexpr bool MemoryMeasurable = true;
+#endif
 
 static int mode(const QString &path)
 {
@@ -240,7 +277,6 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("outcome");
-        QTest::newRow("too long to hold decoded") << "toolong" << int(NormalizeOutcome::TooLong);
         QTest::newRow("cancel in peak scan") << "cancelscan" << int(NormalizeOutcome::Cancelled);
         QTest::newRow("cancel while encoding") << "cancelencode" << int(NormalizeOutcome::Cancelled);
         QTest::newRow("silence") << "silence" << int(NormalizeOutcome::Silence);
@@ -300,11 +336,7 @@ private slots:
         NormalizeOptions o = options();
         bool encodingStarted = true;
         bool encoding = false; // outlives the branch: the run reads it later
-        if (kind == QLatin1String("toolong")) {
-            // Three seconds of stereo need about 1 MB decoded.
-            o.memoryLimit = 512 * 1024;
-            encodingStarted = false;
-        } else if (kind == QLatin1String("cancelscan")) {
+        if (kind == QLatin1String("cancelscan")) {
             int calls = 0;
             o.cancelled = [calls]() mutable { return ++calls >= 2; };
             encodingStarted = false;
@@ -326,8 +358,6 @@ private slots:
         QCOMPARE(int(r.outcome), outcome);
         QVERIFY(!r.message.isEmpty());
         QVERIFY(r.message.startsWith(QStringLiteral("Not normalized")));
-        if (kind == QLatin1String("toolong"))
-            QVERIFY2(r.message.contains(QStringLiteral("too long (more than 0 minutes)")), qPrintable(r.message));
         if (kind == QLatin1String("fulltemp"))
             QVERIFY2(r.message.contains(QStringLiteral("full")), qPrintable(r.message));
         if (kind == QLatin1String("notemp"))
@@ -370,8 +400,8 @@ private slots:
     }
 
     // The two halves of a long file are decoded at once: the peak is found
-    // wherever it lies, and the audio held is the whole file's, sample for
-    // sample as one decoder reading straight through gives it.
+    // wherever it lies, the very sample one decoder reading straight through
+    // finds, and the length is the whole file's.
     void peakScanAnywhere_data()
     {
         QTest::addColumn<double>("at"); // where the loud part lies, 0..1
@@ -400,10 +430,8 @@ private slots:
         const QString mp3 = makeMp3(downloads, QStringLiteral("Long"), seconds, 2, wave, lameOptions);
         QVERIFY(!mp3.isEmpty());
         const Measure m = measure(mp3);
-        QFile f(mp3);
-        QVERIFY(f.open(QIODevice::ReadOnly));
         int yields = 0;
-        const PeakScan scan = GetPeak(f.readAll(), {}, [&] { ++yields; });
+        const PeakScan scan = GetPeak(mp3, {}, [&] { ++yields; });
         QVERIFY(scan.error.isEmpty());
         QCOMPARE(scan.frames, m.frames);
         // Without lame's header the decoder cannot drop the encoder's padding.
@@ -415,11 +443,11 @@ private slots:
         QVERIFY(yields >= 1);
         const decoders::Pcm straight = decoders::libmpg123(mp3);
         QVERIFY(straight.ok);
-        QCOMPARE(scan.samples.size(), straight.samples.size());
-        float worst = 0;
-        for (size_t i = 0; i < straight.samples.size(); ++i)
-            worst = std::max(worst, std::fabs(scan.samples[i] - straight.samples[i]));
-        QVERIFY2(worst < 1e-6f, qPrintable(QString::number(worst)));
+        QCOMPARE(scan.frames, straight.frames());
+        float straightPeak = 0;
+        for (const float x : straight.samples)
+            straightPeak = std::max(straightPeak, std::fabs(x));
+        QCOMPARE(scan.peak, straightPeak);
     }
 
     // However many encoders share the work, the normalised file decodes to
@@ -466,6 +494,177 @@ private slots:
             QCOMPARE(after.channels, channels);
             QCOMPARE(after.frames(), before.frames());
         }
+    }
+
+    // A decoder that starts far into the file, from where another decoder
+    // found the frames to lie, gives from there the very samples one decoder
+    // reading straight through gives: the frames before its start are
+    // decoded first, so a frame's bits kept in those before it are there.
+    void decoderStartsAnywhere_data()
+    {
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<QStringList>("lameOptions");
+        QTest::addColumn<double>("at"); // where it starts, 0..1 of the length
+        struct Kind {
+            const char *name;
+            int channels;
+            QStringList options;
+        };
+        const QList<Kind> kinds{
+            {"constant rate", 2, {"-b", "128"}},
+            {"variable rate", 2, {"-V", "4"}},
+            {"no length header", 2, {"-b", "96", "-t"}},
+            {"mono 48 kHz", 1, {"-b", "96", "--resample", "48"}},
+        };
+        for (const Kind &kind : kinds)
+            for (const double at : {0.0, 0.37, 0.999})
+                QTest::addRow("%s, at %.3f", kind.name, at) << kind.channels << kind.options << at;
+    }
+
+    void decoderStartsAnywhere()
+    {
+        QFETCH(int, channels);
+        QFETCH(QStringList, lameOptions);
+        QFETCH(double, at);
+        const Wave wave = [](qint64 i, int c) {
+            const double t = double(i) / Rate;
+            return (0.3 + 0.25 * std::sin(3 * t)) * std::sin(2 * Pi * (c ? 330.0 : 220.0) * t)
+                + 0.1 * std::sin(2 * Pi * 2500.0 * t * (1 + 0.1 * std::sin(t)));
+        };
+        const QString mp3 = makeMp3(downloads, QStringLiteral("Seek"), 40.0, channels, wave, lameOptions);
+        QVERIFY(!mp3.isEmpty());
+        int ch = 0;
+        long rate = 0;
+        const std::vector<float> straight = decodeStraight(mp3, ch, rate);
+        QCOMPARE(ch, channels);
+        const qint64 frames = qint64(straight.size()) / channels;
+
+        Mp3Decoder scanner(mp3);
+        QVERIFY(scanner.open());
+        QCOMPARE(scanner.length(), frames);
+        const Mp3Decoder::FrameIndex index = scanner.frameIndex();
+        QVERIFY(index.step >= 1);
+        QVERIFY(index.offsets.size() > 100);
+
+        const qint64 from = qint64(at * double(frames));
+        Mp3Decoder dec(mp3);
+        QVERIFY(dec.open());
+        dec.useFrameIndex(index);
+        QVERIFY(dec.seek(from));
+        QCOMPARE(dec.position(), from);
+        std::vector<float> rest;
+        std::vector<float> block(1 << 14);
+        for (qint64 n; (n = dec.read(block.data(), qint64(block.size()))) > 0;)
+            rest.insert(rest.end(), block.begin(), block.begin() + n);
+        QCOMPARE(dec.position(), frames);
+        QCOMPARE(qint64(rest.size()), (frames - from) * channels);
+        // Mono is synthesised along a path that, started afresh, rounds the
+        // last bit of a sample now and then otherwise: far below hearing.
+        float worst = 0;
+        for (size_t i = 0; i < rest.size(); ++i)
+            worst = std::max(worst, std::fabs(rest[i] - straight[size_t(from * channels) + i]));
+        QVERIFY2(worst < 1e-6f, qPrintable(QString::number(worst)));
+    }
+
+    // Each encoding worker decodes its segments from the file itself; what
+    // they feed the encoders is exactly what one decoder reading straight
+    // through gives, brought to full scale: the file is byte for byte what
+    // encoding that audio held whole gives. (Stereo: a mono file's samples
+    // may differ in their last bit, see decoderStartsAnywhere.)
+    void segmentsReadTheFileExactly_data()
+    {
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<QStringList>("lameOptions");
+        QTest::newRow("constant rate") << 2 << QStringList{"-b", "128"};
+        QTest::newRow("variable rate") << 2 << QStringList{"-V", "4"};
+        QTest::newRow("no length header") << 2 << QStringList{"-b", "160", "-t"};
+        QTest::newRow("48 kHz") << 2 << QStringList{"-b", "256", "--resample", "48"};
+    }
+
+    void segmentsReadTheFileExactly()
+    {
+        QFETCH(int, channels);
+        QFETCH(QStringList, lameOptions);
+        const Wave wave = [](qint64 i, int c) {
+            const double t = double(i) / Rate;
+            return (0.35 + 0.2 * std::sin(t)) * std::sin(2 * Pi * (c ? 440.0 : 247.0) * t);
+        };
+        const QString mp3 = makeMp3(downloads, QStringLiteral("Segments"), 31.0, channels, wave, lameOptions);
+        QVERIFY(!mp3.isEmpty());
+        int ch = 0;
+        long rate = 0;
+        std::vector<float> audio = decodeStraight(mp3, ch, rate);
+        QCOMPARE(ch, channels);
+        const qint64 frames = qint64(audio.size()) / ch;
+        float peak = 0;
+        for (const float x : audio)
+            peak = std::max(peak, std::fabs(x));
+        NormalizeDSP(audio.data(), qint64(audio.size()), peak);
+        Mp3EncodeOptions encoding;
+        encoding.workers = 2;
+        // Segments that start past the file's first frames.
+        QVERIFY(planMp3Segments(frames, rate, encoding).size() >= 3);
+        QBuffer expected;
+        QVERIFY(expected.open(QIODevice::WriteOnly));
+        const Mp3EncodeResult e = encodeMp3(held(audio.data(), frames, ch), frames, ch, rate, &expected, encoding);
+        QVERIFY2(e.ok, qPrintable(e.error));
+
+        NormalizeOptions o = options();
+        o.workers = encoding.workers;
+        const NormalizeResult r = normalizeFile(mp3, mp3, o);
+        QVERIFY2(r.ok(), qPrintable(r.message));
+        QCOMPARE(r.peak, peak);
+        QCOMPARE(r.frames, frames);
+        QFile f(mp3);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray got = f.readAll();
+        QCOMPARE(got.size(), expected.data().size());
+        QVERIFY(got == expected.data());
+    }
+
+    // A file of fifty-one minutes, more than the normaliser once held as
+    // decoded audio, is normalised to the very sample count, in the memory
+    // a short one takes.
+    void longFile()
+    {
+        // Copies of a short stream without an info frame, one after the
+        // other: frames from the first to the last, whose number alone
+        // gives the length.
+        const QString piece = makeMp3(work.path(), QStringLiteral("Piece"), 30.0, 2, sine(0.5, 330),
+                                      {"-b", "96", "--resample", "44.1", "-t"});
+        QVERIFY(!piece.isEmpty());
+        QFile in(piece);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        const QByteArray bytes = in.readAll();
+        in.close();
+        QFile::remove(piece);
+        QVERIFY(!bytes.startsWith("ID3"));
+        const QString mp3 = QDir(downloads).filePath(QStringLiteral("Mix.mp3"));
+        QFile out(mp3);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 51 * 2; ++i)
+            QCOMPARE(out.write(bytes), qint64(bytes.size()));
+        out.close();
+        Mp3Decoder format(mp3);
+        QVERIFY(format.open());
+        QCOMPARE(format.rate(), Rate);
+        QCOMPARE(format.channels(), 2);
+        const qint64 frames = decoders::ffmpegFrames(mp3);
+        QVERIFY2(frames > 50 * 60 * Rate, qPrintable(QString::number(frames)));
+
+        QFile peak(QStringLiteral("/proc/self/clear_refs"));
+        const bool measured = MemoryMeasurable && peak.open(QIODevice::WriteOnly) && peak.write("5") == 1;
+        peak.close();
+        const qint64 residentBefore = statusKb("VmRSS:");
+        const NormalizeResult r = normalizeFile(mp3, mp3, options());
+        const qint64 grewKb = statusKb("VmHWM:") - residentBefore;
+        QVERIFY2(r.ok(), qPrintable(r.message));
+        QCOMPARE(r.frames, frames);
+        // Held whole, the file alone is 24 MB and its audio 1 GB.
+        if (measured)
+            QVERIFY2(grewKb < 100 * 1024, qPrintable(QStringLiteral("%1 kB").arg(grewKb)));
+        QCOMPARE(entries(downloads), QStringList{QStringLiteral("Mix.mp3")});
+        QCOMPARE(decoders::ffmpegFrames(mp3), frames);
     }
 };
 
