@@ -69,7 +69,6 @@ void NormalizeRun::start(const QString &path)
                     emit self->progress(stage);
             }, Qt::QueuedConnection);
         };
-        options.yield = [] {};
         const NormalizeResult result = normalizeFile(path, path, options);
         QMetaObject::invokeMethod(self, [self, result] {
             if (!self)
