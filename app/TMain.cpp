@@ -136,6 +136,7 @@ void TMain::FormCreate()
         else
             showStatus(status);
     });
+    connect(vykyt, &VYKYouTubeApi::runStarted, this, &TMain::showRunState);
     connect(vykyt, &VYKYouTubeApi::runEnded, this, [this] {
         showRunState();
         if (closing)
@@ -363,17 +364,22 @@ void TMain::autoupdateClick()
 void TMain::joyButton7Click()
 {
     DownloadQueue *queue = vykyt->DownloadList;
-    if (queue->isRunning())
+    if (queue->isRunning()) {
+        // The click took the switch up; the queue runs on.
+        showRunState();
         return;
+    }
     if (queue->count() == 0 || queue->pendingCount() == 0) {
         showStatus(queue->count() == 0 ? kNothingQueued : kAllFinished);
+        showRunState();
         return;
     }
     // A search or listing would go on filling the list beside the downloads.
     if (vykyt->busy() && !vykyt->downloadRunning())
         vykyt->cancelar();
     resumeQueue = false;
-    vykyt->downloadall();
+    if (!vykyt->downloadall())
+        showRunState();
 }
 
 void TMain::TBSearchChange(int index)

@@ -57,14 +57,25 @@ int DownloadQueue::activeCount() const
 int DownloadQueue::pendingCount() const
 {
     return int(std::count_if(m_rows.cbegin(), m_rows.cend(), [](const Download *d) {
-        return !d->ended() && (d->stage() != Download::Stage::Waiting || !d->arguments().isEmpty());
+        if (d->item().Downloaded)
+            return false;
+        // A failed row is fetched again by the next start, as a waiting one.
+        const bool toStart = d->stage() == Download::Stage::Waiting || d->stage() == Download::Stage::Failed;
+        return !toStart || !d->arguments().isEmpty();
     }));
 }
 
 bool DownloadQueue::start()
 {
     m_held.clear();
-    if (m_stopping || !std::any_of(m_rows.cbegin(), m_rows.cend(), [this](const Download *d) { return startable(d); }))
+    if (m_stopping)
+        return false;
+    // A new start fetches every row that is not downloaded yet, the failed
+    // ones too; while the queue runs they wait for the next start.
+    if (!m_running)
+        for (Download *d : std::as_const(m_rows))
+            d->makeWaiting();
+    if (!std::any_of(m_rows.cbegin(), m_rows.cend(), [this](const Download *d) { return startable(d); }))
         return false;
     if (!m_running) {
         m_running = true;

@@ -40,7 +40,8 @@ public:
     int rowOf(quint64 id) const;
     QVector<Download *> rows() const { return m_rows; }
 
-    // Starts the waiting rows, in order (a cancelled row too). False when
+    // Starts the waiting rows, in order (a cancelled row too); when the queue
+    // was not running, the failed rows are fetched again as well. False when
     // there was nothing to start.
     bool start();
     // Stops every running row (they wait again) and starts no more.
@@ -49,7 +50,7 @@ public:
     bool isRunning() const { return m_running; }
     // Rows whose engine runs or whose file is being normalised.
     int activeCount() const;
-    // Rows a start would fetch: waiting, running or being normalised.
+    // Rows a start would fetch: waiting, failed, running or being normalised.
     int pendingCount() const;
 
     // Removes the row: a running one is stopped first and its unfinished

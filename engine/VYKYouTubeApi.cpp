@@ -142,6 +142,7 @@ void VYKYouTubeApi::downloadsingle(const VYKYTitem &item)
     auto *d = new Download(0, single, this);
     m_single = d;
     m_kind = RunKind::Single;
+    emit runStarted();
     connect(d, &Download::changed, this, [this, d] {
         if (d == m_single && d->stage() != Download::Stage::Failed && d->stage() != Download::Stage::Finished)
             emit singleChanged(d->item().percentaje, d->error());
@@ -450,6 +451,7 @@ void VYKYouTubeApi::launch(RunKind kind, const QStringList &arguments)
     m_versionSet = false;
     m_startFailed = false;
     m_entries = 0;
+    emit runStarted();
     const EngineLaunch setup = engineLaunch(kind != RunKind::Version && kind != RunKind::Update);
     m_program = setup.program;
     if (!setup.ok()) {

@@ -140,6 +140,8 @@ signals:
     void updateEnded(const QString &status);
     // A version query ended; ok when it gave a version.
     void versionEnded(bool ok);
+    // A run of its own started (runKind() tells which).
+    void runStarted();
     // A run of its own ended or was stopped (busy() tells what runs now).
     void runEnded();
 

@@ -150,8 +150,9 @@ void SinglePanel::MMyYoutubeSingleEvent(int code, const QString &status)
         emit statusText(::statusText(look.fraction, look.text));
     } else if (code == StageCode::NotNormalized) {
         emit statusText(status);
-    } else if (code >= 0 && code <= StageCode::Done) {
-        mprogress->setPosition(code);
+    } else if (code >= 0 && code <= StageCode::CoverArt) {
+        // Extracting, tagging and the cover come after the whole download.
+        mprogress->setPosition(qMin(code, StageCode::Done));
     }
 }
 

@@ -278,7 +278,11 @@ ClipvaneSettings TConfig::loadcfg()
     Edit1->setText(current.pathdownload);
     const QSettings store = userStore();
     setSiteAccess(readSiteAccess(store));
-    AtOnce->setValue(store.value(AtOnceKey, DownloadQueue::DefaultAtOnce).toInt());
+    // A number out of range is taken to the nearest one the box allows;
+    // anything else (a store edited by hand) leaves the default.
+    bool isNumber = false;
+    const int atOnce = store.value(AtOnceKey).toInt(&isNumber);
+    AtOnce->setValue(isNumber ? atOnce : DownloadQueue::DefaultAtOnce);
     emit settingsLoaded(current);
     emit siteAccessChanged(siteAccess());
     emit downloadsAtOnceChanged(AtOnce->value());
