@@ -276,6 +276,8 @@ void Download::makeWaiting()
 {
     if (m_stage != Stage::Failed)
         return;
+    // A new try of its own: a site that limits it again gets a pause again.
+    m_item.pausedOnce = false;
     m_item.errorText.clear();
     setStage(Stage::Waiting);
 }
