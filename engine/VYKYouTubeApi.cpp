@@ -195,11 +195,6 @@ bool VYKYouTubeApi::downloadRunning() const
     return m_kind == RunKind::Single || DownloadList->isRunning();
 }
 
-QStringList VYKYouTubeApi::filesBeingWritten() const
-{
-    return m_single ? m_single->filesBeingWritten() : QStringList();
-}
-
 // ---------------------------------------------------------------- version and update
 
 void VYKYouTubeApi::updateversion(bool update)

@@ -71,8 +71,6 @@ public:
     // A single download that was stopped has not ended yet; runEnded()
     // follows when it has.
     bool stopping() const { return !m_stopping.isEmpty(); }
-    // The unfinished files of the single download now under way.
-    QStringList filesBeingWritten() const;
 
     // Where the engine the next launch uses comes from: "yt-dlp" in the
     // program folder, else the engine kit's, else the one on PATH.
