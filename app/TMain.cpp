@@ -47,6 +47,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QShortcut>
 #include <QSpinBox>
@@ -711,7 +712,8 @@ void TMain::Button2Click()
 void TMain::bupdateClick()
 {
     if (vykyt->downloadRunning()) {
-        if (!Reporter->askStopDownload(QStringLiteral("update the video engine")))
+        // The queue goes on after the update: only the running rows stop.
+        if (!Reporter->askStopDownload(QStringLiteral("update the video engine"), 0, downloadsRunning()))
             return;
     }
     Offer->beginRound(EngineOffer::Round::UpdateButton);
@@ -771,6 +773,8 @@ void TMain::autoupdateClick()
 void TMain::joyButton7Click()
 {
     DownloadQueue *queue = vykyt->DownloadList;
+    // The switch shows whether the queue runs, whatever the click made of it.
+    const auto showSwitch = qScopeGuard([this] { showRunState(); });
     if (queue->isRunning())
         return;
     if (queue->count() == 0 || queue->pendingCount() == 0) {
@@ -820,6 +824,12 @@ void TMain::queueEnded()
     const QString text = queueEndText(queueItems());
     showStatus(text);
     DesktopNotice::show(windowTitle(), text);
+}
+
+int TMain::downloadsRunning() const
+{
+    const bool single = vykyt->runKind() == VYKYouTubeApi::RunKind::Single;
+    return qMax(1, vykyt->DownloadList->activeCount() + (single ? 1 : 0));
 }
 
 ListVYKYTitem TMain::queueItems() const
@@ -897,7 +907,7 @@ void TMain::closeEvent(QCloseEvent *event)
     if (!closing && vykyt->downloadRunning()) {
         // The running rows are counted by pendingCount() as well.
         const int after = qMax(0, queue->pendingCount() - queue->activeCount());
-        if (!Reporter->askStopDownload(QStringLiteral("close VYK Clipvane"), after)) {
+        if (!Reporter->askStopDownload(QStringLiteral("close VYK Clipvane"), after, downloadsRunning())) {
             event->ignore();
             return;
         }
