@@ -471,18 +471,20 @@ private slots:
         if (delayMs == 0)
             m_aimedAtOnce[aim] = true;
 
+        // Judged from the stop, before anything is waited for: an engine
+        // that ignored the stop and ran to its end would be gone by then.
+        // Before the next window too, whose driver would end what still runs.
+        checkNothingRuns(sinceStop);
+        if (QTest::currentTestFailed())
+            return;
+        // A stop is a request: the window goes, and the queue ends, once
+        // every row has stopped.
         if (close) {
             QTRY_VERIFY2_WITH_TIMEOUT(main.isNull(), qPrintable(m_point + "the window stays"), RunTimeoutMs);
-            // Before the next window, whose driver would end what still runs.
-            checkNothingRuns(sinceStop);
-            if (QTest::currentTestFailed())
-                return;
             // The next start of the program finds the rows as they were left.
             QVERIFY(openWindow());
         } else {
-            // A stop is a request: the queue ends once every row has stopped.
             QTRY_VERIFY_WITH_TIMEOUT(!driver->busy() && !driver->DownloadList->isRunning(), RunTimeoutMs);
-            checkNothingRuns(sinceStop);
         }
         checkNothingLeft();
         if (QTest::currentTestFailed())
