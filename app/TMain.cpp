@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QUrl>
@@ -304,7 +305,8 @@ void TMain::Button2Click()
 void TMain::bupdateClick()
 {
     if (vykyt->downloadRunning()) {
-        if (!Reporter->askStopDownload(QStringLiteral("update the video engine")))
+        // The queue goes on after the update: only the running rows stop.
+        if (!Reporter->askStopDownload(QStringLiteral("update the video engine"), 0, downloadsRunning()))
             return;
     }
     Offer->beginRound(EngineOffer::Round::UpdateButton);
@@ -364,22 +366,19 @@ void TMain::autoupdateClick()
 void TMain::joyButton7Click()
 {
     DownloadQueue *queue = vykyt->DownloadList;
-    if (queue->isRunning()) {
-        // The click took the switch up; the queue runs on.
-        showRunState();
+    // The switch shows whether the queue runs, whatever the click made of it.
+    const auto showSwitch = qScopeGuard([this] { showRunState(); });
+    if (queue->isRunning())
         return;
-    }
     if (queue->count() == 0 || queue->pendingCount() == 0) {
         showStatus(queue->count() == 0 ? kNothingQueued : kAllFinished);
-        showRunState();
         return;
     }
     // A search or listing would go on filling the list beside the downloads.
     if (vykyt->busy() && !vykyt->downloadRunning())
         vykyt->cancelar();
     resumeQueue = false;
-    if (!vykyt->downloadall())
-        showRunState();
+    vykyt->downloadall();
 }
 
 void TMain::TBSearchChange(int index)
@@ -418,6 +417,12 @@ void TMain::queueEnded()
     const QString text = queueEndText(queueItems());
     showStatus(text);
     DesktopNotice::show(windowTitle(), text);
+}
+
+int TMain::downloadsRunning() const
+{
+    const bool single = vykyt->runKind() == VYKYouTubeApi::RunKind::Single;
+    return qMax(1, vykyt->DownloadList->activeCount() + (single ? 1 : 0));
 }
 
 ListVYKYTitem TMain::queueItems() const
@@ -495,7 +500,7 @@ void TMain::closeEvent(QCloseEvent *event)
     if (!closing && vykyt->downloadRunning()) {
         // The running rows are counted by pendingCount() as well.
         const int after = qMax(0, queue->pendingCount() - queue->activeCount());
-        if (!Reporter->askStopDownload(QStringLiteral("close VYK Clipvane"), after)) {
+        if (!Reporter->askStopDownload(QStringLiteral("close VYK Clipvane"), after, downloadsRunning())) {
             event->ignore();
             return;
         }

@@ -151,6 +151,9 @@ private:
     void showRunState();
     void queueEnded();
     ListVYKYTitem queueItems() const;
+    // The downloads a stop would end: the queue's running rows and the
+    // single download (at least one, as the question is asked about one).
+    int downloadsRunning() const;
     // The status label: text as far as it fits, whole (or text itself when
     // it had to be cut) on hovering.
     void showStatus(const QString &text, const QString &whole = QString());
