@@ -83,9 +83,16 @@ void SinglePanel::pasteClick()
     emit statusText(QStringLiteral("READY"));
 }
 
+bool SinglePanel::singleRunning() const
+{
+    return vykyt->runKind() == VYKYouTubeApi::RunKind::Single;
+}
+
 void SinglePanel::bffd1Click()
 {
-    if (vykyt->downloadRunning() && !reporter->askStopDownload(QStringLiteral("check this address")))
+    // Only the single download is stopped by a new run of its own; the
+    // queue's rows go on.
+    if (singleRunning() && !reporter->askStopDownload(QStringLiteral("check this address")))
         return;
     emit statusText(QStringLiteral("READY"));
     vykyt->searchSingle(txtVideoURL->text());
@@ -114,7 +121,7 @@ void SinglePanel::bdownloadClick()
             reporter->warning(problem);
         return;
     }
-    if (vykyt->downloadRunning() && !reporter->askStopDownload(QStringLiteral("download this video")))
+    if (singleRunning() && !reporter->askStopDownload(QStringLiteral("download this video")))
         return;
     vykyt->downloadsingle(item);
 }

@@ -60,6 +60,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The single download is under way (a queue row is not its business).
+    bool singleRunning() const;
     // What paste does besides taking the clipboard: the address is new, so
     // nothing found for an older one may be fetched.
     void forgetCheck();

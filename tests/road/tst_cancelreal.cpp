@@ -37,6 +37,7 @@
 #include "support/TestMedia.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -211,7 +212,7 @@ class tst_cancelreal : public QObject {
         QVERIFY2(search->resultsModel()->rowCount() == 1,
                  qPrintable(m_point + QStringLiteral("listed: %1 rows; %2")
                                           .arg(search->resultsModel()->rowCount())
-                                          .arg(w->driver()->lastErrorLine())));
+                                          .arg(w->main->mstat->toolTip())));
         const QRect cell = search->ListView->visualRect(search->resultsModel()->index(0, 0));
         QTest::mouseClick(search->ListView->viewport(), Qt::LeftButton, {},
                           QPoint(cell.left() + 10, cell.center().y()));
