@@ -294,7 +294,8 @@ bool ProgramCopy::keepAudioRow(const VYKYTitem &listed)
     mp3.audioEntry = 3;
     mp3.normalize = true;
     const VYKYTitem row = makeQueueItem(listed, mp3, downloads());
-    return DownloadArgs::isOwnArgumentString(row) && QueueFile::writeQueueFile(keptList(), QueueFile::saveQueue({row}));
+    return DownloadArgs::isOwnArguments(row, row.Sufijo)
+        && QueueFile::writeQueueFile(keptList(), QueueFile::saveQueue({{row, false, {}}}));
 }
 
 QJsonObject ProgramCopy::keptRow(int index) const
