@@ -67,7 +67,6 @@ int DownloadQueue::pendingCount() const
 
 bool DownloadQueue::start()
 {
-    m_held.clear();
     if (m_stopping)
         return false;
     // A new start fetches every row that is not downloaded yet, the failed
@@ -75,7 +74,14 @@ bool DownloadQueue::start()
     if (!m_running)
         for (Download *d : std::as_const(m_rows))
             d->makeWaiting();
-    if (!std::any_of(m_rows.cbegin(), m_rows.cend(), [this](const Download *d) { return startable(d); }))
+    return run();
+}
+
+bool DownloadQueue::run()
+{
+    m_held.clear();
+    if (m_stopping
+        || !std::any_of(m_rows.cbegin(), m_rows.cend(), [this](const Download *d) { return startable(d); }))
         return false;
     if (!m_running) {
         m_running = true;
@@ -272,7 +278,7 @@ void DownloadQueue::retry(quint64 id)
     if (m_running)
         fill();
     else
-        start();
+        run();
 }
 
 void DownloadQueue::retryFailed()
@@ -290,7 +296,7 @@ void DownloadQueue::retryFailed()
     if (m_running)
         fill();
     else
-        start();
+        run();
 }
 
 void DownloadQueue::endIfIdle()

@@ -89,6 +89,8 @@ signals:
     void engineFailed(const QString &text);
 
 private:
+    // Runs the waiting rows as they are.
+    bool run();
     void fill();
     void onEngineEnded(Download *d);
     void onNormaliseEnded();

@@ -411,13 +411,16 @@ void TestDownloadQueue::stopEndsEveryRow()
     QSignalSpy ended(&queue, &DownloadQueue::ended);
     queue.start();
     QTRY_COMPARE_WITH_TIMEOUT(queue.at(2)->item().percentaje, 20, 10000);
+    QCOMPARE(downloading(queue), 3);
     queue.stop();
     QVERIFY(queue.isRunning()); // until every engine has ended
     QVERIFY(ended.wait(10000));
     QCOMPARE(queue.activeCount(), 0);
     for (const Download *d : queue.rows())
         QCOMPARE(d->stage(), Download::Stage::Waiting);
-    QCOMPARE(runs().size(), 3);
+    // Nothing was started after the stop.
+    QTest::qWait(200);
+    QVERIFY(runs().size() <= 3);
 }
 
 // The site limits the first run: the queue waits with the row, counting

@@ -69,7 +69,7 @@ private slots:
         QVERIFY(p->bdownload->isEnabled());
         QCOMPARE(p->checkedId(), QStringLiteral("ld"));
 
-        BarRecorder recorder(p->mprogress);
+        BarRecorder recorder(w.driver(), p->mprogress);
         QTest::mouseClick(p->bdownload, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(p->txtVideoURL->text().isEmpty(), 120000);
         const QList<qint64> bar = recorder.stop();
@@ -120,7 +120,7 @@ private slots:
 
         QStringList status;
         connect(p, &SinglePanel::statusText, this, [&status](const QString &t) { status << t; });
-        BarRecorder recorder(p->mprogress);
+        BarRecorder recorder(w.driver(), p->mprogress);
         QTest::mouseClick(p->bdownload, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(p->txtVideoURL->text().isEmpty(), 120000);
         const QList<qint64> bar = recorder.stop();
