@@ -6,58 +6,38 @@
 #include "companions/Launchers.h"
 #include "companions/TForm3.h"
 #include "controls/TjoyButton.h"
-#include "engine/NormalizeHook.h"
+#include "engine/DownloadQueue.h"
 #include "engine/EngineErrorText.h"
 #include "engine/EngineWords.h"
 #include "engine/QueueProgress.h"
+#include "engine/QueueRetry.h"
 #include "engine/VYKYouTubeApi.h"
 #include "frontend/Accordion.h"
 #include "controls/HeaderCheckBox.h"
-#include "controls/NamedStyle.h"
-#include "frontend/DownloadArgs.h"
 #include "frontend/DownloadsPanel.h"
 #include "frontend/MessageReporter.h"
 #include "frontend/OptionsPanel.h"
-#include "frontend/PanelLook.h"
 #include "frontend/QueueKeeper.h"
 #include "frontend/ResultsModel.h"
 #include "frontend/SearchPanel.h"
 #include "frontend/SinglePanel.h"
-#include "settings/CfgFile.h"
 #include "settings/TConfig.h"
 #include "updates/EngineOffer.h"
 #include "updates/NetworkSettings.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QComboBox>
-#include <QDesktopServices>
-#include <QDir>
-#include <QEventLoop>
-#include <QFontInfo>
 #include <QFontMetrics>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPointer>
-#include <QPushButton>
-#include <QScreen>
-#include <QShortcut>
+#include <QScopeGuard>
 #include <QSpinBox>
-#include <QSettings>
-#include <QHeaderView>
-#include <QGuiApplication>
-#include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
-#include <QTreeView>
 #include <QUrl>
-#include <QVBoxLayout>
 #include <QWindow>
 
 // Before any window of the program shows, however it starts.
@@ -70,92 +50,13 @@ namespace {
 
 const QString kTitle = QStringLiteral("VYK Clipvane");
 const QString kRelease = QStringLiteral("Release 1.0.0");
-const QString kVersionPrefix = QStringLiteral("V. ");
 const QString kBusyWarning =
     QStringLiteral("Downloads are in progress. Please wait until they finish.");
 const QString kNothingTicked = QStringLiteral("No file selected");
 const QString kNothingQueued = QStringLiteral("Nothing to download: the list is empty.");
 const QString kAllFinished = QStringLiteral("Nothing to download: every row is finished.");
-// Update states that the status label shows; any other line only refreshes
-// the version label.
-const QString kUpdatedNow = QStringLiteral("Video Engine has been UPDATED..");
+// The update state that the status label shows while the update runs.
 const QString kChecking = QStringLiteral("Checking Version");
-constexpr int kVersionEvent = -1;
-constexpr int kUpdateEvent = -2;
-constexpr int kStatusIntervalMs = 1000;
-const QColor kBackground(32, 32, 32);
-
-// The pictures of the frame, drawn rather than shipped, at the screen's
-// pixel ratio so that they stay sharp on a dense screen.
-QPixmap canvas(QSize size, qreal ratio)
-{
-    QPixmap pm(size * ratio);
-    pm.setDevicePixelRatio(ratio);
-    pm.fill(Qt::transparent);
-    return pm;
-}
-
-QPixmap logoPicture(qreal ratio)
-{
-    QPixmap pm = canvas(QSize(109, 32), ratio);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(13, 139, 80));
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(QRectF(0, 4, 24, 24), 5, 5);
-    p.setBrush(Qt::white);
-    const QPointF play[3] = {{8, 10}, {8, 22}, {19, 16}};
-    p.drawPolygon(play, 3);
-    QFont f;
-    f.setBold(true);
-    f.setPixelSize(13);
-    p.setFont(f);
-    p.setPen(QColor(235, 235, 235));
-    p.drawText(QRect(28, 0, 81, 32), Qt::AlignVCenter | Qt::AlignLeft,
-               QStringLiteral("Clipvane"));
-    return pm;
-}
-
-QPixmap engineIcon(bool automatic, qreal ratio)
-{
-    QPixmap pm = canvas(QSize(40, 40), ratio);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(automatic ? QColor(13, 139, 80) : QColor(150, 150, 150), 3));
-    p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(6, 6, 28, 28), 40 * 16, 280 * 16);
-    p.setBrush(automatic ? QColor(13, 139, 80) : QColor(150, 150, 150));
-    p.setPen(Qt::NoPen);
-    const QPointF head[3] = {{28, 4}, {36, 12}, {26, 14}};
-    p.drawPolygon(head, 3);
-    if (!automatic) {
-        // Struck through while the engine is not updated at start.
-        p.setPen(QPen(QColor(200, 60, 60), 3));
-        p.drawLine(8, 32, 32, 8);
-    }
-    return pm;
-}
-
-// Designed sizes are tight for this platform's fonts: shrink the caption
-// until it fits.
-void fitCaption(QPushButton *button)
-{
-    QFont f = button->font();
-    int px = QFontInfo(f).pixelSize();
-    while (px > 8 && QFontMetrics(f).horizontalAdvance(button->text()) > button->width() - 10) {
-        f.setPixelSize(--px);
-    }
-    button->setFont(f);
-}
-
-QWidget *bar(QWidget *parent, const QString &name, const QString &look)
-{
-    auto *w = new QWidget(parent);
-    w->setObjectName(name);
-    w->setAttribute(Qt::WA_StyledBackground);
-    w->setStyleSheet(QStringLiteral("#%1 { %2 }").arg(name, look));
-    return w;
-}
 
 } // namespace
 
@@ -172,290 +73,20 @@ TMain::TMain(TConfig *Config, Tsplashform *splashform, QWidget *parent)
 TMain::~TMain()
 {
     // The driver may still report while it goes; the panels are gone by then.
-    vykyt->MyYoutubeEvent = nullptr;
-    vykyt->MyYoutubeSingleEvent = nullptr;
-    vykyt->MyYoutubeSearch = nullptr;
-    disconnect(vykyt, nullptr, this, nullptr);
-    disconnect(vykyt, nullptr, Reporter, nullptr);
+    disconnect(vykyt, nullptr, nullptr, nullptr);
+    disconnect(vykyt->DownloadList, nullptr, nullptr, nullptr);
     delete TBSearch;
     TBSearch = nullptr;
+}
+
+QString TMain::versionText(const QString &version)
+{
+    return QStringLiteral("V. ") + version;
 }
 
 QString TMain::downloadPageAddress()
 {
     return downloadPageUrl().toString();
-}
-
-void TMain::buildFrame()
-{
-    fitToScreen();
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, kBackground);
-    setPalette(pal);
-    setAutoFillBackground(true);
-
-    buildTopBar();
-    buildFolderRow();
-    buildTabs();
-    buildStatusBar();
-
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(Panel1);
-    column->addWidget(Panel13);
-    column->addWidget(TBSearch, 1);
-    column->addWidget(Panel2);
-
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        placeOnScreen(screen->availableGeometry().center() - rect().center());
-}
-
-void TMain::fitToScreen()
-{
-    // The designed height where the screen has room for it; a shorter screen
-    // (a 1366 x 768 laptop) gets a window of its own height, the lists of
-    // the tabs giving up what is missing. The frameless window could not be
-    // moved to reach a part below the screen's edge.
-    int height = ClientHeight;
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        height = qMin(height, screen->availableGeometry().height());
-    setFixedSize(ClientWidth, height);
-}
-
-void TMain::placeOnScreen(QPoint at)
-{
-    const QScreen *screen = QGuiApplication::screenAt(at + QPoint(40, 20));
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (screen) {
-        // Wholly on the screen: its title-bar buttons and status bar in reach.
-        const QRect room = screen->availableGeometry();
-        at.setX(qBound(room.left(), at.x(), qMax(room.left(), room.right() + 1 - width())));
-        at.setY(qBound(room.top(), at.y(), qMax(room.top(), room.bottom() + 1 - height())));
-    }
-    move(at);
-}
-
-void TMain::buildTopBar()
-{
-    Panel1 = bar(this, QStringLiteral("Panel1"),
-                 QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-                                "stop:0 #3a3a40, stop:1 #202024);"));
-    Panel1->setFixedHeight(44);
-    Panel1->setCursor(Qt::SizeAllCursor);
-    Panel1->installEventFilter(this);
-
-    Image1 = new QLabel(Panel1);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(6, 6, 109, 32);
-    Image1->setPixmap(logoPicture(devicePixelRatioF()));
-    // Presses on the logo drag the window as well.
-    Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
-
-    joyButton1 = PanelLook::button(PanelLook::Face::Minimise, Panel1, QPoint(911, 14));
-    joyButton1->setObjectName(QStringLiteral("joyButton1"));
-    bconfig = PanelLook::button(PanelLook::Face::Settings, Panel1, QPoint(933, 14));
-    bconfig->setObjectName(QStringLiteral("bconfig"));
-    joyButton8 = PanelLook::button(PanelLook::Face::Help, Panel1, QPoint(955, 14));
-    joyButton8->setObjectName(QStringLiteral("joyButton8"));
-    bclose = PanelLook::button(PanelLook::Face::Close, Panel1, QPoint(999, 14));
-    bclose->setObjectName(QStringLiteral("bclose"));
-    vykdj = PanelLook::button(PanelLook::Face::MixingProgram, Panel1, QPoint(651, 14));
-    vykdj->setObjectName(QStringLiteral("vykdj"));
-    tamsel = PanelLook::button(PanelLook::Face::TrainingProgram, Panel1, QPoint(744, 14));
-    tamsel->setObjectName(QStringLiteral("tamsel"));
-    for (TjoyButton *b : {joyButton1, bconfig, joyButton8, bclose, vykdj, tamsel})
-        b->setCursor(Qt::ArrowCursor);
-    // Tab goes along the bar from the left.
-    setTabOrder(vykdj, tamsel);
-    setTabOrder(tamsel, joyButton1);
-
-    connect(joyButton1, &TjoyButton::clicked, this, &TMain::joyButton1Click);
-    connect(bconfig, &TjoyButton::clicked, this, &TMain::bconfigClick);
-    connect(joyButton8, &TjoyButton::clicked, this, &TMain::joyButton8Click);
-    connect(bclose, &TjoyButton::clicked, this, &TMain::bcloseClick);
-    connect(vykdj, &TjoyButton::clicked, this, &TMain::vykdjClick);
-    connect(tamsel, &TjoyButton::clicked, this, &TMain::tamselClick);
-}
-
-void TMain::buildFolderRow()
-{
-    Panel13 = bar(this, QStringLiteral("Panel13"), QStringLiteral("background: #262629;"));
-    Panel13->setFixedHeight(53);
-    Label14 = PanelLook::caption(QStringLiteral("Download Folder"), Panel13, 12, 6);
-    QFont bold = Label14->font();
-    bold.setBold(true);
-    Label14->setFont(bold);
-    Label14->adjustSize();
-    Edit1 = new QLineEdit(Panel13);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(12, 23, 552, 21);
-    Edit1->setReadOnly(true);
-    PanelLook::nameField(Label14, Edit1);
-    Button1 = new QPushButton(QStringLiteral("Change"), Panel13);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(570, 22, 55, 25);
-    Button2 = new QPushButton(QStringLiteral("Open Download Directory"), Panel13);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setGeometry(872, 22, 144, 25);
-    for (QPushButton *b : {Button1, Button2}) {
-        // The designed widths leave no room for wide padding.
-        b->setStyleSheet(QStringLiteral("QPushButton { padding: 2px 3px; }"));
-        fitCaption(b);
-    }
-    connect(Button1, &QPushButton::clicked, this, &TMain::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TMain::Button2Click);
-}
-
-void TMain::buildStatusBar()
-{
-    Panel2 = bar(this, QStringLiteral("Panel2"), QStringLiteral("background: #2a2a2e;"));
-    Panel2->setFixedHeight(61);
-
-    Panel4 = new QWidget(Panel2);
-    Panel4->setObjectName(QStringLiteral("Panel4"));
-    Image2 = new QLabel(Panel4);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setStyleSheet(QStringLiteral(
-        "background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #303036, stop:1 #2a2a2e);"));
-    Image3 = new QLabel(Panel4);
-    Image3->setObjectName(QStringLiteral("Image3"));
-    Image3->setGeometry(12, 10, 40, 40);
-    Image3->setPixmap(engineIcon(true, devicePixelRatioF()));
-    Image5 = new QLabel(Panel4);
-    Image5->setObjectName(QStringLiteral("Image5"));
-    Image5->setGeometry(12, 10, 40, 40);
-    Image5->setPixmap(engineIcon(false, devicePixelRatioF()));
-    auto *engineCaption = new QLabel(QStringLiteral("Video Engine"), Panel4);
-    engineCaption->move(60, 12);
-    engineCaption->adjustSize();
-    LengineSource = new QLabel(Panel4);
-    LengineSource->setObjectName(QStringLiteral("LengineSource"));
-    LengineSource->setGeometry(60, 32, 440, 16);
-
-    Panel3 = new QWidget(Panel2);
-    Panel3->setObjectName(QStringLiteral("Panel3"));
-    Panel3->setFixedWidth(512);
-    Image4 = new QLabel(Panel3);
-    Image4->setObjectName(QStringLiteral("Image4"));
-    Image4->setStyleSheet(QStringLiteral(
-        "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #d8d8dc, stop:1 #a8a8b0);"));
-    Image4->setGeometry(0, 0, 512, 61);
-
-    QFont bold;
-    bold.setBold(true);
-    LversionDL = new QLabel(kVersionPrefix, Panel3);
-    LversionDL->setObjectName(QStringLiteral("LversionDL"));
-    LversionDL->setFont(bold);
-    LversionDL->setStyleSheet(QStringLiteral("color: black;"));
-    LversionDL->setGeometry(12, 6, 260, 16);
-    mstat = new QLabel(Panel3);
-    mstat->setObjectName(QStringLiteral("mstat"));
-    mstat->setFont(bold);
-    mstat->setStyleSheet(QStringLiteral("color: black;"));
-    // Below the buttons, as wide as the bar allows.
-    mstat->setGeometry(12, 40, 488, 16);
-
-    bupdate = PanelLook::button(PanelLook::Face::Update, Panel3, QPoint(278, 20));
-    bupdate->setObjectName(QStringLiteral("bupdate"));
-    autoupdate = PanelLook::button(PanelLook::Face::AutoUpdate, Panel3, QPoint(383, 20));
-    autoupdate->setObjectName(QStringLiteral("autoupdate"));
-    autoupdate->setStyle(TjoyButton::bsSwitch);
-    autoupdate->setTickBox(true);
-    autoupdate->setToolTip(QStringLiteral("Update the video engine at start"));
-    auto *autoCaption = new QLabel(QStringLiteral("Auto update"), Panel3);
-    autoCaption->setFont(bold);
-    autoCaption->setStyleSheet(QStringLiteral("color: black;"));
-    autoCaption->move(405, 21);
-    autoCaption->adjustSize();
-    PanelLook::nameField(autoCaption, autoupdate);
-
-    auto *row = new QHBoxLayout(Panel2);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    row->addWidget(Panel4, 1);
-    row->addWidget(Panel3);
-    Image2->setGeometry(0, 0, ClientWidth - 512, 61);
-
-    connect(bupdate, &TjoyButton::clicked, this, &TMain::bupdateClick);
-    connect(autoupdate, &TjoyButton::clicked, this, &TMain::autoupdateClick);
-}
-
-void TMain::buildTabs()
-{
-    TBSearch = new QTabWidget(this);
-    TBSearch->setObjectName(QStringLiteral("TBSearch"));
-    Searchs = new QWidget;
-    Searchs->setObjectName(QStringLiteral("Searchs"));
-    TBDownloads = new QWidget;
-    TBDownloads->setObjectName(QStringLiteral("TBDownloads"));
-    TBSearch->addTab(Searchs, QStringLiteral("Search and Paste URLs"));
-    TBSearch->addTab(TBDownloads, QStringLiteral("Downloads (Start and Cancel)"));
-    // Tab stops on the tab row, which a screen reader names before its tab.
-    TBSearch->setAccessibleName(QStringLiteral("Search or downloads"));
-    TBSearch->tabBar()->setAccessibleName(TBSearch->accessibleName());
-
-    vykyt = new VYKYouTubeApi(this);
-    installNormalizer(vykyt);
-
-    Options = new OptionsPanel(Searchs);
-    SearchP = new SearchPanel(vykyt, SearchList, SearchItemsCount);
-    Urlp = new SinglePanel(
-        vykyt, Reporter, [this]() { return Options->choice(); },
-        [this]() { return pathdownload; });
-    CategoryPanelGroup1 = new Accordion(Searchs);
-    CategoryPanelGroup1->setObjectName(QStringLiteral("CategoryPanelGroup1"));
-    CategoryPanelGroup1->addPanel(QStringLiteral("Search on YouTube and Multiple Downloads"),
-                                  SearchP);
-    CategoryPanelGroup1->addPanel(QStringLiteral("Single Download"), Urlp, 216);
-    CategoryPanelGroup1->expand(0);
-
-    auto *searchColumn = new QVBoxLayout(Searchs);
-    searchColumn->setContentsMargins(4, 4, 4, 4);
-    searchColumn->setSpacing(4);
-    searchColumn->addWidget(Options);
-    searchColumn->addWidget(CategoryPanelGroup1, 1);
-
-    Downloads = new DownloadsPanel(vykyt, TBDownloads, Reporter);
-    auto *downloadColumn = new QVBoxLayout(TBDownloads);
-    downloadColumn->setContentsMargins(0, 0, 0, 0);
-    downloadColumn->addWidget(Downloads);
-
-    connect(TBSearch, &QTabWidget::currentChanged, this, &TMain::TBSearchChange);
-    connect(SearchP, &SearchPanel::statusText, this, [this](const QString &t) { showStatus(t); });
-    connect(Urlp, &SinglePanel::statusText, this, [this](const QString &t) { showStatus(t); });
-    connect(Urlp, &SinglePanel::engineProblem, this, &TMain::showEngineProblem);
-    connect(Urlp, &SinglePanel::checkFailed, this, &TMain::checkFailed);
-    connect(Downloads, &DownloadsPanel::remedyRequested, this, &TMain::takeRemedy);
-    connect(Reporter, &MessageReporter::remedyChosen, this, &TMain::takeRemedy);
-    connect(Urlp, &SinglePanel::listingTitle, SearchP->Edit2, &QLineEdit::setText);
-    connect(SearchP, &SearchPanel::addDownloadRequested, this, &TMain::AddDownloadClick);
-    connect(Options, &OptionsPanel::searchFocusRequested, this,
-            [this]() { SearchP->SearchEdit->setFocus(); });
-    connect(Downloads, &DownloadsPanel::startClicked, this, &TMain::joyButton7Click);
-    connect(Downloads, &DownloadsPanel::reasonRequested, Reporter,
-            [this](const QString &title, const QString &reason) {
-                Reporter->information(QStringLiteral("%1\n\n%2").arg(title, reason));
-            });
-    connect(Downloads, &DownloadsPanel::searchTabRequested, this,
-            [this]() { TBSearch->setCurrentWidget(Searchs); });
-
-    const auto focusSearchField = [this](QLineEdit *field) {
-        TBSearch->setCurrentWidget(Searchs);
-        // Refused while the queue downloads: the warning has been shown.
-        if (TBSearch->currentWidget() != Searchs)
-            return;
-        CategoryPanelGroup1->expand(0);
-        field->setFocus(Qt::ShortcutFocusReason);
-        field->selectAll();
-    };
-    auto *toAddress = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
-    connect(toAddress, &QShortcut::activated, this,
-            [this, focusSearchField]() { focusSearchField(SearchP->Edit2); });
-    auto *toSearch = new QShortcut(QKeySequence::Find, this);
-    connect(toSearch, &QShortcut::activated, this,
-            [this, focusSearchField]() { focusSearchField(SearchP->SearchEdit); });
 }
 
 void TMain::FormCreate()
@@ -482,19 +113,19 @@ void TMain::FormCreate()
         if (!problem.isEmpty())
             Reporter->warning(problem);
     }
-    // The MP3 decoder needs no library-wide start-up call; the normaliser
-    // was wired to the driver when the driver was made.
     Image5->setVisible(!autoupdate->Down());
 
-    vykyt->MyYoutubeEvent = [this](int d, int p, const QString &e, const QString &t,
-                                   const QString &v) { MMyYoutubeEvent(d, p, e, t, v); };
-    vykyt->MyYoutubeSingleEvent = [this](int d, int p, const QString &e, const QString &t,
-                                         const QString &v) {
-        Urlp->MMyYoutubeSingleEvent(d, p, e, t, v);
-    };
-    vykyt->MyYoutubeSearch = [this](const VYKYTitem &i, bool fin) {
-        SearchP->MMyYoutubeSearchItem(i, fin);
-    };
+    DownloadQueue *queue = vykyt->DownloadList;
+    connect(queue, &DownloadQueue::changed, this, &TMain::MMyYoutubeEvent);
+    connect(queue, &DownloadQueue::started, this, &TMain::showRunState);
+    connect(queue, &DownloadQueue::ended, this, &TMain::queueEnded);
+    connect(queue, &DownloadQueue::engineFailed, Reporter, &MessageReporter::engineError);
+    connect(vykyt, &VYKYouTubeApi::versionChanged, this,
+            [this](const QString &version) { LversionDL->setText(versionText(version)); });
+    connect(vykyt, &VYKYouTubeApi::updateStatus, this, [this](const QString &status) {
+        if (status == kChecking)
+            showStatus(status);
+    });
     connect(vykyt, &VYKYouTubeApi::warning, Reporter, &MessageReporter::warning);
     connect(vykyt, &VYKYouTubeApi::errorRaised, Reporter, &MessageReporter::engineError);
     // A failed query or update run says why in the status label; without
@@ -506,10 +137,11 @@ void TMain::FormCreate()
         else
             showStatus(status);
     });
-    // A question about stopping a download is moot once none runs.
+    connect(vykyt, &VYKYouTubeApi::runStarted, this, &TMain::showRunState);
     connect(vykyt, &VYKYouTubeApi::runEnded, this, [this] {
-        if (!vykyt->downloadRunning())
-            Reporter->stopQuestionMoot();
+        showRunState();
+        if (closing)
+            close();
     });
 
     // An engine that is missing, old or cannot update itself: offer the kit.
@@ -527,6 +159,13 @@ void TMain::FormCreate()
         if (!vykyt->busy())
             vykyt->updateversion(false);
     });
+    // The queue that an engine update stopped goes on once it has ended.
+    connect(vykyt, &VYKYouTubeApi::versionEnded, this, [this] {
+        if (resumeQueue && !updatePending) {
+            resumeQueue = false;
+            vykyt->downloadall();
+        }
+    });
 
     SearchP->installHeaderCheckBox();
     restoreWindowState();
@@ -534,10 +173,6 @@ void TMain::FormCreate()
     Options->combobox3->setCurrentIndex(0);
     Options->ComboBox1->setCurrentIndex(0);
     Options->ComboBox2->setCurrentIndex(0);
-
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(kStatusIntervalMs);
-    connect(Timer1, &QTimer::timeout, this, &TMain::Timer1Timer);
 
     TBSearch->setCurrentWidget(Searchs);
     if (lastTab >= 0 && lastTab < TBSearch->count())
@@ -556,21 +191,16 @@ void TMain::FormCreate()
             splashform->hide();
         Offer->beginRound(EngineOffer::Round::StartUp);
         startEngineCheck();
-        Timer1Timer();
         firstload = true;
     }
-    Timer1->start();
-}
-
-void TMain::applyLooks()
-{
-    // A missing look is reported and the default look stays.
-    const auto apply = [this](const QString &name, QWidget *target) {
-        if (!applyNamedStyle(name, target))
-            Reporter->critical(QStringLiteral("The look \"%1\" could not be loaded.").arg(name));
-    };
-    apply(QStringLiteral("Surface"), this);
-    apply(QStringLiteral("Gravotte"), Downloads->Dview);
+    showRunState();
+    if (!checkeada && releaseCheck) {
+        const QPointer<TMain> window(this);
+        releaseCheck(this, checkeada, [window](bool yes) {
+            if (window && yes)
+                shellOpen(downloadPageUrl());
+        });
+    }
 }
 
 void TMain::applySettings()
@@ -585,6 +215,7 @@ void TMain::applySettings()
     });
     connect(Config, &TConfig::siteAccessChanged, this,
             [this](const SiteAccess &access) { vykyt->siteAccess = access; });
+    connect(Config, &TConfig::downloadsAtOnceChanged, vykyt->DownloadList, &DownloadQueue::setAtOnce);
     const ClipvaneSettings values = Config->loadcfg();
     pathdownload = values.pathdownload;
     SearchP->results->setValue(values.results);
@@ -619,36 +250,6 @@ void TMain::FormClose()
     saveWindowState();
     if (Keeper)
         Keeper->saveNow();
-}
-
-namespace {
-// Where the window was, its tab and its column widths, kept beside cfg.txt.
-QString windowStateFile()
-{
-    return QDir(settingsFolder()).filePath(QStringLiteral("window.ini"));
-}
-} // namespace
-
-void TMain::restoreWindowState()
-{
-    const QSettings state(windowStateFile(), QSettings::IniFormat);
-    const QPoint at = state.value(QStringLiteral("Window/position")).toPoint();
-    // Only where a screen still shows it (screens come and go), and wholly
-    // on that screen.
-    if (state.contains(QStringLiteral("Window/position")) && QGuiApplication::screenAt(at + QPoint(40, 20)))
-        placeOnScreen(at);
-    lastTab = state.value(QStringLiteral("Window/tab"), -1).toInt();
-    SearchP->ListView->header()->restoreState(state.value(QStringLiteral("Window/results")).toByteArray());
-    Downloads->Dview->header()->restoreState(state.value(QStringLiteral("Window/downloads")).toByteArray());
-}
-
-void TMain::saveWindowState()
-{
-    QSettings state(windowStateFile(), QSettings::IniFormat);
-    state.setValue(QStringLiteral("Window/position"), pos());
-    state.setValue(QStringLiteral("Window/tab"), TBSearch->currentIndex());
-    state.setValue(QStringLiteral("Window/results"), SearchP->ListView->header()->saveState());
-    state.setValue(QStringLiteral("Window/downloads"), Downloads->Dview->header()->saveState());
 }
 
 void TMain::Panel1MouseDown()
@@ -704,19 +305,29 @@ void TMain::Button2Click()
 void TMain::bupdateClick()
 {
     if (vykyt->downloadRunning()) {
-        if (!Reporter->askStopDownload(QStringLiteral("update the video engine")))
+        // The queue goes on after the update: only the running rows stop.
+        if (!Reporter->askStopDownload(QStringLiteral("update the video engine"), 0, downloadsRunning()))
             return;
-        // The queue goes on from its row once the engine is idle again.
-        if (vykyt->getdownloadproccess)
-            resumeQueueAt = vykyt->downloaded;
     }
     Offer->beginRound(EngineOffer::Round::UpdateButton);
     if (vykyt->enginePath().isEmpty()) {
         Offer->engineMissing();
         return;
     }
-    if (vykyt->busy())
-        vykyt->cancelar();
+    // The queue's rows are stopped first and go on once the engine is
+    // updated; the update waits until none of them runs any more.
+    if (vykyt->DownloadList->isRunning()) {
+        resumeQueue = true;
+        updatePending = true;
+        vykyt->DownloadList->stop();
+        return;
+    }
+    runUpdate();
+}
+
+void TMain::runUpdate()
+{
+    updatePending = false;
     // The kit's engine updates itself; its Deno is brought up to date beside it.
     if (vykyt->engineSource() == VYKYouTubeApi::EngineSource::Kit)
         Offer->refreshJsRuntime();
@@ -754,54 +365,72 @@ void TMain::autoupdateClick()
 
 void TMain::joyButton7Click()
 {
-    if (vykyt->getdownloadproccess)
+    DownloadQueue *queue = vykyt->DownloadList;
+    // The switch shows whether the queue runs, whatever the click made of it.
+    const auto showSwitch = qScopeGuard([this] { showRunState(); });
+    if (queue->isRunning())
         return;
-    if (vykyt->DownloadList.isEmpty() || vykyt->pendingCount() == 0) {
-        showStatus(vykyt->DownloadList.isEmpty() ? kNothingQueued : kAllFinished);
+    if (queue->count() == 0 || queue->pendingCount() == 0) {
+        showStatus(queue->count() == 0 ? kNothingQueued : kAllFinished);
         return;
     }
-    if (vykyt->busy())
+    // A search or listing would go on filling the list beside the downloads.
+    if (vykyt->busy() && !vykyt->downloadRunning())
         vykyt->cancelar();
-    resumeQueueAt = -1;
+    resumeQueue = false;
     vykyt->downloadall();
 }
 
 void TMain::TBSearchChange(int index)
 {
-    if (TBSearch->widget(index) != Searchs || !vykyt->getdownloadproccess)
+    if (TBSearch->widget(index) != Searchs || !vykyt->DownloadList->isRunning())
         return;
     Reporter->warning(kBusyWarning);
     TBSearch->setCurrentWidget(TBDownloads);
 }
 
-void TMain::Timer1Timer()
+void TMain::showRunState()
 {
-    const bool queueRuns = vykyt->getdownloadproccess;
-    if (queueRan && !queueRuns && resumeQueueAt < 0) {
-        showStatus(queueEndText(vykyt->DownloadList));
-        DesktopNotice::show(windowTitle(), queueEndText(vykyt->DownloadList));
-    }
-    queueRan = queueRuns;
+    const bool queueRuns = vykyt->DownloadList->isRunning();
     Searchs->setEnabled(!queueRuns);
     Downloads->setStartDown(queueRuns);
-
-    const bool searchRuns = vykyt->getfilenameproccess;
+    const VYKYouTubeApi::RunKind kind = vykyt->runKind();
+    const bool searchRuns = kind == VYKYouTubeApi::RunKind::Search || kind == VYKYouTubeApi::RunKind::Listing;
     TBDownloads->setEnabled(!searchRuns);
     SearchP->joyButton5->setDown(searchRuns);
+    // A question about stopping a download is moot once none runs.
+    if (!vykyt->downloadRunning())
+        Reporter->stopQuestionMoot();
+}
 
-    if (resumeQueueAt >= 0 && !vykyt->busy()) {
-        const int row = resumeQueueAt;
-        resumeQueueAt = -1;
-        vykyt->downloadFrom(row);
+void TMain::queueEnded()
+{
+    showRunState();
+    if (closing) {
+        close();
+        return;
     }
+    if (updatePending) {
+        runUpdate();
+        return;
+    }
+    const QString text = queueEndText(queueItems());
+    showStatus(text);
+    DesktopNotice::show(windowTitle(), text);
+}
 
-    if (!checkeada && releaseCheck) {
-        const QPointer<TMain> window(this);
-        releaseCheck(this, checkeada, [window](bool yes) {
-            if (window && yes)
-                shellOpen(downloadPageUrl());
-        });
-    }
+int TMain::downloadsRunning() const
+{
+    const bool single = vykyt->runKind() == VYKYouTubeApi::RunKind::Single;
+    return qMax(1, vykyt->DownloadList->activeCount() + (single ? 1 : 0));
+}
+
+ListVYKYTitem TMain::queueItems() const
+{
+    ListVYKYTitem items;
+    for (const Download *d : vykyt->DownloadList->rows())
+        items.append(d->item());
+    return items;
 }
 
 void TMain::AddDownloadClick()
@@ -838,33 +467,22 @@ void TMain::AddDownloadClick()
     Downloads->joyButton7->setFocus(Qt::OtherFocusReason);
 }
 
-void TMain::MMyYoutubeEvent(int downloading, int Percent, const QString &Estado,
-                            const QString &Title, const QString &version)
+void TMain::MMyYoutubeEvent(quint64 id)
 {
-    Q_UNUSED(Title);
-    if (downloading >= 0) {
-        Downloads->updateRow(downloading, Percent);
-        // A row waiting for its next try counts down here too.
-        if (Percent >= StageCode::Paused) {
-            showStatus(Estado);
-            return;
-        }
-        const QString overall = queueProgressText(queueProgress(vykyt->DownloadList, vykyt->runningQueueRow()));
-        if (!overall.isEmpty())
-            showStatus(overall);
+    // A row waiting for its next try counts down here too.
+    if (const Download *d = vykyt->DownloadList->find(id); d && d->pausedFor() > 0) {
+        showStatus(EngineWords::SiteLimitWait.arg(QueueRetry::timeLeft(d->pausedFor())));
         return;
     }
-    if (downloading == kUpdateEvent) {
-        if (Estado == kUpdatedNow) {
-            if (vykyt->busy())
-                vykyt->cancelar();
-            showStatus(Estado);
-        } else if (Estado == kChecking) {
-            showStatus(Estado);
-        }
-    }
-    if (downloading == kVersionEvent || downloading == kUpdateEvent)
-        LversionDL->setText(kVersionPrefix + version);
+    // The queue's overall progress: how far the last row started has got.
+    const QVector<Download *> rows = vykyt->DownloadList->rows();
+    int lastRunning = -1;
+    for (int row = 0; row < rows.size(); ++row)
+        if (rows.at(row)->engineRunning() || rows.at(row)->normalising())
+            lastRunning = row;
+    const QString overall = queueProgressText(queueProgress(queueItems(), lastRunning));
+    if (!overall.isEmpty())
+        showStatus(overall);
 }
 
 bool TMain::eventFilter(QObject *watched, QEvent *event)
@@ -878,27 +496,24 @@ bool TMain::eventFilter(QObject *watched, QEvent *event)
 
 void TMain::closeEvent(QCloseEvent *event)
 {
-    if (!closing && vykyt->getdownloadproccess && vykyt->busy()) {
-        // The running row is counted by pendingCount() as well.
-        const int after = qMax(0, vykyt->pendingCount() - 1);
-        if (!Reporter->askStopDownload(QStringLiteral("close VYK Clipvane"), after)) {
+    DownloadQueue *queue = vykyt->DownloadList;
+    if (!closing && vykyt->downloadRunning()) {
+        // The running rows are counted by pendingCount() as well.
+        const int after = qMax(0, queue->pendingCount() - queue->activeCount());
+        if (!Reporter->askStopDownload(QStringLiteral("close VYK Clipvane"), after, downloadsRunning())) {
             event->ignore();
             return;
         }
     }
-    // A run still going is stopped as a cancel stops it, so that a file it
-    // was writing does not stay behind under its final name. While a handler
-    // of the driver (a normalisation, a start's yield) is still on the stack,
-    // the window must outlive it: it closes once the handler has returned.
-    if (vykyt->busy()) {
-        if (!closing)
-            vykyt->cancelar();
+    // What still runs is stopped as a cancel stops it, so that no file it
+    // was writing stays behind under its final name; the window closes once
+    // the queue has ended.
+    vykyt->cancelar();
+    if (queue->isRunning() || queue->activeCount() > 0 || vykyt->stopping()) {
         closing = true;
-        if (vykyt->busy()) {
-            event->ignore();
-            QTimer::singleShot(0, this, &QWidget::close);
-            return;
-        }
+        queue->stop();
+        event->ignore();
+        return;
     }
     closing = false;
     FormClose();
@@ -932,7 +547,7 @@ void TMain::dropEvent(QDropEvent *event)
         return;
     event->acceptProposedAction();
     SearchP->Edit2->setText(link);
-    if (vykyt->getdownloadproccess) {
+    if (vykyt->DownloadList->isRunning()) {
         showStatus(QStringLiteral("The link waits in the address box until the downloads end."));
         return;
     }

@@ -17,7 +17,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
-class QTimer;
 class QueueKeeper;
 class SearchPanel;
 class SinglePanel;
@@ -98,7 +97,6 @@ public:
     QTabWidget *TBSearch = nullptr;
     QWidget *Searchs = nullptr;
     QWidget *TBDownloads = nullptr;
-    QTimer *Timer1 = nullptr;
 
 public slots:
     void FormActivate();
@@ -114,10 +112,9 @@ public slots:
     void autoupdateClick();
     void joyButton7Click();
     void TBSearchChange(int index);
-    void Timer1Timer();
     void AddDownloadClick();
-    void MMyYoutubeEvent(int downloading, int Percent, const QString &Estado,
-                         const QString &Title, const QString &version);
+    // A queue row changed: the overall progress in the status label.
+    void MMyYoutubeEvent(quint64 id);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -128,6 +125,9 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    // The version label's text: "V. " and the engine's version.
+    static QString versionText(const QString &version);
+    // The frame (TMainFrame.cpp).
     void buildFrame();
     void fitToScreen();
     // Moves the window to at, or as near as keeps it wholly on that screen.
@@ -145,6 +145,15 @@ private:
     void restoreWindowState();
     void saveWindowState();
     void startEngineCheck();
+    // The engine's self-update, once no queue row runs.
+    void runUpdate();
+    // What runs now, on the switches and tabs.
+    void showRunState();
+    void queueEnded();
+    ListVYKYTitem queueItems() const;
+    // The downloads a stop would end: the queue's running rows and the
+    // single download (at least one, as the question is asked about one).
+    int downloadsRunning() const;
     // The status label: text as far as it fits, whole (or text itself when
     // it had to be cut) on hovering.
     void showStatus(const QString &text, const QString &whole = QString());
@@ -173,10 +182,9 @@ private:
     EngineOffer *Offer = nullptr;
     // The tab the window had when it was closed last, -1 when none is known.
     int lastTab = -1;
-    // The queue row to go on from once the engine is idle (after an engine
-    // update that stopped the queue), or -1.
-    int resumeQueueAt = -1;
-    // The queue ran at the last status pass (its end is then told).
-    bool queueRan = false;
+    // An engine update waits for the queue's rows to stop.
+    bool updatePending = false;
+    // The queue that an engine update stopped goes on after it.
+    bool resumeQueue = false;
     QueueKeeper *Keeper = nullptr;
 };

@@ -199,12 +199,6 @@ bool TjoyButton::GetGraphicBitmap(QPixmap &bitmap) const
     return true;
 }
 
-void TjoyButton::setGraphicName(const QString &name)
-{
-    if (FGraphicName != name)
-        FGraphicName = name;
-}
-
 void TjoyButton::setDown(bool down)
 {
     if (FDown == down)
@@ -218,14 +212,6 @@ void TjoyButton::setTextDown(bool textDown)
     if (FTextDown == textDown)
         return;
     FTextDown = textDown;
-    update();
-}
-
-void TjoyButton::setMaskColor(const QColor &color)
-{
-    if (FMaskColor == color)
-        return;
-    FMaskColor = color;
     update();
 }
 

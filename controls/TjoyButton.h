@@ -47,13 +47,10 @@ public:
     void setGrafico3(const QPixmap &strip);
     int number() const { return Findex; }
     void setfindex(int value);
-    void setNumber(int value) { setfindex(value); }
     // Copies the active strip into `bitmap`; false (and `bitmap` untouched)
     // when there is none.
     bool GetGraphicBitmap(QPixmap &bitmap) const;
 
-    QString GraphicName() const { return FGraphicName; }
-    void setGraphicName(const QString &name);
 
     TjoyButtonStyle Style() const { return FStyle; }
     using QWidget::setStyle;
@@ -70,8 +67,6 @@ public:
     bool TextDown() const { return FTextDown; }
     void setTextDown(bool textDown);
 
-    QColor MaskColor() const { return FMaskColor; }
-    void setMaskColor(const QColor &color);
 
     // Left and Top offset the cells within the strip.
     QRect ClipRect() const { return FClipRect; }
@@ -87,8 +82,6 @@ public:
     void setcoldown(const QColor &color);
     void setcolover(const QColor &color);
 
-    int carga() const { return fcarga; }
-    void setcarga(int value) { fcarga = value; }
 
     // The cell shown for the present state.
     int GlyphIndex() const;
@@ -145,18 +138,15 @@ private:
     QPixmap FGraphico;
     QPixmap FGraphico2;
     QPixmap FGraphico3;
-    QString FGraphicName;
     TjoyButtonStyle FStyle = bsButton;
     bool FDown = false;
     bool FTickBox = false;
     bool FTextDown = false;
-    QColor FMaskColor;
     QRect FClipRect;
     QString fcaption;
     QColor fcolnormal;
     QColor fcoldown;
     QColor fcolover;
-    int fcarga = 0;
     // The press in progress came from a touch screen.
     bool FTouchPress = false;
     // The press in progress is Space held down.

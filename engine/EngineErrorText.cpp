@@ -199,4 +199,17 @@ QString shortSentence(const QString &line)
     return asSentence(words);
 }
 
+bool isCauseWarning(const QString &line)
+{
+    return line.startsWith(EngineWords::WarningLineStart) && guidanceFor(line).remedy != Remedy::None;
+}
+
+QString failureText(const QString &errorLine, const QString &cause, const QString &fallback)
+{
+    QString why = errorLine.isEmpty() ? fallback : withoutReportAdvice(errorLine);
+    if (!cause.isEmpty())
+        why += QLatin1Char('\n') + withoutReportAdvice(cause);
+    return why;
+}
+
 } // namespace EngineErrorText

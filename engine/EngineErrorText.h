@@ -50,4 +50,13 @@ QString shortSentence(const QString &line);
 // already; empty stays empty.
 QString asSentence(const QString &text);
 
+// A warning line that tells why the run is going to fail, in words the
+// table knows what to do about (no JavaScript runtime, a challenge the
+// engine could not solve): it is kept with the error the run ends with.
+bool isCauseWarning(const QString &line);
+
+// What a failed run says: its last error line without the report advice,
+// else fallback; the cause warning, when there was one, on a line of its own.
+QString failureText(const QString &errorLine, const QString &cause, const QString &fallback);
+
 } // namespace EngineErrorText

@@ -2,6 +2,7 @@
 // The engine's words: the arguments the driver writes and the texts it reads
 // or sends, each in one place.
 #include <QString>
+#include <QStringList>
 
 namespace EngineWords {
 
@@ -28,22 +29,10 @@ inline const QString PrintTemplate = QString::fromUtf8(
     "%(duration)s\xE2\x82\xAC@%(title|)j\xE2\x82\xAC@%(uploader,channel,playlist_uploader|)j"
     "\xE2\x82\xAC@%(id|)j\xE2\x82\xAC@%(webpage_url,url|)j");
 
-// The query prefix: "-i", "--print", the quoted print template,
-// "--skip-download" and one trailing blank. The search writes two blanks
-// before "--print".
-inline QString queryPrefix(bool doubleBlank = false)
-{
-    return QStringLiteral("-i") + (doubleBlank ? QStringLiteral("  ") : QStringLiteral(" "))
-        + QStringLiteral("--print \"") + PrintTemplate + QStringLiteral("\" --skip-download ");
-}
 // Searches and whole playlists are listed from the site's list pages alone,
 // without a look-up per entry, and each page's lines are printed as it comes.
-inline const QString FlatListing = QStringLiteral("--flat-playlist --lazy-playlist ");
+inline const QStringList FlatListing{QStringLiteral("--flat-playlist"), QStringLiteral("--lazy-playlist")};
 inline const QString SearchKey = QStringLiteral("ytsearch");
-inline const QString NoPlaylist = QStringLiteral("--no-playlist ");
-inline const QString YesPlaylist = QStringLiteral("--yes-playlist ");
-inline const QString VersionArgs = QStringLiteral(" --version ");
-inline const QString UpdateArgs = QStringLiteral(" --update ");
 // Every run: a configuration file of the user's could silence the progress
 // lines or change the formats a choice fetches.
 inline const QString IgnoreConfig = QStringLiteral("--ignore-config");
@@ -76,19 +65,9 @@ inline const QString UpdatingStart = QStringLiteral("updating");
 inline const QString WaitingStart = QStringLiteral("Waiting");
 inline const QString UpdatedStart = QStringLiteral("updated yt-dlp");
 
-// Status words and texts the driver sends.
-inline const QString Downloading = QStringLiteral("% Downloading Temporary Video File...");
-inline const QString ExtractingAudio = QStringLiteral("EXTRACTING AUDIO...");
-inline const QString UpdatingId3 = QStringLiteral("UPDATING ID3V2...");
-inline const QString UpdatingCover = QStringLiteral("UPDATING COVER ART...");
-inline const QString VideoNotFound = QStringLiteral("ERROR: Video not found");
-inline const QString FileName = QStringLiteral("FILENAME");
-inline const QString FileNameF = QStringLiteral("FILENAMEF");
-inline const QString Finalizado = QStringLiteral("FINALIZADO");
-inline const QString FailedWord = QStringLiteral("FAILED");
-inline const QString Ready = QStringLiteral("READY");
+// Texts the driver sends.
 inline const QString Failed = QStringLiteral("Failed");
-// The title of a single download's end event when nothing was fetched.
+// What a single download that fetched nothing says.
 inline const QString AlreadyThere = QStringLiteral("Already in the folder");
 // A queue row waiting for one more try; %1: the time left ("2:59").
 inline const QString SiteLimitWait = QStringLiteral("The site limits requests: trying again in %1");

@@ -192,17 +192,3 @@ ListingLine parseListingLine(const QString &line)
         && (out.item.title == EngineWords::PrivateVideo || out.item.title == EngineWords::DeletedVideo);
     return out;
 }
-
-VYKYTitem llenaitem(const QString &line)
-{
-    return parseListingLine(line).item;
-}
-
-bool isListingErrorLine(const QString &line)
-{
-    if (XPos(QStringLiteral("error"), line) > 0)
-        return true;
-    const QString upper = line.toUpper();
-    return upper.contains(QStringLiteral("PHANTOMJS"))
-        || upper.contains(QStringLiteral("NSIG EXTRACTION FAILED"));
-}

@@ -40,14 +40,7 @@ struct ListingLine {
 // field by field from the left.
 ListingLine parseListingLine(const QString &line);
 
-// The record of parseListingLine(line).
-VYKYTitem llenaitem(const QString &line);
-
 // The engine's duration text as whole seconds: "213", "90.0" (fraction
 // dropped). "NA" and empty give an empty duration without being invalid.
 // Returns false for anything else.
 bool durationFromEngine(const QString &text, QString *duration);
-
-// The error marks of non-entry lines in the listing mode: "error" in any
-// case, "PHANTOMJS", "NSIG EXTRACTION FAILED".
-bool isListingErrorLine(const QString &line);

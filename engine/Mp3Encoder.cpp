@@ -508,8 +508,6 @@ Mp3EncodeResult encodeMp3(const PcmOpener &open, qint64 frames, int channels, lo
             break;
         if (options.progress)
             options.progress(shared.done.load());
-        if (options.yield)
-            options.yield();
         if (!shared.stop && options.cancelled && options.cancelled()) {
             r.cancelled = true;
             stopAll();

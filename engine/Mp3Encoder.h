@@ -54,8 +54,6 @@ struct Mp3EncodeOptions {
     std::function<void(qint64 done)> progress;
     // Asked on the calling thread while the workers run; true stops them.
     std::function<bool()> cancelled;
-    // Lets the user interface run while the workers do.
-    std::function<void()> yield;
 };
 
 struct Mp3EncodeResult {

@@ -1,11 +1,16 @@
 #pragma once
-// Connects the normaliser to the downloads: the driver calls its
-// normalizeHook for a finished queue item or single download marked for
-// normalising, and this decides which file that is, runs the normaliser on
-// it and reports on the item's row or in the single download's events.
-#include "engine/VYKYouTubeApi.h"
+// Connects the normaliser to the downloads: which file of a finished item is
+// normalised, and one normalisation run on worker threads that reports by
+// signals, so that the window never waits for it.
+#include "engine/VYKYTitem.h"
 
+#include <QObject>
 #include <QString>
+
+#include <atomic>
+#include <memory>
+
+class QThread;
 
 // Which file of a finished item gets normalised.
 struct NormalizeTarget {
@@ -19,14 +24,28 @@ struct NormalizeTarget {
     QString reason; // for Unknown
 };
 
-NormalizeTarget chooseNormalizeTarget(const NormalizeJob &job);
+// extractedPath: the file the engine named as its extracted audio, or empty.
+NormalizeTarget chooseNormalizeTarget(const VYKYTitem &item, const QString &extractedPath);
 
-// Sets api->normalizeHook to run the whole normalisation of a finished item.
-void installNormalizer(VYKYouTubeApi *api);
+class NormalizeRun : public QObject {
+    Q_OBJECT
+public:
+    explicit NormalizeRun(QObject *parent = nullptr);
+    // A run still going is cancelled and waited for.
+    ~NormalizeRun() override;
 
-// Normalises innorma into outnorma for the queue item at index (the driver's
-// current item when index is -1), or for the single download when single,
-// sending the stage events 510..600 and the final 100 through the driver,
-// or the not-normalised code with a reason.
-void normalizo(VYKYouTubeApi *api, const QString &innorma, const QString &outnorma,
-               int index = -1, bool single = false);
+    // Normalises path in place; progress() and finished() follow.
+    void start(const QString &path);
+    // finished() follows with the cancelled outcome once the worker stops.
+    void cancel();
+
+signals:
+    // 510..600: 500 + percent encoded.
+    void progress(int stage);
+    // message: why it was not normalised (ok false).
+    void finished(bool ok, const QString &message);
+
+private:
+    QThread *m_thread = nullptr;
+    std::shared_ptr<std::atomic<bool>> m_cancel = std::make_shared<std::atomic<bool>>(false);
+};

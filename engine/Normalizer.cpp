@@ -3,7 +3,6 @@
 #include "engine/Mp3Decoder.h"
 #include "engine/Mp3Encoder.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -33,32 +32,11 @@ namespace {
 constexpr qint64 ScanBlockSamples = 50000;
 // Below this many sample frames a second decoding thread is not worth starting.
 constexpr qint64 MinFramesToSplit = 44100 * 20;
-// User events are handled at least this often (well inside 100 ms).
-constexpr int YieldMs = 40;
-// How long one wait on the other decoding thread may block before events run.
+// How long one wait on the other decoding thread may block before a cancel
+// is looked for.
 constexpr int WaitSliceMs = 20;
 
 const QString TemporaryTemplate = QStringLiteral("VYKXXXXXX.mp3");
-
-// Calls yield() at the first chance and then whenever YieldMs have passed.
-class Pacer {
-public:
-    explicit Pacer(const std::function<void()> &yield) : yield(yield) {}
-    void tick()
-    {
-        if (!started || timer.elapsed() >= YieldMs) {
-            started = true;
-            if (yield)
-                yield();
-            timer.restart();
-        }
-    }
-
-private:
-    const std::function<void()> &yield;
-    QElapsedTimer timer;
-    bool started = false;
-};
 
 bool askCancelled(const std::function<bool()> &cancelled) { return cancelled && cancelled(); }
 
@@ -265,12 +243,9 @@ NormalizeResult fail(NormalizeResult r, NormalizeOutcome outcome, const QString 
 
 } // namespace
 
-PeakScan GetPeak(const QString &Channel, const std::function<bool()> &cancelled,
-                 const std::function<void()> &yield)
+PeakScan GetPeak(const QString &Channel, const std::function<bool()> &cancelled)
 {
     PeakScan scan;
-    Pacer pacer(yield);
-    pacer.tick();
     Mp3Decoder head(Channel);
     if (!head.open()) {
         scan.error = head.errorString();
@@ -300,7 +275,6 @@ PeakScan GetPeak(const QString &Channel, const std::function<bool()> &cancelled,
             wasCancelled = true;
             return false;
         }
-        pacer.tick();
         return true;
     };
     Decoded outcome = scanBlocks(head, stopAt, scan.peak, keepGoing);
@@ -308,7 +282,6 @@ PeakScan GetPeak(const QString &Channel, const std::function<bool()> &cancelled,
     if (tail.valid()) {
         stop = outcome != Decoded::Done;
         while (tail.wait_for(std::chrono::milliseconds(WaitSliceMs)) != std::future_status::ready) {
-            pacer.tick();
             if (!stop && askCancelled(cancelled)) {
                 wasCancelled = true;
                 stop = true;
@@ -372,11 +345,6 @@ NormalizeResult normalizeFile(const QString &innorma, const QString &outnorma,
                               const NormalizeOptions &options)
 {
     NormalizeResult r;
-    const std::function<void()> yield = options.yield ? options.yield : [] {
-        if (QCoreApplication::instance())
-            QCoreApplication::processEvents();
-    };
-
     // Only the tag is read here; the decoders read the audio from the file.
     QFile input(innorma);
     if (!QFileInfo(innorma).isFile())
@@ -389,7 +357,7 @@ NormalizeResult normalizeFile(const QString &innorma, const QString &outnorma,
     if (!readOk)
         return fail(r, NormalizeOutcome::Unreadable, input.errorString());
 
-    const PeakScan scan = GetPeak(innorma, options.cancelled, yield);
+    const PeakScan scan = GetPeak(innorma, options.cancelled);
     r.peak = scan.peak;
     if (scan.cancelled)
         return fail(r, NormalizeOutcome::Cancelled);
@@ -419,13 +387,11 @@ NormalizeResult normalizeFile(const QString &innorma, const QString &outnorma,
     r.encodingStarted = true;
     r.frames = scan.frames;
 
-    Pacer pacer(yield);
     Mp3EncodeOptions encoding;
     encoding.workers = options.workers;
     const float peak = scan.peak;
     encoding.process = [peak](float *data, qint64 count) { NormalizeDSP(data, count, peak); };
     encoding.cancelled = options.cancelled;
-    encoding.yield = [&pacer] { pacer.tick(); };
     int lastStage = 500;
     encoding.progress = [&](qint64 done) {
         // Rounded to the nearest percent; every tenth passed is reported,

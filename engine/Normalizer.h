@@ -6,9 +6,10 @@
 // with its ID3v2 tag. Neither the file nor its audio is held in memory
 // whole, so a file of any length takes the same few tens of megabytes.
 //
-// Runs on the calling thread and hands control to the caller's event handling
-// at least every 100 ms, so a cancel can arrive mid-run; the downloaded file
-// is only ever replaced by a complete, successfully encoded result.
+// Runs on the calling thread (a worker of the caller's, so that the window
+// goes on) and asks for a cancel often, so one can arrive mid-run; the
+// downloaded file is only ever replaced by a complete, successfully encoded
+// result.
 #include "engine/Mp3Decoder.h"
 
 #include <QString>
@@ -29,10 +30,8 @@ struct PeakScan {
 
 // Decodes the MP3 file at Channel in full and finds its peak. The second half
 // of the stream is decoded on a worker thread while this thread decodes the
-// first and checks cancelled() after every block; yield() is called at least
-// every 100 ms.
-PeakScan GetPeak(const QString &Channel, const std::function<bool()> &cancelled = {},
-                 const std::function<void()> &yield = {});
+// first and checks cancelled() after every block.
+PeakScan GetPeak(const QString &Channel, const std::function<bool()> &cancelled = {});
 
 // The gain stage: divides each of the Length samples at Data by Peak in place.
 // Dividing by the largest magnitude keeps every result within [-1, 1].
@@ -57,8 +56,6 @@ struct NormalizeOptions {
     // Asked after every decoded block and every few milliseconds while
     // encoding; true ends the run.
     std::function<bool()> cancelled;
-    // Lets the user interface run; the default processes pending events.
-    std::function<void()> yield;
     // Folder for the temporary encoder output; empty: the system's.
     QString temporaryFolder;
     // Encoding threads; 0 is one per core.

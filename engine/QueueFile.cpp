@@ -8,6 +8,8 @@
 #include <QJsonParseError>
 #include <QSaveFile>
 
+#include "platform/CommandLine.h"
+
 namespace {
 
 constexpr int kFormat = 1;
@@ -23,6 +25,8 @@ struct TextField {
     const char *key;
     QString VYKYTitem::*field;
 };
+// The engine's arguments are kept as one command line.
+const char kArguments[] = "arguments";
 const TextField kTexts[] = {
     {"title", &VYKYTitem::title},
     {"duration", &VYKYTitem::duration},
@@ -35,7 +39,6 @@ const TextField kTexts[] = {
     {"height", &VYKYTitem::SizeVideo},
     {"normalize", &VYKYTitem::Normalize},
     {"cover", &VYKYTitem::Cover},
-    {"arguments", &VYKYTitem::Sufijo},
     {"folder", &VYKYTitem::folder},
     {"error", &VYKYTitem::errorText},
     {"file", &VYKYTitem::file},
@@ -86,18 +89,18 @@ bool insideFolder(const QString &path, const QString &folder)
     return QDir::cleanPath(QFileInfo(path).absolutePath()) == QDir::cleanPath(folder);
 }
 
-QByteArray saveQueue(const ListVYKYTitem &rows, int runningRow, const QStringList &writing)
+QByteArray saveQueue(const QVector<KeptRow> &rows)
 {
     QJsonArray list;
-    for (int i = 0; i < rows.size(); ++i) {
-        const VYKYTitem &item = rows.at(i);
+    for (const KeptRow &kept : rows) {
+        const VYKYTitem &item = kept.item;
         QJsonObject row;
         for (const TextField &t : kTexts)
             row.insert(QLatin1String(t.key), item.*t.field);
-        const bool running = i == runningRow;
-        row.insert(QStringLiteral("state"), stateOf(item, running));
-        if (running)
-            row.insert(QStringLiteral("writing"), QJsonArray::fromStringList(writing));
+        row.insert(QLatin1String(kArguments), CommandLine::join(item.Sufijo));
+        row.insert(QStringLiteral("state"), stateOf(item, kept.running));
+        if (kept.running)
+            row.insert(QStringLiteral("writing"), QJsonArray::fromStringList(kept.writing));
         list.append(row);
     }
     QJsonObject top;
@@ -151,6 +154,10 @@ Loaded loadQueue(const QByteArray &bytes)
                 return damaged(QStringLiteral("row %1: \"%2\" is not a text").arg(i + 1).arg(QLatin1String(t.key)));
             item.*t.field = v.toString();
         }
+        const QJsonValue arguments = row.value(QLatin1String(kArguments));
+        if (!arguments.isString() && !arguments.isUndefined())
+            return damaged(QStringLiteral("row %1: \"%2\" is not a text").arg(i + 1).arg(QLatin1String(kArguments)));
+        item.Sufijo = CommandLine::split(arguments.toString());
         const QString state = row.value(QStringLiteral("state")).toString();
         if (!applyState(state, item))
             return damaged(QStringLiteral("row %1 has no known state").arg(i + 1));

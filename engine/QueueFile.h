@@ -14,11 +14,15 @@ inline constexpr char FileName[] = "queue.json";
 // What a damaged file is renamed to, beside it.
 inline constexpr char DamagedSuffix[] = ".damaged";
 
-// writing: the files the engine is writing for the row at runningRow (none
-// when runningRow is -1); they are to be removed if the program stops before
-// the row ends.
-QByteArray saveQueue(const ListVYKYTitem &rows, int runningRow = -1,
-                     const QStringList &writing = {});
+// One row as it is kept: running rows list the files their engine is
+// writing, to be removed if the program stops before the row ends.
+struct KeptRow {
+    VYKYTitem item;
+    bool running = false;
+    QStringList writing;
+};
+
+QByteArray saveQueue(const QVector<KeptRow> &rows);
 
 struct Loaded {
     bool ok = false;

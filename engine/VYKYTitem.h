@@ -1,8 +1,8 @@
 #pragma once
 // One video as the program knows it: a listing entry or a queue item.
 #include <QString>
+#include <QStringList>
 #include <QVector>
-#include <functional>
 
 // Progress and stage codes carried by percentaje / Percent.
 namespace StageCode {
@@ -37,9 +37,8 @@ struct VYKYTitem {
     QString SizeVideo;
     QString Normalize;
     QString Cover;
-    QString Prefijo;
-    QString Sufijo;
-    QString CadenaYT;
+    // The engine's arguments for this download; empty for a listing entry.
+    QStringList Sufijo;
     // The video's own page as the engine reported it (empty when it gave none):
     // what a download of an entry listed from any site fetches.
     QString webpage;
@@ -63,9 +62,3 @@ inline void appendItem(ListVYKYTitem &list, int &counter, const VYKYTitem &item)
     counter = list.size();
     list.append(item);
 }
-
-// (downloading, Percent, Estado, Title, version)
-using TYoutubeEvent =
-    std::function<void(int, int, const QString &, const QString &, const QString &)>;
-// (myItem, fin)
-using TYoutubeSearch = std::function<void(const VYKYTitem &, bool)>;

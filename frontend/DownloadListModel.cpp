@@ -1,17 +1,34 @@
 #include "frontend/DownloadListModel.h"
 
+#include "engine/DownloadQueue.h"
 #include "engine/EngineErrorText.h"
-#include "engine/VYKYouTubeApi.h"
 #include "frontend/StatusDelegate.h"
 
-DownloadListModel::DownloadListModel(VYKYouTubeApi *driver, QObject *parent)
-    : QAbstractTableModel(parent), m_driver(driver)
+DownloadListModel::DownloadListModel(DownloadQueue *queue, QObject *parent)
+    : QAbstractTableModel(parent), m_queue(queue)
 {
+    connect(queue, &DownloadQueue::aboutToAdd, this,
+            [this](int row) { beginInsertRows(QModelIndex(), row, row); });
+    connect(queue, &DownloadQueue::added, this, [this] { endInsertRows(); });
+    connect(queue, &DownloadQueue::aboutToRemove, this, [this](quint64, int row) {
+        beginRemoveRows(QModelIndex(), row, row);
+    });
+    connect(queue, &DownloadQueue::removed, this, [this](quint64) { endRemoveRows(); });
+    connect(queue, &DownloadQueue::changed, this, [this](quint64 id) {
+        const int row = m_queue->rowOf(id);
+        if (row >= 0)
+            emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    });
+}
+
+Download *DownloadListModel::downloadAt(int row) const
+{
+    return row >= 0 && row < m_queue->count() ? m_queue->at(row) : nullptr;
 }
 
 int DownloadListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_driver->DownloadList.size());
+    return parent.isValid() ? 0 : m_queue->count();
 }
 
 int DownloadListModel::columnCount(const QModelIndex &parent) const
@@ -21,9 +38,12 @@ int DownloadListModel::columnCount(const QModelIndex &parent) const
 
 QVariant DownloadListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_driver->DownloadList.size())
+    const Download *download = index.isValid() ? downloadAt(index.row()) : nullptr;
+    if (!download)
         return {};
-    const VYKYTitem &item = m_driver->DownloadList.at(index.row());
+    const VYKYTitem &item = download->item();
+    if (role == IdRole)
+        return QVariant::fromValue(download->id());
     if (role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole) {
         // Why a run failed or its file was left as it came, on pointing at
         // the row or on a screen reader's reaching it: what to do about a
@@ -67,46 +87,4 @@ QVariant DownloadListModel::headerData(int section, Qt::Orientation orientation,
     if (section < 0 || section >= ColumnCount)
         return {};
     return QString::fromLatin1(captions[section]);
-}
-
-int DownloadListModel::appendItem(const VYKYTitem &item)
-{
-    const int row = int(m_driver->DownloadList.size());
-    beginInsertRows(QModelIndex(), row, row);
-    ::appendItem(m_driver->DownloadList, m_driver->DownloadItemsCount, item);
-    endInsertRows();
-    return row;
-}
-
-bool DownloadListModel::removeItemAt(int index)
-{
-    if (index >= 0 && index == m_driver->runningQueueRow())
-        m_driver->cancelar();
-    if (!m_driver->canRemoveQueueItem(index))
-        return false;
-    beginRemoveRows(QModelIndex(), index, index);
-    m_driver->removeQueueItem(index);
-    endRemoveRows();
-    return true;
-}
-
-void DownloadListModel::clearAll()
-{
-    beginResetModel();
-    m_driver->ClearAll();
-    endResetModel();
-}
-
-void DownloadListModel::clearDownloaded()
-{
-    beginResetModel();
-    m_driver->ClearDownloaded();
-    endResetModel();
-}
-
-void DownloadListModel::itemChanged(int row)
-{
-    if (row < 0 || row >= rowCount())
-        return;
-    emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
 }

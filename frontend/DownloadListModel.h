@@ -1,12 +1,13 @@
 #pragma once
-// The download queue as a table: row i is item i of the driver's
-// DownloadList, always. Every change of the queue's shape goes through this
-// model so that the view follows it.
+// The download queue as a table: row i is the queue's download i, always.
+// The model follows the queue's signals (added, changed, removed by id);
+// it never asks the queue how it is doing.
 #include "engine/VYKYTitem.h"
 
 #include <QAbstractTableModel>
 
-class VYKYouTubeApi;
+class Download;
+class DownloadQueue;
 
 class DownloadListModel : public QAbstractTableModel {
     Q_OBJECT
@@ -14,10 +15,14 @@ public:
     enum Column { Title, Duration, Type, Quality, Normalize, Cover, Status, ColumnCount };
     // Column Status: the item's percentaje code.
     static constexpr int StatusCodeRole = Qt::UserRole + 1;
+    // The row's download id (a quint64).
+    static constexpr int IdRole = Qt::UserRole + 2;
 
-    explicit DownloadListModel(VYKYouTubeApi *driver, QObject *parent = nullptr);
+    explicit DownloadListModel(DownloadQueue *queue, QObject *parent = nullptr);
 
-    VYKYouTubeApi *driver() const { return m_driver; }
+    DownloadQueue *queue() const { return m_queue; }
+    // The download shown at row, or null.
+    Download *downloadAt(int row) const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -25,18 +30,6 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
-    // Appends to DownloadList with the counter pattern and adds the row.
-    // Returns the new row.
-    int appendItem(const VYKYTitem &item);
-    // Removes item and row at index; the running row is cancelled first.
-    // DownloadItemsCount is left alone; a running queue keeps its next row.
-    bool removeItemAt(int index);
-    // The driver's ClearAll / ClearDownloaded with the rows following.
-    void clearAll();
-    void clearDownloaded();
-    // The item at row changed (a queue event): redraw the row.
-    void itemChanged(int row);
-
 private:
-    VYKYouTubeApi *m_driver;
+    DownloadQueue *m_queue;
 };

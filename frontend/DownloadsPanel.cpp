@@ -1,7 +1,7 @@
 #include "frontend/DownloadsPanel.h"
 
 #include "controls/AlertCaption.h"
-#include "engine/VYKYouTubeApi.h"
+#include "engine/DownloadQueue.h"
 #include "controls/FocusRingStyle.h"
 #include "controls/TjoyButton.h"
 #include "controls/ButtonFaces.h"
@@ -37,10 +37,10 @@ TjoyButton *faceButton(const QString &name, const QString &label, ButtonFaces::K
 
 } // namespace
 
-DownloadsPanel::DownloadsPanel(VYKYouTubeApi *driver, QWidget *parent, MessageReporter *reporter)
-    : QWidget(parent), m_driver(driver), m_reporter(reporter)
+DownloadsPanel::DownloadsPanel(DownloadQueue *queue, QWidget *parent, MessageReporter *reporter)
+    : QWidget(parent), m_queue(queue), m_reporter(reporter)
 {
-    m_model = new DownloadListModel(driver, this);
+    m_model = new DownloadListModel(queue, this);
     m_delegate = new StatusDelegate(this);
 
     // Each row's progress reaches a screen reader as a value, not only as words.
@@ -152,7 +152,7 @@ DownloadsPanel::DownloadsPanel(VYKYouTubeApi *driver, QWidget *parent, MessageRe
 
 int DownloadsPanel::appendItem(const VYKYTitem &item)
 {
-    return m_model->appendItem(item);
+    return m_queue->rowOf(m_queue->add(item));
 }
 
 bool DownloadsPanel::startDown() const
@@ -165,48 +165,47 @@ void DownloadsPanel::setStartDown(bool down)
     joyButton7->setDown(down);
 }
 
-void DownloadsPanel::updateRow(int downloading, int)
-{
-    m_model->itemChanged(downloading);
-}
-
 void DownloadsPanel::DescargasPopupPopup()
 {
-    const int row = currentRow();
-    // Cancel stops the row that is being fetched and no other; any row may
-    // go, the running one after it has been cancelled.
-    const bool running = row >= 0 && row == m_driver->runningQueueRow();
-    CancelDownload1->setEnabled(running);
-    RemoveItem1->setEnabled(row >= 0 && (running || m_driver->canRemoveQueueItem(row)));
+    const Download *d = current();
+    // Cancel stops the row that runs and no other; any row may go.
+    const bool running = d && (d->engineRunning() || d->normalising());
+    CancelDownload1->setEnabled(running && !d->cancelling());
+    RemoveItem1->setEnabled(d != nullptr);
     const bool hasFile = !currentFile().isEmpty();
     OpenFile1->setEnabled(hasFile);
     ShowInFolder1->setEnabled(hasFile);
-    const int code = row >= 0 ? m_driver->DownloadList.at(row).percentaje : StageCode::Waiting;
-    Retry1->setEnabled(code == StageCode::Failed
-                       || (code == StageCode::NotNormalized && !m_driver->busy()));
-    WhyFailed1->setEnabled(!reasonOf(row).isEmpty());
-    const EngineErrorText::Remedy remedy = remedyOf(row);
+    Retry1->setEnabled(d && (d->stage() == Download::Stage::Failed || d->canNormaliseAgain()));
+    WhyFailed1->setEnabled(!reasonOf(currentRow()).isEmpty());
+    const EngineErrorText::Remedy remedy = remedyOf(currentRow());
     Remedy1->setText(EngineErrorText::remedyCaption(remedy));
     Remedy1->setVisible(remedy != EngineErrorText::Remedy::None);
     Remedy1->setEnabled(Remedy1->isVisible());
-    RetryFailed1->setEnabled(std::any_of(m_driver->DownloadList.cbegin(), m_driver->DownloadList.cend(),
-                                         [](const VYKYTitem &i) { return i.percentaje == StageCode::Failed; }));
+    const QVector<Download *> rows = m_queue->rows();
+    RetryFailed1->setEnabled(std::any_of(rows.cbegin(), rows.cend(), [](const Download *r) {
+        return r->stage() == Download::Stage::Failed;
+    }));
 }
 
 int DownloadsPanel::currentRow() const
 {
-    const QModelIndex current = Dview->selectionModel()->currentIndex();
-    if (!current.isValid() || current.row() >= m_driver->DownloadList.size())
+    const QModelIndex index = Dview->selectionModel()->currentIndex();
+    if (!index.isValid() || index.row() >= m_queue->count())
         return -1;
-    return current.row();
+    return index.row();
+}
+
+Download *DownloadsPanel::current() const
+{
+    return m_model->downloadAt(currentRow());
 }
 
 QString DownloadsPanel::currentFile() const
 {
-    const int row = currentRow();
-    if (row < 0 || !m_driver->DownloadList.at(row).Downloaded)
+    const Download *d = current();
+    if (!d || !d->item().Downloaded)
         return {};
-    const QString file = m_driver->DownloadList.at(row).file;
+    const QString file = d->file();
     return !file.isEmpty() && QFileInfo(file).isFile() ? file : QString();
 }
 
@@ -224,45 +223,22 @@ void DownloadsPanel::ShowInFolder1Click()
         QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(file).absolutePath()));
 }
 
-void DownloadsPanel::retryRow(int row)
-{
-    VYKYTitem &item = m_driver->DownloadList[row];
-    item.percentaje = StageCode::Waiting;
-    item.Downloaded = false;
-    item.errorText.clear();
-    m_model->itemChanged(row);
-}
-
 void DownloadsPanel::Retry1Click()
 {
-    const int row = currentRow();
-    if (row < 0)
+    const Download *d = current();
+    if (!d)
         return;
-    const int code = m_driver->DownloadList.at(row).percentaje;
-    if (code == StageCode::NotNormalized) {
-        // The file is there; a new download would only be told so.
-        m_driver->normalizeAgain(row);
-        return;
-    }
-    if (code != StageCode::Failed)
-        return;
-    retryRow(row);
-    if (!m_driver->busy())
-        m_driver->downloadFrom(row);
+    // A file that is there but was not normalised is normalised again; a new
+    // download would only be told it is there.
+    if (d->canNormaliseAgain())
+        m_queue->normaliseAgain(d->id());
+    else
+        m_queue->retry(d->id());
 }
 
 void DownloadsPanel::RetryFailed1Click()
 {
-    int first = -1;
-    for (int row = 0; row < m_driver->DownloadList.size(); ++row) {
-        if (m_driver->DownloadList.at(row).percentaje != StageCode::Failed)
-            continue;
-        retryRow(row);
-        if (first < 0)
-            first = row;
-    }
-    if (first >= 0 && !m_driver->busy())
-        m_driver->downloadFrom(first);
+    m_queue->retryFailed();
 }
 
 QString DownloadsPanel::reasonOf(int row) const
@@ -272,9 +248,10 @@ QString DownloadsPanel::reasonOf(int row) const
 
 EngineErrorText::Remedy DownloadsPanel::remedyOf(int row) const
 {
-    if (row < 0 || m_driver->DownloadList.at(row).percentaje != StageCode::Failed)
+    const Download *d = m_model->downloadAt(row);
+    if (!d || d->stage() != Download::Stage::Failed)
         return EngineErrorText::Remedy::None;
-    return EngineErrorText::guidanceFor(m_driver->DownloadList.at(row).errorText).remedy;
+    return EngineErrorText::guidanceFor(d->error()).remedy;
 }
 
 void DownloadsPanel::Remedy1Click()
@@ -289,12 +266,13 @@ void DownloadsPanel::WhyFailed1Click()
     const int row = currentRow();
     const QString reason = reasonOf(row);
     if (!reason.isEmpty())
-        emit reasonRequested(m_driver->DownloadList.at(row).title, reason);
+        emit reasonRequested(m_model->downloadAt(row)->item().title, reason);
 }
 
 void DownloadsPanel::RemoveItemAt(int Index)
 {
-    m_model->removeItemAt(Index);
+    if (const Download *d = m_model->downloadAt(Index))
+        m_queue->remove(d->id());
 }
 
 void DownloadsPanel::popupRowMenu(const QPoint &pos)
@@ -321,40 +299,38 @@ void DownloadsPanel::RemoveItem1Click()
 
 void DownloadsPanel::CancelDownload1Click()
 {
-    const QModelIndex current = Dview->selectionModel()->currentIndex();
-    if (current.isValid() && current.row() == m_driver->runningQueueRow())
-        m_driver->cancelar();
+    if (const Download *d = current())
+        m_queue->cancel(d->id());
 }
 
 void DownloadsPanel::bcancelClick()
 {
-    if (m_driver->busy())
-        m_driver->cancelar();
+    m_queue->stop();
 }
 
 void DownloadsPanel::bclearallClick()
 {
-    if (m_driver->getdownloadproccess)
+    if (m_queue->isRunning())
         return;
     // Finished rows only leave the list; the others would have to be found
     // and added again.
-    const int unfinished = int(std::count_if(m_driver->DownloadList.cbegin(), m_driver->DownloadList.cend(),
-                                             [](const VYKYTitem &i) { return !i.Downloaded; }));
+    const QVector<Download *> rows = m_queue->rows();
+    const int unfinished = int(std::count_if(rows.cbegin(), rows.cend(),
+                                             [](const Download *d) { return !d->item().Downloaded; }));
     if (unfinished > 0 && m_reporter && !m_reporter->askRemoveUnfinished(unfinished))
         return;
-    m_model->clearAll();
+    m_queue->clearAll();
 }
 
 void DownloadsPanel::bcleardownloadedClick()
 {
-    if (m_driver->getdownloadproccess)
-        return;
-    m_model->clearDownloaded();
+    if (!m_queue->isRunning())
+        m_queue->clearFinished();
 }
 
 void DownloadsPanel::joyButton11Click()
 {
-    if (m_driver->getdownloadproccess) {
+    if (m_queue->isRunning()) {
         QMessageBox::warning(this, AlertCaption::Warning,
                              QStringLiteral("Downloads are in progress. Please wait until they finish."),
                              QMessageBox::Ok);

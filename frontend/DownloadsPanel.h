@@ -7,27 +7,28 @@
 
 #include <QWidget>
 
+class Download;
 class DownloadListModel;
+class DownloadQueue;
 class MessageReporter;
 class QAction;
 class QMenu;
 class QTreeView;
 class StatusDelegate;
 class TjoyButton;
-class VYKYouTubeApi;
 
 class DownloadsPanel : public QWidget {
     Q_OBJECT
 public:
     // reporter asks before Clear All removes rows that are not finished;
     // without one they go without a question.
-    explicit DownloadsPanel(VYKYouTubeApi *driver, QWidget *parent = nullptr,
+    explicit DownloadsPanel(DownloadQueue *queue, QWidget *parent = nullptr,
                             MessageReporter *reporter = nullptr);
 
     DownloadListModel *model() const { return m_model; }
     StatusDelegate *delegate() const { return m_delegate; }
 
-    // Queues one item: DownloadList grows by it and the list by its row.
+    // Queues one item (its Sufijo the engine's arguments); returns its row.
     int appendItem(const VYKYTitem &item);
 
     // The start switch, kept in step by the main window.
@@ -36,7 +37,8 @@ public:
 
     // The context menu's entries set for the current row.
     void DescargasPopupPopup();
-    // Removes queue item and row Index (nothing when out of range).
+    // Removes the row Index (nothing when out of range); a running one is
+    // stopped and its unfinished files removed.
     void RemoveItemAt(int Index);
 
     QTreeView *Dview = nullptr;
@@ -69,9 +71,6 @@ signals:
     void remedyRequested(EngineErrorText::Remedy remedy);
 
 public slots:
-    // Queue event for row downloading (>= 0): redraw that row.
-    void updateRow(int downloading, int Percent);
-
     void bcancelClick();
     void bclearallClick();
     void bcleardownloadedClick();
@@ -100,6 +99,8 @@ private:
     // The row the keyboard is on, chosen or not (Tab brings the keyboard to
     // a row without choosing it); -1 when there is none.
     int currentRow() const;
+    // Its download, or null.
+    Download *current() const;
     // Why row failed or was not normalised; empty when it did neither or
     // the engine did not say.
     QString reasonOf(int row) const;
@@ -107,10 +108,7 @@ private:
     EngineErrorText::Remedy remedyOf(int row) const;
     // The current row's finished file when it is there, else empty.
     QString currentFile() const;
-    // Makes row waiting again; the queue is started when nothing runs.
-    void retryRow(int row);
-
-    VYKYouTubeApi *m_driver;
+    DownloadQueue *m_queue;
     MessageReporter *m_reporter;
     DownloadListModel *m_model;
     StatusDelegate *m_delegate;

@@ -58,14 +58,16 @@ bool MessageReporter::ask(const QString &text, QPointer<QMessageBox> *open)
     return yes;
 }
 
-bool MessageReporter::askStopDownload(const QString &action, int waitingAfter)
+bool MessageReporter::askStopDownload(const QString &action, int waitingAfter, int running)
 {
-    QString running = QStringLiteral("A download is running");
+    const QString them = running > 1 ? QStringLiteral("them") : QStringLiteral("it");
+    QString text = running > 1 ? QStringLiteral("%1 downloads are running").arg(running)
+                               : QStringLiteral("A download is running");
     if (waitingAfter == 1)
-        running += QStringLiteral(" and 1 more row waits after it");
+        text += QStringLiteral(" and 1 more row waits after %1").arg(them);
     else if (waitingAfter > 1)
-        running += QStringLiteral(" and %1 more rows wait after it").arg(waitingAfter);
-    return ask(QStringLiteral("%1. Stop it and %2?").arg(running, action), &stopQuestion);
+        text += QStringLiteral(" and %1 more rows wait after %2").arg(waitingAfter).arg(them);
+    return ask(QStringLiteral("%1. Stop %2 and %3?").arg(text, them, action), &stopQuestion);
 }
 
 void MessageReporter::stopQuestionMoot()

@@ -38,10 +38,11 @@ public:
     bool ask(const QString &text);
     // The question that asks before a running download is stopped:
     // "A download is running. Stop it and <action>?", with the number of
-    // queue rows that wait after the running one when there are any.
+    // queue rows that wait after the running one when there are any;
+    // "3 downloads are running ... Stop them" when several run at once.
     // The question is moot once no download runs (stopQuestionMoot()):
     // it then closes by itself and answers Yes, as there is nothing to stop.
-    bool askStopDownload(const QString &action, int waitingAfter = 0);
+    bool askStopDownload(const QString &action, int waitingAfter = 0, int running = 1);
     // Closes an open stop question as answered Yes.
     void stopQuestionMoot();
     // The question before Clear All removes rows that are not finished.

@@ -2,7 +2,7 @@
 // The download options above the panels: audio or video, quality, container
 // and the normalise switch. Everything queued or downloaded next is built
 // from choice().
-#include "frontend/DownloadArgs.h"
+#include "engine/EngineArgs.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 #include "frontend/QueueKeeper.h"
 
 #include "engine/QueueFile.h"
-#include "engine/VYKYouTubeApi.h"
-#include "frontend/DownloadArgs.h"
+#include "engine/DownloadQueue.h"
+#include "engine/EngineArgs.h"
 #include "frontend/DownloadListModel.h"
 
 #include <QDir>
@@ -27,7 +27,7 @@ QueueKeeper::QueueKeeper(DownloadListModel *model, const QString &folder, QObjec
     connect(model, &QAbstractItemModel::dataChanged, this, later);
     // A file the engine names is written into at once: a kill right after
     // must find it in the list, so that the next start removes it.
-    connect(model->driver(), &VYKYouTubeApi::queueFileNamed, this, &QueueKeeper::saveNow);
+    connect(model->queue(), &DownloadQueue::fileNamed, this, &QueueKeeper::saveNow);
 }
 
 QString QueueKeeper::restore()
@@ -57,11 +57,11 @@ QString QueueKeeper::restore()
     int refused = 0;
     for (const VYKYTitem &item : loaded.rows) {
         // The arguments are run as they stand: only the program's own shapes.
-        if (!DownloadArgs::isOwnArgumentString(item)) {
+        if (!DownloadArgs::isOwnArguments(item, item.Sufijo)) {
             ++refused;
             continue;
         }
-        m_model->appendItem(item);
+        m_model->queue()->add(item);
     }
     saveNow();
     if (refused == 0)
@@ -74,9 +74,10 @@ QString QueueKeeper::restore()
 bool QueueKeeper::saveNow()
 {
     m_pending.stop();
-    const VYKYouTubeApi *driver = m_model->driver();
-    const QByteArray bytes = QueueFile::saveQueue(driver->DownloadList, driver->runningQueueRow(),
-                                                  driver->filesBeingWritten());
+    QVector<QueueFile::KeptRow> rows;
+    for (const Download *d : m_model->queue()->rows())
+        rows.append({d->item(), d->engineRunning(), d->filesBeingWritten()});
+    const QByteArray bytes = QueueFile::saveQueue(rows);
     if (bytes == m_written)
         return true;
     QString error;

@@ -39,6 +39,9 @@ SearchPanel::SearchPanel(VYKYouTubeApi *vykyt, ListVYKYTitem &SearchList, int &S
     : QWidget(parent), vykyt(vykyt), SearchItemsCount(SearchItemsCount)
 {
     setObjectName(QStringLiteral("SearchP"));
+    connect(vykyt, &VYKYouTubeApi::searchEntry, this,
+            [this](const VYKYTitem &item) { MMyYoutubeSearchItem(item, false); });
+    connect(vykyt, &VYKYouTubeApi::searchEnded, this, [this] { MMyYoutubeSearchItem(VYKYTitem(), true); });
 
     // Left: the controls at their designed places. Right: the results list
     // with its two buttons under it.
@@ -232,7 +235,7 @@ void SearchPanel::joyButton3Click()
 {
     const bool whole = AllPlaylist->isChecked();
     cancelRunningRun();
-    vykyt->searchSinglePL(Edit2->text(), true, whole);
+    vykyt->searchSinglePL(Edit2->text(), whole);
 }
 
 void SearchPanel::Edit2KeyPress(QKeyEvent *event)

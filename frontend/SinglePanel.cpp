@@ -15,17 +15,6 @@
 
 #include <cmath>
 
-namespace {
-// Status words of the single event.
-const QString kCheckLine = QStringLiteral("FILENAME");
-const QString kListingEnd = QStringLiteral("FILENAMEF");
-const QString kFinished = QStringLiteral("FINALIZADO");
-const QString kFailed = QStringLiteral("FAILED");
-// Progress events carry the driver's run counter in this range.
-constexpr int kProgressFirst = 0;
-constexpr int kProgressLast = 100;
-} // namespace
-
 SinglePanel::SinglePanel(VYKYouTubeApi *vykyt, MessageReporter *reporter,
                          std::function<DownloadChoice()> choice, std::function<QString()> folder,
                          QWidget *parent)
@@ -70,6 +59,12 @@ SinglePanel::SinglePanel(VYKYouTubeApi *vykyt, MessageReporter *reporter,
     // Typing a new address makes the last check stale, as a paste does; the
     // status line keeps what it says until a new check.
     connect(txtVideoURL, &QLineEdit::textEdited, this, &SinglePanel::forgetCheck);
+
+    connect(vykyt, &VYKYouTubeApi::checkFound, this, &SinglePanel::checkFound);
+    connect(vykyt, &VYKYouTubeApi::checkFailed, this, &SinglePanel::checkRefused);
+    connect(vykyt, &VYKYouTubeApi::singleChanged, this, &SinglePanel::MMyYoutubeSingleEvent);
+    connect(vykyt, &VYKYouTubeApi::singleEnded, this, &SinglePanel::singleEnded);
+    connect(vykyt, &VYKYouTubeApi::singleCancelled, this, [this] { mprogress->setPosition(0); });
 }
 
 void SinglePanel::forgetCheck()
@@ -88,14 +83,19 @@ void SinglePanel::pasteClick()
     emit statusText(QStringLiteral("READY"));
 }
 
+bool SinglePanel::singleRunning() const
+{
+    return vykyt->runKind() == VYKYouTubeApi::RunKind::Single;
+}
+
 void SinglePanel::bffd1Click()
 {
-    if (vykyt->downloadRunning() && !reporter->askStopDownload(QStringLiteral("check this address")))
+    // Only the single download is stopped by a new run of its own; the
+    // queue's rows go on.
+    if (singleRunning() && !reporter->askStopDownload(QStringLiteral("check this address")))
         return;
-    if (vykyt->busy())
-        vykyt->cancelar();
     emit statusText(QStringLiteral("READY"));
-    vykyt->searchSingle(txtVideoURL->text(), false);
+    vykyt->searchSingle(txtVideoURL->text());
 }
 
 void SinglePanel::txtVideoURLKeyPress(QKeyEvent *event)
@@ -121,65 +121,70 @@ void SinglePanel::bdownloadClick()
             reporter->warning(problem);
         return;
     }
-    if (vykyt->downloadRunning() && !reporter->askStopDownload(QStringLiteral("download this video")))
+    if (singleRunning() && !reporter->askStopDownload(QStringLiteral("download this video")))
         return;
-    if (vykyt->busy())
-        vykyt->cancelar();
     vykyt->downloadsingle(item);
 }
 
-void SinglePanel::MMyYoutubeSingleEvent(int downloading, int Percent, const QString &Estado,
-                                        const QString &Title, const QString &version)
+void SinglePanel::checkFound(const QString &title, const QString &id)
 {
-    Q_UNUSED(version);
-    if (Estado == kCheckLine) {
-        // Only a video line of the check sets the driver's id; an error line
-        // leaves it empty, and then there is nothing to download. An error
-        // goes to the status line, never into the title box.
-        if (!Title.isEmpty() && vykyt->idyt.isEmpty()) {
-            txtvideotitle->clear();
-            emit checkFailed(Title);
-        }
-        else if (!Title.isEmpty() && Title != txtvideotitle->text())
-            txtvideotitle->setText(Title);
-        foundId = vykyt->idyt;
-        foundPage = vykyt->pageyt;
-        bdownload->setEnabled(!foundId.isEmpty());
-    }
-    if (Title != txtvideotitle->text() && Estado == kListingEnd)
-        emit listingTitle(Title);
+    if (title != txtvideotitle->text())
+        txtvideotitle->setText(title);
+    foundId = id;
+    foundPage = vykyt->pageyt;
+    bdownload->setEnabled(!foundId.isEmpty());
+}
 
-    if (downloading >= kProgressFirst && downloading <= kProgressLast) {
-        // The normaliser's stages fill the bar anew and are told in words as
-        // the queue's rows tell them; the engine's own stages fill it.
-        const StatusLook look = statusLook(Percent);
-        const bool normalising = Percent > StageCode::Normalizing && Percent <= StageCode::Normalizing + 100;
-        mprogress->setPosition(normalising ? std::lrint(look.fraction * 100.0f) : Percent);
-        if (normalising)
-            emit statusText(::statusText(look.fraction, look.text));
-        else if (Percent == StageCode::NotNormalized)
-            emit statusText(Estado);
-    } else if (Estado == kFinished) {
-        // Nothing was fetched when the file was in the folder already.
-        if (!Title.isEmpty())
-            emit statusText(Title + QLatin1Char('.'));
-        mprogress->setPosition(0);
-        txtVideoURL->clear();
-        txtvideotitle->clear();
-        foundId.clear();
-        foundPage.clear();
-        // A disabled button passes the keyboard on to whatever comes next in
-        // the window; the next step is another address.
-        if (bdownload->hasFocus())
-            txtVideoURL->setFocus(Qt::OtherFocusReason);
-        bdownload->setEnabled(false);
-    } else if (Estado == kFailed) {
+void SinglePanel::checkRefused(const QString &line)
+{
+    // Nothing to download; the error is told by the window, never in the
+    // title box.
+    txtvideotitle->clear();
+    foundId.clear();
+    foundPage.clear();
+    bdownload->setEnabled(false);
+    emit checkFailed(line);
+}
+
+void SinglePanel::MMyYoutubeSingleEvent(int code, const QString &status)
+{
+    // The normaliser's stages fill the bar anew and are told in words as
+    // the queue's rows tell them; the engine's own stages fill it.
+    const StatusLook look = statusLook(code);
+    const bool normalising = code > StageCode::Normalizing && code <= StageCode::Normalizing + 100;
+    if (normalising) {
+        mprogress->setPosition(std::lrint(look.fraction * 100.0f));
+        emit statusText(::statusText(look.fraction, look.text));
+    } else if (code == StageCode::NotNormalized) {
+        emit statusText(status);
+    } else if (code >= 0 && code <= StageCode::CoverArt) {
+        // Extracting, tagging and the cover come after the whole download.
+        mprogress->setPosition(qMin(code, StageCode::Done));
+    }
+}
+
+void SinglePanel::singleEnded(bool ok, const QString &text)
+{
+    mprogress->setPosition(0);
+    if (!ok) {
         // The address and its title stay for another try; the status line
         // says why.
-        mprogress->setPosition(0);
-        emit engineProblem(Title);
+        emit engineProblem(text);
         bdownload->setEnabled(!foundId.isEmpty());
+        return;
     }
+    // Nothing was fetched when the file was in the folder already.
+    if (!text.isEmpty())
+        emit statusText(text + QLatin1Char('.'));
+    txtVideoURL->clear();
+    txtvideotitle->clear();
+    foundId.clear();
+    foundPage.clear();
+    // A disabled button passes the keyboard on to whatever comes next in
+    // the window; the next step is another address.
+    if (bdownload->hasFocus())
+        txtVideoURL->setFocus(Qt::OtherFocusReason);
+    bdownload->setEnabled(false);
 }
 
 bool SinglePanel::eventFilter(QObject *watched, QEvent *event)

@@ -1,7 +1,7 @@
 #pragma once
 // The single download panel: one address checked by the engine and fetched
 // straight away, outside the queue.
-#include "frontend/DownloadArgs.h"
+#include "engine/EngineArgs.h"
 
 #include <QWidget>
 #include <functional>
@@ -41,24 +41,27 @@ public slots:
     void bffd1Click();
     void txtVideoURLKeyPress(QKeyEvent *event);
     void bdownloadClick();
-    void MMyYoutubeSingleEvent(int downloading, int Percent, const QString &Estado,
-                               const QString &Title, const QString &version);
+    // The driver's reports of the check and of the single download.
+    void checkFound(const QString &title, const QString &id);
+    void checkRefused(const QString &line);
+    // code: the stage code the bar shows; status: why a file was not normalised.
+    void MMyYoutubeSingleEvent(int code, const QString &status);
+    void singleEnded(bool ok, const QString &text);
 
 signals:
     // Text for the window's status label.
     void statusText(const QString &text);
-    // Why a check or download failed, as the engine said it.
+    // Why a download failed, as the engine said it.
     void engineProblem(const QString &line);
     // A check found no video; line is the engine's error line.
     void checkFailed(const QString &line);
-    // The end of a playlist listing hands its (empty) title to the search
-    // panel's address box.
-    void listingTitle(const QString &title);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The single download is under way (a queue row is not its business).
+    bool singleRunning() const;
     // What paste does besides taking the clipboard: the address is new, so
     // nothing found for an older one may be fetched.
     void forgetCheck();

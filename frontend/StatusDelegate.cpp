@@ -32,7 +32,8 @@ StatusLook statusLook(int code)
     }
     if (code >= StageCode::Paused)
         return {0.0f, QStringLiteral("Retry in ") + QueueRetry::timeLeft((code - StageCode::Paused) * 1000), false};
-    if (code > StageCode::Normalizing)
+    // 500 itself: the file waits for its turn at the normaliser.
+    if (code >= StageCode::Normalizing)
         return {float(code - StageCode::Normalizing) / 100.0f, QStringLiteral("Normalizing"), true};
     if (code == StageCode::Waiting)
         return {0.0f, QString(), true};

@@ -20,7 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     QString duration;
     durationFromEngine(line, &duration);
-    isListingErrorLine(line);
     RemExcessSpaces(line);
     return 0;
 }

@@ -11,10 +11,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(l.rows.isEmpty());
         return 0;
     }
-    const QByteArray saved = QueueFile::saveQueue(l.rows);
+    const auto kept = [](const ListVYKYTitem &rows) {
+        QVector<QueueFile::KeptRow> out;
+        for (const VYKYTitem &item : rows)
+            out.append({item, false, {}});
+        return out;
+    };
+    const QByteArray saved = QueueFile::saveQueue(kept(l.rows));
     const QueueFile::Loaded again = QueueFile::loadQueue(saved);
     FUZZ_CHECK(again.ok);
     FUZZ_CHECK(again.rows.size() == l.rows.size());
-    FUZZ_CHECK(QueueFile::saveQueue(again.rows) == saved);
+    FUZZ_CHECK(QueueFile::saveQueue(kept(again.rows)) == saved);
     return 0;
 }

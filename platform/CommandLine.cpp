@@ -117,3 +117,11 @@ QString CommandLine::quote(const QString &argument)
     out.append(QLatin1Char('"'));
     return out;
 }
+
+QString CommandLine::join(const QStringList &arguments)
+{
+    QString line;
+    for (const QString &a : arguments)
+        line += QLatin1Char(' ') + quote(a);
+    return line;
+}

@@ -18,4 +18,8 @@ QStringList split(const QString &commandLine);
 // including quotes, backslashes, blanks, leading dashes and non-ASCII.
 QString quote(const QString &argument);
 
+// The arguments as one text with an empty program name, so that
+// split(join(a)) == a.
+QString join(const QStringList &arguments);
+
 } // namespace CommandLine

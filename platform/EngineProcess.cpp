@@ -284,6 +284,16 @@ void EngineProcess::parseBlock(const LaunchPtr &launch, const QByteArray &block)
 void EngineProcess::onFinished(const LaunchPtr &launch, int exitCode, bool crashed)
 {
     launch->reaped = true;
+    if (launch->dropped) {
+        // A child (ffmpeg) may outlive the engine that was told to stop.
+        ::kill(-pid_t(launch->pid), SIGKILL);
+        unregisterGroup(pid_t(launch->pid));
+        m_retired.erase(std::remove(m_retired.begin(), m_retired.end(), launch), m_retired.end());
+        if (launch->process)
+            launch->process->deleteLater();
+        emit stopped();
+        return;
+    }
     unregisterGroup(pid_t(launch->pid));
     m_retired.erase(std::remove(m_retired.begin(), m_retired.end(), launch), m_retired.end());
     launch->exitCode = exitCode;

@@ -89,6 +89,10 @@ signals:
     void terminated(int exitCode, bool crashed);
     // The program was not found or could not be executed.
     void failedToStart(const QString &program, const QString &systemMessage);
+    // A launch stopped by closeApplication() or terminate() has ended: its
+    // leader was reaped and whatever was left of its group was killed, so
+    // nothing of it writes any more.
+    void stopped();
 
 private:
     struct Launch;

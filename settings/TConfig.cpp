@@ -1,6 +1,7 @@
 #include "settings/TConfig.h"
 
 #include "controls/AlertCaption.h"
+#include "engine/DownloadQueue.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -43,6 +44,8 @@ const QList<QPair<SiteAccess::Cookies, QString>> CookieSources{
     {SiteAccess::Cookies::Browser, QStringLiteral("browser")},
     {SiteAccess::Cookies::File, QStringLiteral("file")},
 };
+
+const QString AtOnceKey = QStringLiteral("Downloads/atOnce");
 
 QSettings userStore()
 {
@@ -135,7 +138,8 @@ TConfig::TConfig(QWidget *parent)
     layout->addSpacing(8);
     buildSiteAccess(layout);
     // Last in the Tab order, as it is last on screen.
-    setTabOrder(PauseSeconds, Button3);
+    setTabOrder(PauseSeconds, AtOnce);
+    setTabOrder(AtOnce, Button3);
     auto *saveRow = new QHBoxLayout;
     saveRow->addStretch();
     saveRow->addWidget(Button3);
@@ -202,6 +206,15 @@ void TConfig::buildSiteAccess(QVBoxLayout *layout)
     PauseSeconds->setAccessibleName(QStringLiteral("Pause between downloads, in seconds"));
     pauseLabel->setBuddy(PauseSeconds);
 
+    auto *atOnceLabel = boldLabel(QStringLiteral("Downloads at &once"), this);
+    AtOnce = new QSpinBox(this);
+    AtOnce->setObjectName(QStringLiteral("AtOnce"));
+    AtOnce->setRange(1, DownloadQueue::MaxAtOnce);
+    AtOnce->setValue(DownloadQueue::DefaultAtOnce);
+    AtOnce->setAccessibleName(QStringLiteral("Downloads at once"));
+    AtOnce->setToolTip(QStringLiteral("How many rows of the download list are fetched at the same time"));
+    atOnceLabel->setBuddy(AtOnce);
+
     auto *grid = new QGridLayout;
     grid->setColumnStretch(3, 1);
     grid->addWidget(cookiesLabel, 0, 0);
@@ -216,6 +229,8 @@ void TConfig::buildSiteAccess(QVBoxLayout *layout)
     grid->addWidget(risk, 3, 0, 1, 5);
     grid->addWidget(pauseLabel, 4, 0, 1, 2);
     grid->addWidget(PauseSeconds, 4, 2, 1, 1, Qt::AlignLeft);
+    grid->addWidget(atOnceLabel, 5, 0, 1, 2);
+    grid->addWidget(AtOnce, 5, 2, 1, 1, Qt::AlignLeft);
     layout->addLayout(grid);
 
     connect(CookieSource, &QComboBox::currentIndexChanged, this, &TConfig::showCookieSource);
@@ -261,9 +276,16 @@ ClipvaneSettings TConfig::loadcfg()
 {
     current = readCfgFile(cfgFilePath(), defaultDownloadFolder());
     Edit1->setText(current.pathdownload);
-    setSiteAccess(readSiteAccess(userStore()));
+    const QSettings store = userStore();
+    setSiteAccess(readSiteAccess(store));
+    // A number out of range is taken to the nearest one the box allows;
+    // anything else (a store edited by hand) leaves the default.
+    bool isNumber = false;
+    const int atOnce = store.value(AtOnceKey).toInt(&isNumber);
+    AtOnce->setValue(isNumber ? atOnce : DownloadQueue::DefaultAtOnce);
     emit settingsLoaded(current);
     emit siteAccessChanged(siteAccess());
+    emit downloadsAtOnceChanged(AtOnce->value());
     return current;
 }
 
@@ -282,9 +304,12 @@ bool TConfig::savecfg()
     // and are saved whatever becomes of it.
     QSettings store = userStore();
     writeSiteAccess(store, siteAccess());
+    store.setValue(AtOnceKey, AtOnce->value());
     store.sync();
-    if (store.status() == QSettings::NoError)
+    if (store.status() == QSettings::NoError) {
         emit siteAccessChanged(siteAccess());
+        emit downloadsAtOnceChanged(AtOnce->value());
+    }
     else if (error.isEmpty())
         error = SettingsStoreFailedText.arg(QDir::toNativeSeparators(store.fileName()));
     if (error.isEmpty())

@@ -82,6 +82,8 @@ signals:
     void pathdownloadChanged(const QString &folder);
     // The cookies and pause were loaded or saved.
     void siteAccessChanged(const SiteAccess &access);
+    // How many queue rows run at once (1 to 4) was loaded or saved.
+    void downloadsAtOnceChanged(int count);
     // A save failed; the text is what the error box shows.
     void saveFailed(const QString &message);
 
@@ -104,6 +106,7 @@ private:
     QLineEdit *CookieFile = nullptr;
     QPushButton *CookieFileButton = nullptr;
     QSpinBox *PauseSeconds = nullptr;
+    QSpinBox *AtOnce = nullptr;
     ClipvaneSettings current;
     SettingsProvider provider;
 };

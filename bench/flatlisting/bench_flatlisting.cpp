@@ -13,9 +13,9 @@
 // Printed for each: the time to the first line (entry), to the last, and the
 // requests the server saw. Aims for the new listing: first line within 2 s,
 // all within 4 s, at most 3 requests.
+#include "engine/EngineArgs.h"
 #include "engine/EngineWords.h"
 #include "engine/VYKYouTubeApi.h"
-#include "platform/CommandLine.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestMedia.h"
 
@@ -48,12 +48,10 @@ QStringList oldArguments(const QString &feed)
             "--yes-playlist"};
 }
 
-// The program's own listing of a whole playlist, as the driver words it (its
-// first word takes the program-name place, as in the driver).
+// The program's own listing of a whole playlist, as the driver words it.
 QStringList newArguments(const QString &feed)
 {
-    return CommandLine::split(EngineWords::queryPrefix() + EngineWords::FlatListing + CommandLine::quote(feed)
-                              + QLatin1Char(' ') + EngineWords::YesPlaylist);
+    return QueryArgs::listing(feed, true);
 }
 
 // A fresh server for one run, and the feed written with its address: each
@@ -115,16 +113,14 @@ Figures driverRun(const QString &site, int latencyMs, int entries)
         return f;
     VYKYouTubeApi api;
     QElapsedTimer clock;
-    api.MyYoutubeSearch = [&](const VYKYTitem &, bool fin) {
-        if (fin)
-            return;
+    QObject::connect(&api, &VYKYouTubeApi::searchEntry, [&]() {
         if (++f.lines == 1)
             f.firstS = clock.nsecsElapsed() / 1e9;
         if (f.lines == entries)
             f.allS = clock.nsecsElapsed() / 1e9;
-    };
+    });
     clock.start();
-    api.searchSinglePL(server.url(QStringLiteral("feed.xml")).toString(), true, true);
+    api.searchSinglePL(server.url(QStringLiteral("feed.xml")).toString(), true);
     if (!QTest::qWaitFor([&]() { return !api.busy(); }, 3600 * 1000))
         std::fprintf(stderr, "the listing did not end within an hour\n");
     f.requests = int(server.requests().size());

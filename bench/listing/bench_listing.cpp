@@ -171,10 +171,10 @@ Result bareRun(const QString &stampFile, int entries)
     VYKYouTubeApi api;
     int seen = 0;
     qint64 lastNs = 0;
-    api.MyYoutubeSearch = [&](const VYKYTitem &item, bool fin) {
-        if (!fin && !item.videoId.isEmpty() && ++seen == entries)
+    QObject::connect(&api, &VYKYouTubeApi::searchEntry, &api, [&](const VYKYTitem &item) {
+        if (!item.videoId.isEmpty() && ++seen == entries)
             lastNs = nowNs();
-    };
+    });
     StallMeter stall;
     stall.start();
     api.search(QStringLiteral("two words"), 100);

@@ -563,8 +563,6 @@ void TestTjoyButton::captionColoursStartAsFont()
     QCOMPARE(coloured.caption_colorup(), QColor(10, 20, 30));
     QCOMPARE(coloured.caption_colordown(), QColor(10, 20, 30));
     QCOMPARE(coloured.caption_colorover(), QColor(10, 20, 30));
-    QVERIFY(!coloured.MaskColor().isValid());
-    QCOMPARE(coloured.carga(), 0);
     QVERIFY(coloured.caption().isEmpty());
 }
 

@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "engine/SiteAddress.h"
-#include "frontend/DownloadArgs.h"
+#include "engine/EngineArgs.h"
 #include "platform/CommandLine.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestMedia.h"
@@ -47,6 +47,15 @@ DownloadChoice video(int format, int height)
 QStringList args(const QString &s)
 {
     return s.split(QLatin1Char('|'));
+}
+
+// The arguments were once made as one command-line text and split before
+// the engine ran; the strings below are what that made, with "@watch@" for
+// the site's watch address before the id. The vectors made now must be
+// exactly what those strings split into.
+QString oldForm(QString text)
+{
+    return text.replace(QStringLiteral("@watch@"), DownloadArgs::watchAddress(QString()));
 }
 
 } // namespace
@@ -105,12 +114,14 @@ private slots:
         result.videoId = id;
         result.webpage = page;
         const VYKYTitem item = makeQueueItem(result, audio(3), kFolder);
-        QCOMPARE(CommandLine::split(item.Sufijo).first(), fetched);
+        QCOMPARE(item.Sufijo.first(), fetched);
         QCOMPARE(item.webpage, page);
-        QVERIFY(DownloadArgs::isOwnArgumentString(item));
-        VYKYTitem tampered = item;
-        tampered.Sufijo += QStringLiteral(" --exec \"rm x\"");
-        QVERIFY(!DownloadArgs::isOwnArgumentString(tampered));
+        QVERIFY(DownloadArgs::isOwnArguments(item, item.Sufijo));
+        QVERIFY(!DownloadArgs::isOwnArguments(item, item.Sufijo + QStringList{"--exec", "rm x"}));
+        QStringList swapped = item.Sufijo;
+        swapped.first() = QStringLiteral("--exec=rm");
+        QVERIFY(!DownloadArgs::isOwnArguments(item, swapped));
+        QVERIFY(!DownloadArgs::isOwnArguments(item, {}));
     }
 
     void audioTable_data()
@@ -160,9 +171,9 @@ private slots:
         QFETCH(QStringList, argv);
         QFETCH(QString, label);
 
-        const QString s = argumentString(audio(entry), kId, kFolder);
-        QCOMPARE(s, expected);
-        QCOMPARE(CommandLine::split(s), QStringList{DownloadArgs::watchAddress(kId)} + argv);
+        const QStringList made = downloadArguments(audio(entry), kId, kFolder);
+        QCOMPARE(made, CommandLine::split(expected));
+        QCOMPARE(made, QStringList{DownloadArgs::watchAddress(kId)} + argv);
         QCOMPARE(DownloadArgs::audioLabel(entry), label);
     }
 
@@ -199,11 +210,10 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QString, size);
 
-        const QString s = argumentString(video(format, height), kId, kFolder);
-        QCOMPARE(s, address() + "  -f \"" + selection + "\"" + output());
-        QCOMPARE(CommandLine::split(s),
-                 QStringList({DownloadArgs::watchAddress(kId), "-f", selection, "-o",
-                              kFolder + "%(title)s.%(ext)s"}));
+        const QStringList made = downloadArguments(video(format, height), kId, kFolder);
+        QCOMPARE(made, CommandLine::split(address() + "  -f \"" + selection + "\"" + output()));
+        QCOMPARE(made, QStringList({DownloadArgs::watchAddress(kId), "-f", selection, "-o",
+                                    kFolder + "%(title)s.%(ext)s"}));
         QCOMPARE(DownloadArgs::videoLabel(format, height), label);
         QCOMPARE(DownloadArgs::heightFilter(height), size);
     }
@@ -213,71 +223,88 @@ private slots:
     {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("value");
+        // What the old text form made of entry 1 (MP3 320) and of MP4 720.
+        QTest::addColumn<QString>("oldAudio");
+        QTest::addColumn<QString>("oldVideo");
 
-        QTest::newRow("plain") << kFolder << kFolder + "%(title)s.%(ext)s";
-        QTest::newRow("blanks") << "/home/user/My Music/"
-                                << "/home/user/My Music/%(title)s.%(ext)s";
-        QTest::newRow("percent") << "/home/user/100% hits/"
-                                 << "/home/user/100%% hits/%(title)s.%(ext)s";
-        QTest::newRow("template in folder") << "/data/%(id)s/"
-                                            << "/data/%%(id)s/%(title)s.%(ext)s";
-        QTest::newRow("quotes") << "/home/user/say \"hi\" -x/"
-                                << "/home/user/say \"hi\" -x/%(title)s.%(ext)s";
-        QTest::newRow("quote and backslashes") << "/tmp/a\\\\\"b \\\"/"
-                                               << "/tmp/a\\\\\"b \\\"/%(title)s.%(ext)s";
-        QTest::newRow("windows") << "C:\\Users\\Ann Lee\\Music\\"
-                                 << "C:\\Users\\Ann Lee\\Music\\%(title)s.%(ext)s";
-        QTest::newRow("unicode") << "/home/ånn/Música €/" << "/home/ånn/Música €/%(title)s.%(ext)s";
+        const QString a = QStringLiteral(" @watch@dQw4w9WgXcQ --user-agent default -i --no-playlist --extract-audio --audio-format mp3 --audio-quality 320k  -o ");
+        const QString tags = QStringLiteral("  --embed-thumbnail --add-metadata --postprocessor-args \"-id3v2_version 3\"");
+        const QString v = QStringLiteral(" @watch@dQw4w9WgXcQ  -f \"bestvideo[ext=mp4][height<=720]+bestaudio[ext=m4a]/best[ext=mp4]/best\" -o ");
+        const auto row = [&](const char *name, const QString &folder, const QString &value, const QString &oldOutput) {
+            QTest::newRow(name) << folder << value << oldForm(a + oldOutput + tags) << oldForm(v + oldOutput);
+        };
+        row("plain", kFolder, kFolder + "%(title)s.%(ext)s",
+            "\"/home/user/Music/%(title)s.%(ext)s\"");
+        row("blanks", "/home/user/My Music/", "/home/user/My Music/%(title)s.%(ext)s",
+            "\"/home/user/My Music/%(title)s.%(ext)s\"");
+        row("percent", "/home/user/100% hits/", "/home/user/100%% hits/%(title)s.%(ext)s",
+            "\"/home/user/100%% hits/%(title)s.%(ext)s\"");
+        row("template in folder", "/data/%(id)s/", "/data/%%(id)s/%(title)s.%(ext)s",
+            "\"/data/%%(id)s/%(title)s.%(ext)s\"");
+        row("quotes", "/home/user/say \"hi\" -x/", "/home/user/say \"hi\" -x/%(title)s.%(ext)s",
+            "\"/home/user/say \\\"hi\\\" -x/%(title)s.%(ext)s\"");
+        row("quote and backslashes", "/tmp/a\\\\\"b \\\"/", "/tmp/a\\\\\"b \\\"/%(title)s.%(ext)s",
+            "\"/tmp/a\\\\\\\\\\\"b \\\\\\\"/%(title)s.%(ext)s\"");
+        row("windows", "C:\\Users\\Ann Lee\\Music\\", "C:\\Users\\Ann Lee\\Music\\%(title)s.%(ext)s",
+            "\"C:\\Users\\Ann Lee\\Music\\%(title)s.%(ext)s\"");
+        row("unicode", "/home/ånn/Música €/", "/home/ånn/Música €/%(title)s.%(ext)s",
+            "\"/home/ånn/Música €/%(title)s.%(ext)s\"");
     }
 
     void folderStaysOneArgument()
     {
         QFETCH(QString, folder);
         QFETCH(QString, value);
+        QFETCH(QString, oldAudio);
+        QFETCH(QString, oldVideo);
 
         for (int entry = 0; entry < 6; ++entry) {
-            const QStringList argv = CommandLine::split(argumentString(audio(entry), kId, folder));
-            const QStringList plain = CommandLine::split(argumentString(audio(entry), kId, kFolder));
+            const QStringList argv = downloadArguments(audio(entry), kId, folder);
+            const QStringList plain = downloadArguments(audio(entry), kId, kFolder);
             QCOMPARE(argv.size(), plain.size());
             const int o = int(argv.indexOf(QStringLiteral("-o")));
             QVERIFY(o > 0);
             QCOMPARE(argv.at(o + 1), value);
         }
-        const QStringList argv = CommandLine::split(argumentString(video(1, 2), kId, folder));
+        const QStringList argv = downloadArguments(video(1, 2), kId, folder);
         QCOMPARE(argv.size(), 5);
         QCOMPARE(argv.at(4), value);
-    }
-
-    void folderWithoutQuotesKeepsThePlainForm()
-    {
-        const QString folder = QStringLiteral("/home/user/My Music/");
-        QVERIFY(argumentString(audio(3), kId, folder)
-                    .contains(QStringLiteral(" -o \"/home/user/My Music/%(title)s.%(ext)s\"")));
+        QCOMPARE(downloadArguments(audio(1), kId, folder), CommandLine::split(oldAudio));
+        QCOMPARE(argv, CommandLine::split(oldVideo));
     }
 
     // Whatever the listing printed as an id stays inside the watch address.
     void hostileVideoId_data()
     {
         QTest::addColumn<QString>("id");
-        QTest::newRow("blank") << "abc def";
-        QTest::newRow("option") << "x --exec rm";
-        QTest::newRow("leading hyphen") << "-oxyz";
-        QTest::newRow("quotes") << "a\" --exec \"touch /tmp/p";
-        QTest::newRow("backslash quote") << "a\\\" -f \\\"b";
-        QTest::newRow("trailing backslashes") << "abc\\\\";
-        QTest::newRow("tab") << "a\tb";
-        QTest::newRow("empty") << "";
+        // The address as the old text form wrote it.
+        QTest::addColumn<QString>("oldAddress");
+        QTest::newRow("blank") << "abc def" << "\"@watch@abc def\"";
+        QTest::newRow("option") << "x --exec rm" << "\"@watch@x --exec rm\"";
+        QTest::newRow("leading hyphen") << "-oxyz" << "@watch@-oxyz";
+        QTest::newRow("quotes") << "a\" --exec \"touch /tmp/p" << "\"@watch@a\\\" --exec \\\"touch /tmp/p\"";
+        QTest::newRow("backslash quote") << "a\\\" -f \\\"b" << "\"@watch@a\\\\\\\" -f \\\\\\\"b\"";
+        QTest::newRow("trailing backslashes") << "abc\\\\" << "@watch@abc\\\\";
+        QTest::newRow("tab") << "a\tb" << "\"@watch@a\tb\"";
+        QTest::newRow("empty") << "" << "@watch@";
     }
 
     void hostileVideoId()
     {
         QFETCH(QString, id);
+        QFETCH(QString, oldAddress);
         for (const DownloadChoice &c : {audio(0), audio(5), video(2, 3)}) {
-            const QStringList argv = CommandLine::split(argumentString(c, id, kFolder));
-            const QStringList plain = CommandLine::split(argumentString(c, kId, kFolder));
+            const QStringList argv = downloadArguments(c, id, kFolder);
+            const QStringList plain = downloadArguments(c, kId, kFolder);
             QCOMPARE(argv.first(), DownloadArgs::watchAddress(id));
             QCOMPARE(argv.mid(1), plain.mid(1));
         }
+        const QString oldHighest = QStringLiteral(
+            " --user-agent default -i --no-playlist -f \"ba/b\" --extract-audio --audio-format mp3 "
+            "--audio-quality 0  -o \"/home/user/Music/%(title)s.%(ext)s\"  --embed-thumbnail "
+            "--add-metadata --postprocessor-args \"-id3v2_version 3\"");
+        QCOMPARE(downloadArguments(audio(0), id, kFolder),
+                 CommandLine::split(QLatin1Char(' ') + oldForm(oldAddress) + oldHighest));
     }
 
     void folderRefused_data()
@@ -305,8 +332,8 @@ private slots:
             QVERIFY(problem.contains(folder));
         // A refused folder never reaches an argument string, so nothing of
         // it can be queued or downloaded.
-        QCOMPARE(argumentString(audio(3), kId, folder).isEmpty(), refused);
-        QCOMPARE(argumentString(video(0, 0), kId, folder).isEmpty(), refused);
+        QCOMPARE(downloadArguments(audio(3), kId, folder).isEmpty(), refused);
+        QCOMPARE(downloadArguments(video(0, 0), kId, folder).isEmpty(), refused);
         VYKYTitem result;
         result.videoId = kId;
         QCOMPARE(makeQueueItem(result, audio(1), folder).Sufijo.isEmpty(), refused);
@@ -367,18 +394,18 @@ private slots:
         QCOMPARE(item.FormatVideo, formatVideo);
         QCOMPARE(item.SizeVideo, size);
         QCOMPARE(item.Normalize, normalize);
-        QVERIFY(item.Cover.isEmpty() && item.Prefijo.isEmpty() && item.CadenaYT.isEmpty());
-        QCOMPARE(item.Sufijo, argumentString(choice, kId, folder));
+        QVERIFY(item.Cover.isEmpty());
+        QCOMPARE(item.Sufijo, downloadArguments(choice, kId, folder));
         QCOMPARE(item.folder, folder);
         QVERIFY(item.errorText.isEmpty());
     }
 
     void highestAvailableIsTheHighest()
     {
-        const QString s = argumentString(audio(0, true), kId, kFolder);
+        const QStringList argv = downloadArguments(audio(0, true), kId, kFolder);
         // A page with no audio alone still gives its sound.
-        QVERIFY(s.contains(QStringLiteral(" -f \"ba/b\" ")));
-        QVERIFY(s.contains(QStringLiteral("--audio-quality 0 ")));
+        QCOMPARE(argv.at(argv.indexOf(QStringLiteral("-f")) + 1), QStringLiteral("ba/b"));
+        QCOMPARE(argv.at(argv.indexOf(QStringLiteral("--audio-quality")) + 1), QStringLiteral("0"));
         QCOMPARE(DownloadArgs::audioLabel(0), DownloadArgs::audioLabel(1));
     }
 
@@ -403,7 +430,7 @@ private slots:
         LocalHttpServer server(served);
         QVERIFY2(server.start(), qPrintable(server.errorString()));
 
-        QStringList argv = CommandLine::split(argumentString(audio(5), kId, folder));
+        QStringList argv = downloadArguments(audio(5), kId, folder);
         argv[0] = server.url(QStringLiteral("clip.mp3")).toString();
         QProcess run;
         run.setProcessChannelMode(QProcess::MergedChannels);
@@ -416,10 +443,10 @@ private slots:
 
     void outOfRangeGivesNothing()
     {
-        QVERIFY(argumentString(audio(6), kId, kFolder).isEmpty());
-        QVERIFY(argumentString(audio(-1), kId, kFolder).isEmpty());
-        QVERIFY(argumentString(video(3, 0), kId, kFolder).isEmpty());
-        QVERIFY(argumentString(video(0, 7), kId, kFolder).isEmpty());
+        QVERIFY(downloadArguments(audio(6), kId, kFolder).isEmpty());
+        QVERIFY(downloadArguments(audio(-1), kId, kFolder).isEmpty());
+        QVERIFY(downloadArguments(video(3, 0), kId, kFolder).isEmpty());
+        QVERIFY(downloadArguments(video(0, 7), kId, kFolder).isEmpty());
     }
 };
 

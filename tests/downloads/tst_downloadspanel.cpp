@@ -9,8 +9,9 @@
 
 #include "controls/NamedStyle.h"
 #include "controls/TjoyButton.h"
-#include "engine/VYKYouTubeApi.h"
-#include "frontend/DownloadArgs.h"
+#include "engine/DownloadQueue.h"
+#include "engine/EngineArgs.h"
+#include "engine/EngineLaunch.h"
 #include "frontend/DownloadListModel.h"
 #include "frontend/DownloadsPanel.h"
 #include "frontend/StatusDelegate.h"
@@ -31,22 +32,51 @@ VYKYTitem queued(const QString &title, int code = 0, bool downloaded = false)
     return item;
 }
 
-// Row i shows item i: same count, same titles in the same order.
-void verifyRowsFollowTheQueue(const DownloadsPanel &panel, const VYKYouTubeApi &driver)
+// A queue whose engine waits until it is stopped: a started row runs for
+// as long as the test needs it to.
+struct Queue : DownloadQueue {
+    Queue()
+        : DownloadQueue([] {
+              EngineLaunch launch;
+              launch.program = QStringLiteral("/bin/sh");
+              launch.leading = {QStringLiteral("-c"), QStringLiteral("exec sleep 60"), QStringLiteral("engine")};
+              return launch;
+          })
+    {
+    }
+    ~Queue() override
+    {
+        QSignalSpy ended(this, &DownloadQueue::ended);
+        if (isRunning()) {
+            stop();
+            ended.wait(10000);
+        }
+    }
+    // Starts the waiting rows, atOnce of them running.
+    bool run(int atOnce)
+    {
+        setAtOnce(atOnce);
+        return start() && QTest::qWaitFor([this, atOnce] { return activeCount() == atOnce; }, 10000);
+    }
+};
+
+// Row i shows download i: same count, same titles in the same order.
+void verifyRowsFollowTheQueue(const DownloadsPanel &panel, const DownloadQueue &queue)
 {
     const DownloadListModel *model = panel.model();
-    QCOMPARE(model->rowCount(), int(driver.DownloadList.size()));
-    QCOMPARE(panel.Dview->model()->rowCount(), int(driver.DownloadList.size()));
-    for (int i = 0; i < driver.DownloadList.size(); ++i)
-        QCOMPARE(model->index(i, DownloadListModel::Title).data().toString(),
-                 driver.DownloadList.at(i).title);
+    QCOMPARE(model->rowCount(), queue.count());
+    QCOMPARE(panel.Dview->model()->rowCount(), queue.count());
+    for (int i = 0; i < queue.count(); ++i) {
+        QCOMPARE(model->index(i, DownloadListModel::Title).data().toString(), queue.at(i)->item().title);
+        QCOMPARE(model->index(i, 0).data(DownloadListModel::IdRole).value<quint64>(), queue.at(i)->id());
+    }
 }
 
-QStringList titles(const VYKYouTubeApi &driver)
+QStringList titles(const DownloadQueue &queue)
 {
     QStringList list;
-    for (const VYKYTitem &item : driver.DownloadList)
-        list << item.title;
+    for (const Download *d : queue.rows())
+        list << d->item().title;
     return list;
 }
 
@@ -57,8 +87,8 @@ class tst_downloadspanel : public QObject {
 private slots:
     void columns()
     {
-        VYKYouTubeApi driver;
-        DownloadsPanel panel(&driver);
+        Queue queue;
+        DownloadsPanel panel(&queue);
         const QStringList captions = {"Title", "Duration", "Type", "Quality",
                                       "Normalize", "Cover", "Status"};
         const int widths[] = {570, 60, 45, 55, 70, 0, 185};
@@ -83,8 +113,8 @@ private slots:
 
     void appendedRowsShowTheirItems()
     {
-        VYKYouTubeApi driver;
-        DownloadsPanel panel(&driver);
+        Queue queue;
+        DownloadsPanel panel(&queue);
         VYKYTitem result;
         result.title = QStringLiteral("Clip");
         result.duration = QStringLiteral("0:03:33");
@@ -98,10 +128,8 @@ private slots:
         video.heightEntry = 2;
 
         QCOMPARE(panel.appendItem(makeQueueItem(result, audio, "/m/")), 0);
-        QCOMPARE(driver.DownloadItemsCount, 0);
         QCOMPARE(panel.appendItem(makeQueueItem(result, video, "/m/")), 1);
-        QCOMPARE(driver.DownloadItemsCount, 1);
-        verifyRowsFollowTheQueue(panel, driver);
+        verifyRowsFollowTheQueue(panel, queue);
 
         auto cell = [&panel](int row, int column) {
             return panel.model()->index(row, column).data().toString();
@@ -134,31 +162,28 @@ private slots:
     {
         QFETCH(int, index);
         QFETCH(QStringList, left);
-        VYKYouTubeApi driver;
-        DownloadsPanel panel(&driver);
+        Queue queue;
+        DownloadsPanel panel(&queue);
         for (const char *t : {"a", "b", "c"})
             panel.appendItem(queued(t));
-        driver.downloaded = 1;
 
         panel.RemoveItemAt(index);
-        QCOMPARE(titles(driver), left);
-        verifyRowsFollowTheQueue(panel, driver);
-        QCOMPARE(driver.DownloadItemsCount, 2); // left as it was
-        QCOMPARE(driver.downloaded, 1);
+        QCOMPARE(titles(queue), left);
+        verifyRowsFollowTheQueue(panel, queue);
     }
 
     void removeItemRemovesTheSelectedRow()
     {
-        VYKYouTubeApi driver;
-        DownloadsPanel panel(&driver);
+        Queue queue;
+        DownloadsPanel panel(&queue);
         for (const char *t : {"a", "b", "c"})
             panel.appendItem(queued(t));
         panel.Dview->setCurrentIndex(panel.model()->index(1, 0));
         panel.DescargasPopupPopup();
         QVERIFY(panel.RemoveItem1->isEnabled());
         panel.RemoveItem1->trigger();
-        QCOMPARE(titles(driver), QStringList({"a", "c"}));
-        verifyRowsFollowTheQueue(panel, driver);
+        QCOMPARE(titles(queue), QStringList({"a", "c"}));
+        verifyRowsFollowTheQueue(panel, queue);
     }
 
     void clearDownloaded_data()
@@ -177,93 +202,105 @@ private slots:
     {
         QFETCH(QVector<bool>, done);
         QFETCH(QStringList, left);
-        VYKYouTubeApi driver;
-        DownloadsPanel panel(&driver);
+        Queue queue;
+        DownloadsPanel panel(&queue);
         for (int i = 0; i < done.size(); ++i)
             panel.appendItem(queued(QString::number(i), done[i] ? 100 : 0, done[i]));
 
         panel.bcleardownloadedClick();
-        QCOMPARE(titles(driver), left);
-        verifyRowsFollowTheQueue(panel, driver);
-        if (!done.isEmpty())
-            QCOMPARE(driver.DownloadItemsCount, left.size());
+        QCOMPARE(titles(queue), left);
+        verifyRowsFollowTheQueue(panel, queue);
     }
 
     void clearingWaitsForTheQueue()
     {
-        VYKYouTubeApi driver;
-        DownloadsPanel panel(&driver);
+        Queue queue;
+        DownloadsPanel panel(&queue);
         panel.appendItem(queued("a", 100, true));
         panel.appendItem(queued("b"));
-        driver.getdownloadproccess = true;
+        QVERIFY(queue.run(1));
         panel.bcleardownloadedClick();
         panel.bclearallClick();
-        QCOMPARE(titles(driver), QStringList({"a", "b"}));
-        verifyRowsFollowTheQueue(panel, driver);
+        QCOMPARE(titles(queue), QStringList({"a", "b"}));
+        verifyRowsFollowTheQueue(panel, queue);
 
-        driver.getdownloadproccess = false;
-        driver.downloaded = 2;
+        QSignalSpy ended(&queue, &DownloadQueue::ended);
+        queue.stop();
+        QVERIFY(ended.wait(10000));
         panel.bclearallClick();
-        QVERIFY(driver.DownloadList.isEmpty());
-        QCOMPARE(driver.downloaded, 0);
-        QCOMPARE(driver.DownloadItemsCount, 1); // ClearAll leaves the counter
-        verifyRowsFollowTheQueue(panel, driver);
+        QCOMPARE(queue.count(), 0);
+        verifyRowsFollowTheQueue(panel, queue);
     }
 
     void popupRules_data()
     {
-        QTest::addColumn<int>("rows");
-        QTest::addColumn<int>("selected"); // -1: none
-        QTest::addColumn<int>("code");     // of the selected row
-        QTest::addColumn<int>("queueRow"); // the row the queue fetches; -1: no queue runs
-        QTest::addColumn<bool>("otherRun"); // a search or check runs
+        QTest::addColumn<QVector<int>>("codes"); // each row's code when the queue starts
+        QTest::addColumn<int>("atOnce");          // 0: the queue does not run
+        QTest::addColumn<int>("selected");        // -1: none
         QTest::addColumn<bool>("cancel");
         QTest::addColumn<bool>("remove");
 
-        QTest::newRow("no rows") << 0 << -1 << 0 << -1 << false << false << false;
-        QTest::newRow("no rows, search runs") << 0 << -1 << 0 << -1 << true << false << false;
-        QTest::newRow("none selected") << 3 << -1 << 0 << -1 << false << false << false;
-        QTest::newRow("none selected, queue runs") << 3 << -1 << 0 << 1 << false << false << false;
-        QTest::newRow("waiting, idle") << 3 << 1 << 0 << -1 << false << false << true;
-        QTest::newRow("finished, idle") << 3 << 2 << 100 << -1 << false << false << true;
-        QTest::newRow("not normalised, idle") << 3 << 0 << 710 << -1 << false << false << true;
-        QTest::newRow("failed, idle") << 3 << 1 << 700 << -1 << false << false << true;
-        QTest::newRow("stopped half way, idle") << 3 << 1 << 45 << -1 << false << false << true;
-        QTest::newRow("the running row") << 3 << 1 << 45 << 1 << false << true << true;
-        QTest::newRow("finished above the running row") << 3 << 0 << 100 << 1 << false << false << true;
-        QTest::newRow("waiting below the running row") << 3 << 2 << 0 << 1 << false << false << true;
-        QTest::newRow("waiting, search runs") << 3 << 1 << 0 << -1 << true << false << true;
+        const QVector<int> waiting{0, 0, 0};
+        QTest::newRow("no rows") << QVector<int>{} << 0 << -1 << false << false;
+        QTest::newRow("none selected") << waiting << 0 << -1 << false << false;
+        QTest::newRow("none selected, queue runs") << waiting << 1 << -1 << false << false;
+        QTest::newRow("waiting, idle") << waiting << 0 << 1 << false << true;
+        QTest::newRow("finished, idle") << QVector<int>{0, 0, 100} << 0 << 2 << false << true;
+        QTest::newRow("not normalised, idle") << QVector<int>{710, 0, 0} << 0 << 0 << false << true;
+        QTest::newRow("failed, idle") << QVector<int>{0, 700, 0} << 0 << 1 << false << true;
+        QTest::newRow("stopped half way, idle") << QVector<int>{0, 45, 0} << 0 << 1 << false << true;
+        // Rows above are finished, so the queue's next row is row 1.
+        QTest::newRow("the running row") << QVector<int>{100, 0, 0} << 1 << 1 << true << true;
+        QTest::newRow("finished above the running row") << QVector<int>{100, 0, 0} << 1 << 0 << false << true;
+        QTest::newRow("waiting below the running row") << QVector<int>{100, 0, 0} << 1 << 2 << false << true;
+        // Several at once: each running row has its own Cancel.
+        QTest::newRow("first of two running") << waiting << 2 << 0 << true << true;
+        QTest::newRow("second of two running") << waiting << 2 << 1 << true << true;
+        QTest::newRow("waiting below two running") << waiting << 2 << 2 << false << true;
     }
 
     void popupRules()
     {
-        QFETCH(int, rows);
+        QFETCH(QVector<int>, codes);
+        QFETCH(int, atOnce);
         QFETCH(int, selected);
-        QFETCH(int, code);
-        QFETCH(int, queueRow);
-        QFETCH(bool, otherRun);
         QFETCH(bool, cancel);
         QFETCH(bool, remove);
 
-        VYKYouTubeApi driver;
-        DownloadsPanel panel(&driver);
-        for (int i = 0; i < rows; ++i)
-            panel.appendItem(queued(QString::number(i)));
-        if (selected >= 0) {
-            driver.DownloadList[selected].percentaje = code;
+        Queue queue;
+        DownloadsPanel panel(&queue);
+        for (int i = 0; i < codes.size(); ++i)
+            panel.appendItem(queued(QString::number(i), codes[i], codes[i] == 100));
+        if (atOnce > 0)
+            QVERIFY(queue.run(atOnce));
+        if (selected >= 0)
             panel.Dview->setCurrentIndex(panel.model()->index(selected, 0));
-        }
-        driver.running = queueRow >= 0 || otherRun;
-        driver.getdownloadproccess = queueRow >= 0;
-        driver.getfilenameproccess = otherRun;
-        driver.downloaded = qMax(0, queueRow);
 
         panel.DescargasPopupPopup();
         QCOMPARE(panel.CancelDownload1->isEnabled(), cancel);
         QCOMPARE(panel.RemoveItem1->isEnabled(), remove);
-        driver.running = false;
-        driver.getdownloadproccess = false;
-        driver.getfilenameproccess = false;
+    }
+
+    // Cancel on one running row stops that row alone: it waits again and
+    // the other goes on.
+    void cancelStopsOnlyItsRow()
+    {
+        Queue queue;
+        DownloadsPanel panel(&queue);
+        for (const char *t : {"a", "b", "c"})
+            panel.appendItem(queued(t));
+        QVERIFY(queue.run(2));
+        QSignalSpy canceled(queue.at(1), &Download::canceled);
+        panel.Dview->setCurrentIndex(panel.model()->index(1, 0));
+        panel.DescargasPopupPopup();
+        panel.CancelDownload1->trigger();
+        QVERIFY(canceled.wait(10000));
+        QCOMPARE(queue.at(1)->stage(), Download::Stage::Waiting);
+        QVERIFY(!queue.at(1)->engineRunning());
+        QVERIFY(queue.at(0)->engineRunning());
+        QVERIFY(queue.isRunning());
+        panel.DescargasPopupPopup();
+        QVERIFY(!panel.CancelDownload1->isEnabled());
     }
 
     // A failed row whose failure has a remedy offers it in its menu, under
@@ -297,12 +334,12 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(int, remedy);
 
-        VYKYouTubeApi driver;
-        DownloadsPanel panel(&driver);
+        Queue queue;
+        DownloadsPanel panel(&queue);
         panel.appendItem(queued(QStringLiteral("first")));
-        panel.appendItem(queued(QStringLiteral("second")));
-        driver.DownloadList[1].percentaje = code;
-        driver.DownloadList[1].errorText = errorText;
+        VYKYTitem second = queued(QStringLiteral("second"), code, code == 100);
+        second.errorText = errorText;
+        panel.appendItem(second);
         QList<int> asked;
         connect(&panel, &DownloadsPanel::remedyRequested, this,
                 [&](EngineErrorText::Remedy r) { asked << int(r); });
@@ -323,8 +360,8 @@ private slots:
 
     void rightClickOpensTheMenuForTheRowUnderThePointer()
     {
-        VYKYouTubeApi driver;
-        DownloadsPanel panel(&driver);
+        Queue queue;
+        DownloadsPanel panel(&queue);
         panel.appendItem(queued("waiting"));
         panel.appendItem(queued("started", 45));
         panel.resize(1010, 300);
@@ -343,27 +380,41 @@ private slots:
         panel.DescargasPopup->hide();
     }
 
+    // A download's change redraws its own row, found by its id also after
+    // a row above it went.
     void queueEventRedrawsItsRow()
     {
-        VYKYouTubeApi driver;
-        DownloadsPanel panel(&driver);
-        for (const char *t : {"a", "b"})
-            panel.appendItem(queued(t));
+        Queue queue;
+        DownloadsPanel panel(&queue);
+        panel.appendItem(queued("a"));
+        panel.appendItem(queued("b", 700));
+        panel.appendItem(queued("c"));
         QSignalSpy spy(panel.model(), &QAbstractItemModel::dataChanged);
-        driver.DownloadList[1].percentaje = 45;
-        panel.updateRow(1, 45);
+        Download *b = queue.at(1);
+        b->makeWaiting();
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).toModelIndex().row(), 1);
+        QCOMPARE(spy.at(0).at(1).toModelIndex().row(), 1);
         QCOMPARE(spy.at(0).at(1).toModelIndex().column(), DownloadListModel::Status);
-        panel.updateRow(2, 10); // no such row: nothing to redraw
-        panel.updateRow(-1, 10);
-        QCOMPARE(spy.count(), 1);
+        QCOMPARE(panel.model()->index(1, DownloadListModel::Status).data(DownloadListModel::StatusCodeRole).toInt(),
+                 0);
+
+        panel.RemoveItemAt(0);
+        spy.clear();
+        b->pauseBeforeRetry(5000); // does nothing: the row is not failed
+        QCOMPARE(spy.count(), 0);
+        QVERIFY(queue.run(1));
+        QVERIFY(!spy.isEmpty());
+        for (const QList<QVariant> &change : std::as_const(spy))
+            QCOMPARE(change.at(0).toModelIndex().row(), 0);
+        QVERIFY(panel.model()->index(0, DownloadListModel::Status).data(DownloadListModel::StatusCodeRole).toInt()
+                < StageCode::Done);
     }
 
     void startSwitch()
     {
-        VYKYouTubeApi driver;
-        DownloadsPanel panel(&driver);
+        Queue queue;
+        DownloadsPanel panel(&queue);
         panel.resize(1010, 400);
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
@@ -385,9 +436,12 @@ private slots:
     void goToSearch()
     {
         QFETCH(bool, queueRuns);
-        VYKYouTubeApi driver;
-        driver.getdownloadproccess = queueRuns;
-        DownloadsPanel panel(&driver);
+        Queue queue;
+        DownloadsPanel panel(&queue);
+        if (queueRuns) {
+            panel.appendItem(queued("a"));
+            QVERIFY(queue.run(1));
+        }
         QSignalSpy spy(&panel, &DownloadsPanel::searchTabRequested);
         QString boxText;
         QTimer::singleShot(0, this, [&boxText] {
@@ -415,12 +469,12 @@ private slots:
     void screenshot()
     {
         QFETCH(QString, look);
-        VYKYouTubeApi driver;
+        Queue queue;
         QWidget window;
         window.setWindowTitle(QStringLiteral("downloads panel"));
         if (!look.isEmpty())
             QVERIFY(applyNamedStyle(look, &window));
-        auto *panel = new DownloadsPanel(&driver, &window);
+        auto *panel = new DownloadsPanel(&queue, &window);
         panel->delegate()->setStyledBars(!look.isEmpty());
         auto *layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);

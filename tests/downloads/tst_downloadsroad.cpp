@@ -1,11 +1,13 @@
 // The downloads tab driving the real driver, with the fake engine replaying
-// recorded runs: rows follow the queue events to their last state.
+// recorded runs: rows follow the queue's changes to their last state, two
+// running at once.
 #include <QtTest>
 #include <QAction>
 
+#include "engine/DownloadQueue.h"
 #include "engine/EngineWords.h"
 #include "engine/VYKYouTubeApi.h"
-#include "frontend/DownloadArgs.h"
+#include "engine/EngineArgs.h"
 #include "frontend/DownloadListModel.h"
 #include "frontend/DownloadsPanel.h"
 #include "frontend/StatusDelegate.h"
@@ -48,23 +50,24 @@ private slots:
                                            QStringLiteral("download-404.out"), 1)});
 
         VYKYouTubeApi driver;
-        DownloadsPanel panel(&driver);
-        QMap<int, QList<int>> drawn; // row -> code shown after each queue event
-        driver.MyYoutubeEvent = [&](int downloading, int Percent, const QString &,
-                                    const QString &, const QString &) {
-            if (downloading < 0)
-                return;
-            panel.updateRow(downloading, Percent);
-            drawn[downloading] << codeAt(panel, downloading);
-        };
+        DownloadsPanel panel(driver.DownloadList);
+        QMap<int, QList<int>> drawn; // row -> code shown after each change of it
+        connect(panel.model(), &QAbstractItemModel::dataChanged, this,
+                [&](const QModelIndex &from, const QModelIndex &to) {
+                    for (int row = from.row(); row <= to.row(); ++row)
+                        drawn[row] << codeAt(panel, row);
+                });
+        QSignalSpy ended(driver.DownloadList, &DownloadQueue::ended);
         panel.appendItem(queued(QStringLiteral("good")));
         panel.appendItem(queued(QStringLiteral("gone")));
         panel.appendItem(queued(QStringLiteral("good")));
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
 
-        driver.downloadall();
-        QTRY_VERIFY_WITH_TIMEOUT(!driver.getdownloadproccess && !driver.busy(), 30000);
+        QCOMPARE(driver.DownloadList->atOnce(), 2);
+        QVERIFY(driver.downloadall());
+        QVERIFY(ended.wait(30000));
+        QVERIFY(!driver.DownloadList->isRunning());
 
         // Each row went through the stages the engine printed and ended as
         // the run ended; row i kept showing item i throughout.
@@ -86,19 +89,24 @@ private slots:
         QVERIFY2(tip.startsWith(QStringLiteral("ERROR:")) && tip.contains(QStringLiteral("404")),
                  qPrintable(tip));
 
-        // The engine got each item's arguments, as the MP3 128 choice writes them.
-        const QList<QStringList> runs = fake.recordedArguments();
-        QCOMPARE(runs.size(), 3);
-        const QStringList ids{"good", "gone", "good"};
-        for (int i = 0; i < 3; ++i) {
-            const QStringList expected{EngineWords::IgnoreConfig, DownloadArgs::watchAddress(ids.at(i)),
+        // The engine got each item's arguments, as the MP3 128 choice writes
+        // them (two rows start together, in either order).
+        QStringList runs;
+        for (const QStringList &run : fake.recordedArguments())
+            runs << run.join(QLatin1Char('\n'));
+        QStringList expected;
+        for (const QString &id : {"good", "gone", "good"}) {
+            const QStringList arguments{EngineWords::IgnoreConfig, DownloadArgs::watchAddress(id),
                                        "--user-agent", "default", "-i", "--no-playlist",
                                        "--extract-audio", "--audio-format", "mp3", "--audio-quality", "128k",
                                        "-o", "/home/user/Music/%(title)s.%(ext)s",
                                        "--embed-thumbnail", "--add-metadata",
                                        "--postprocessor-args", "-id3v2_version 3"};
-            QCOMPARE(runs.at(i), expected);
+            expected << arguments.join(QLatin1Char('\n'));
         }
+        runs.sort();
+        expected.sort();
+        QCOMPARE(runs, expected);
 
         // Nothing runs: a failed or a finished row may go, and neither offers
         // a cancel; the failed one may be tried again.
@@ -116,17 +124,17 @@ private slots:
         // A new start tries the failed row again, and only it.
         fake.clearRecords();
         drawn.clear();
-        driver.downloadall();
-        QTRY_VERIFY_WITH_TIMEOUT(!driver.getdownloadproccess && !driver.busy(), 30000);
+        QVERIFY(driver.downloadall());
+        QVERIFY(ended.wait(30000));
         QCOMPARE(fake.recordedArguments().size(), 1);
         QCOMPARE(drawn.keys(), QList<int>{1});
         QCOMPARE(codeAt(panel, 1), StageCode::Failed);
 
         // Clearing the downloaded rows leaves the failed one, at row 0.
         panel.bcleardownloadedClick();
-        QCOMPARE(driver.DownloadList.size(), 1);
+        QCOMPARE(driver.DownloadList->count(), 1);
         QCOMPARE(panel.model()->rowCount(), 1);
-        QCOMPARE(driver.DownloadList.at(0).videoId, QStringLiteral("gone"));
+        QCOMPARE(driver.DownloadList->at(0)->item().videoId, QStringLiteral("gone"));
         QCOMPARE(codeAt(panel, 0), StageCode::Failed);
     }
 };

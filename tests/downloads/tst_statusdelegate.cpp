@@ -4,6 +4,7 @@
 #include <QStyleFactory>
 #include <QTreeView>
 
+#include "engine/DownloadQueue.h"
 #include "engine/VYKYouTubeApi.h"
 #include "frontend/DownloadListModel.h"
 #include "frontend/StatusDelegate.h"
@@ -49,10 +50,33 @@ class tst_statusdelegate : public QObject {
     QTreeView *view = nullptr;
     StatusDelegate *delegate = nullptr;
 
+    // The list's one row, made anew in the state code tells.
+    void showRow(int code, const QString &errorText = QString())
+    {
+        VYKYTitem item;
+        item.title = QStringLiteral("row");
+        item.errorText = errorText;
+        item.Downloaded = code == StageCode::Done;
+        if (code >= StageCode::Paused) {
+            // Waiting for its next try: a failed row the queue holds back.
+            item.percentaje = StageCode::Failed;
+            driver.DownloadList->clearAll();
+            driver.DownloadList->add(item);
+            driver.DownloadList->at(0)->pauseBeforeRetry((code - StageCode::Paused) * 1000);
+        } else {
+            item.percentaje = code;
+            driver.DownloadList->clearAll();
+            driver.DownloadList->add(item);
+        }
+        QCOMPARE(model->rowCount(), 1);
+        QCOMPARE(model->index(0, DownloadListModel::Status).data(DownloadListModel::StatusCodeRole).toInt(),
+                 code);
+    }
+
     // Paints the status cell of one row with `code` into a fresh image.
     QImage paintCell(int code, const QSize &size = QSize(185, 20))
     {
-        driver.DownloadList[0].percentaje = code;
+        showRow(code);
         QImage image(size, QImage::Format_ARGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
@@ -69,10 +93,7 @@ class tst_statusdelegate : public QObject {
 private slots:
     void initTestCase()
     {
-        VYKYTitem item;
-        item.title = QStringLiteral("row");
-        driver.DownloadList.append(item);
-        model = new DownloadListModel(&driver, this);
+        model = new DownloadListModel(driver.DownloadList, this);
         view = new QTreeView;
         view->setModel(model);
         delegate = new StatusDelegate(view);
@@ -272,17 +293,16 @@ private slots:
         QFETCH(int, code);
         QFETCH(bool, shown);
         QFETCH(bool, advised);
-        driver.DownloadList[0].percentaje = code;
-        driver.DownloadList[0].errorText = QStringLiteral("ERROR: [generic] Requested format is not available");
+        const QString error = QStringLiteral("ERROR: [generic] Requested format is not available");
+        showRow(code, error);
         const QString advice = QStringLiteral("The chosen quality is not available for this video. Choose another "
                                               "quality (or \"Best\") and add the video again.\n\n");
         for (int column = 0; column < DownloadListModel::ColumnCount; ++column) {
             const QVariant tip = model->index(0, column).data(Qt::ToolTipRole);
             QCOMPARE(tip.isValid(), shown);
             if (shown)
-                QCOMPARE(tip.toString(), (advised ? advice : QString()) + driver.DownloadList[0].errorText);
+                QCOMPARE(tip.toString(), (advised ? advice : QString()) + error);
         }
-        driver.DownloadList[0].errorText.clear();
     }
 };
 

@@ -12,14 +12,14 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     if (args.size() != 2)
         return 2;
-    ListVYKYTitem lists[2];
+    QVector<QueueFile::KeptRow> lists[2];
     for (int n = 0; n < 2; ++n) {
         // Large enough that a write takes several system calls.
         for (int i = 0; i < 200 * (n + 1); ++i) {
-            VYKYTitem item;
-            item.title = QStringLiteral("List %1 row %2 ").arg(n).arg(i) + QString(100, QLatin1Char('x'));
-            item.Sufijo = QStringLiteral(" https://example.org/%1").arg(i);
-            lists[n].append(item);
+            QueueFile::KeptRow row;
+            row.item.title = QStringLiteral("List %1 row %2 ").arg(n).arg(i) + QString(100, QLatin1Char('x'));
+            row.item.Sufijo = QStringList{QStringLiteral("https://example.org/%1").arg(i)};
+            lists[n].append(row);
         }
     }
     const QByteArray bytes[2] = {QueueFile::saveQueue(lists[0]), QueueFile::saveQueue(lists[1])};

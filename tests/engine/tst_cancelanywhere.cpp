@@ -1,13 +1,16 @@
-// Cancel at random points of a queue item's run (progress, extraction,
-// tags, cover) with the fake engine at a steady pace: afterwards no engine
-// process of ours runs, the item is back to waiting and not shown as done,
-// and the next start runs it to the end.
+// Cancel at random points of a queue row's run (progress, extraction,
+// tags, cover) with the fake engine at a steady pace: the cancel completes,
+// afterwards no engine process of ours runs, the row is back to waiting and
+// not shown as done, the queue has ended, and the next start runs it to the
+// end.
+#include "engine/DownloadQueue.h"
 #include "engine/VYKYouTubeApi.h"
 #include "support/FakeEngineDir.h"
 #include "support/ProcessProbe.h"
 
 #include <QJsonObject>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QtTest>
 
 class tst_cancelanywhere : public QObject {
@@ -29,12 +32,21 @@ private slots:
         engine.setRules({rule});
 
         VYKYouTubeApi api;
+        DownloadQueue &queue = *api.DownloadList;
         VYKYTitem item;
         item.title = QStringLiteral("t");
-        item.Sufijo = QStringLiteral(" http://127.0.0.1:9/watch?v=x --extract-audio");
-        api.DownloadList = {item};
+        item.Sufijo = QStringList{QStringLiteral("http://127.0.0.1:9/watch?v=x"), QStringLiteral("--extract-audio")};
+        quint64 id = 0;
         QList<int> seen;
-        api.MyYoutubeEvent = [&](int, int p, const QString &, const QString &, const QString &) { seen << p; };
+        // A row that ended before the cancel point is taken away and queued
+        // afresh, waiting.
+        const auto addRow = [&] {
+            id = queue.add(item);
+            QObject::connect(queue.find(id), &Download::changed, &queue, [&, d = queue.find(id)] {
+                seen << d->item().percentaje;
+            });
+        };
+        addRow();
 
         const quint32 seed = QRandomGenerator::global()->generate();
         QRandomGenerator random(seed);
@@ -42,31 +54,42 @@ private slots:
         int cancelled = 0;
         QSet<int> stagesCancelled;
         for (int i = 0; i < Points; ++i) {
+            const QString where = QStringLiteral("seed %1, point %2").arg(seed).arg(i);
             QFile::remove(pidFile);
             seen.clear();
-            api.downloadall();
-            QVERIFY(api.busy());
+            QVERIFY(api.downloadall());
+            Download *d = queue.find(id);
+            QVERIFY(d->engineRunning());
             const QList<qint64> pids = ProcessProbe::waitForPidFile(pidFile);
             QCOMPARE(pids.size(), 2);
             QTest::qWait(int(random.bounded(0, 400)));
-            if (!api.busy()) {
-                // The run ended first: nothing to cancel; the item waits again.
-                QCOMPARE(api.DownloadList.at(0).percentaje, 100);
-                api.DownloadList[0].Downloaded = false;
-                api.DownloadList[0].percentaje = 0;
+            if (!d->engineRunning()) {
+                // The run ended first: nothing to cancel.
+                QCOMPARE(d->stage(), Download::Stage::Finished);
+                QCOMPARE(d->item().percentaje, 100);
+                QTRY_VERIFY(!queue.isRunning());
+                queue.remove(id);
+                addRow();
                 continue;
             }
             ++cancelled;
             stagesCancelled << (seen.isEmpty() ? 0 : seen.last());
-            api.cancelar();
-            QVERIFY2(!api.busy(), qPrintable(QStringLiteral("seed %1, point %2").arg(seed).arg(i)));
-            QCOMPARE(api.DownloadList.at(0).percentaje, 0);
-            QVERIFY(!api.DownloadList.at(0).Downloaded);
+            QSignalSpy canceled(d, &Download::canceled);
+            QSignalSpy ended(&queue, &DownloadQueue::ended);
+            queue.cancel(id);
+            QVERIFY2(canceled.wait(10000), qPrintable(where));
+            QVERIFY2(ended.count() == 1 || ended.wait(10000), qPrintable(where));
+            QVERIFY2(!d->engineRunning() && !queue.isRunning(), qPrintable(where));
+            QCOMPARE(d->stage(), Download::Stage::Waiting);
+            QCOMPARE(d->item().percentaje, 0);
+            QVERIFY(!d->item().Downloaded);
             for (qint64 pid : pids)
-                QTRY_VERIFY2(!ProcessProbe::isAlive(pid), qPrintable(QStringLiteral("seed %1").arg(seed)));
-            // A finished item is never reached after a cancel.
-            QTest::qWait(20);
-            QCOMPARE(api.DownloadList.at(0).percentaje, 0);
+                QTRY_VERIFY2(!ProcessProbe::isAlive(pid), qPrintable(where));
+            // The engine is gone: a finished row is never reached after a cancel.
+            QCoreApplication::processEvents();
+            QCOMPARE(d->stage(), Download::Stage::Waiting);
+            QCOMPARE(d->item().percentaje, 0);
+            QCOMPARE(seen.last(), 0);
         }
         // Most points fall inside the run.
         QVERIFY2(cancelled > Points / 2, qPrintable(QString::number(cancelled)));
@@ -82,10 +105,12 @@ private slots:
 
         // And the next start runs the item to the end.
         QFile::remove(pidFile);
-        api.downloadall();
-        QTRY_VERIFY_WITH_TIMEOUT(!api.busy(), 30000);
-        QCOMPARE(api.DownloadList.at(0).percentaje, 100);
-        QVERIFY(api.DownloadList.at(0).Downloaded);
+        QSignalSpy ended(&queue, &DownloadQueue::ended);
+        QVERIFY(api.downloadall());
+        QVERIFY(ended.wait(30000));
+        QCOMPARE(queue.find(id)->stage(), Download::Stage::Finished);
+        QCOMPARE(queue.find(id)->item().percentaje, 100);
+        QVERIFY(queue.find(id)->item().Downloaded);
         // The stand-in's child sleeps on where a real ffmpeg would have ended
         // before the engine: it is ours to end here.
         const QList<qint64> pids = ProcessProbe::readPidFile(pidFile);

@@ -1,15 +1,15 @@
-// The driver with the fake engine: arguments it hands over, the modes'
-// events, failed runs, cancels and their timing.
+// The driver with the fake engine: the arguments it hands over, what its
+// own runs report, failed runs, cancels, and the queue's rows it starts.
+#include "engine/DownloadQueue.h"
 #include "engine/EngineErrorText.h"
-#include "engine/EngineErrorReporter.h"
 #include "engine/EngineWords.h"
 #include "engine/VYKYouTubeApi.h"
+#include "platform/CommandLine.h"
 #include "platform/EngineProcess.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,20 +18,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <csignal>
 
 namespace {
-
-struct Event {
-    int downloading;
-    int percent;
-    QString estado;
-    QString title;
-    QString version;
-};
-
 
 // n listing lines of the same length.
 QString entryLines(int n)
@@ -44,70 +34,68 @@ QString entryLines(int n)
     return out;
 }
 
-// The three callbacks of one driver, recorded.
-struct Recorder {
-    QList<Event> queue;
-    QList<Event> single;
+// What one driver reported, by its signals.
+struct Recorder : QObject {
     QList<VYKYTitem> entries;
     int fins = 0;
+    int listingEnds = 0;
+    QStringList found;        // titles the check found
+    QStringList checkFailures;
+    QList<int> singleCodes;
+    QList<QPair<bool, QString>> singleEnds;
+    int singleCancels = 0;
+    QStringList versions;
+    QStringList statuses;
 
     void bind(VYKYouTubeApi &api)
     {
-        api.MyYoutubeEvent = [this](int d, int p, const QString &e, const QString &t, const QString &v) {
-            queue.append({d, p, e, t, v});
-        };
-        api.MyYoutubeSingleEvent = [this](int d, int p, const QString &e, const QString &t, const QString &v) {
-            single.append({d, p, e, t, v});
-        };
-        api.MyYoutubeSearch = [this](const VYKYTitem &item, bool fin) {
-            if (fin)
-                ++fins;
-            else
-                entries.append(item);
-        };
-    }
-    QList<int> percentsFor(int index) const
-    {
-        QList<int> out;
-        for (const Event &e : queue)
-            if (e.downloading == index && (out.isEmpty() || out.last() != e.percent))
-                out << e.percent;
-        return out;
+        connect(&api, &VYKYouTubeApi::searchEntry, this, [this](const VYKYTitem &i) { entries << i; });
+        connect(&api, &VYKYouTubeApi::searchEnded, this, [this] { ++fins; });
+        connect(&api, &VYKYouTubeApi::listingEnded, this, [this] { ++listingEnds; });
+        connect(&api, &VYKYouTubeApi::checkFound, this, [this](const QString &t) { found << t; });
+        connect(&api, &VYKYouTubeApi::checkFailed, this, [this](const QString &l) { checkFailures << l; });
+        connect(&api, &VYKYouTubeApi::singleChanged, this, [this](int code) {
+            if (singleCodes.isEmpty() || singleCodes.last() != code)
+                singleCodes << code;
+        });
+        connect(&api, &VYKYouTubeApi::singleEnded, this,
+                [this](bool ok, const QString &text) { singleEnds << qMakePair(ok, text); });
+        connect(&api, &VYKYouTubeApi::singleCancelled, this, [this] { ++singleCancels; });
+        connect(&api, &VYKYouTubeApi::versionChanged, this, [this](const QString &v) { versions << v; });
+        connect(&api, &VYKYouTubeApi::updateStatus, this, [this](const QString &s) { statuses << s; });
     }
 };
 
-VYKYTitem queued(const QString &sufijo, const QString &title = QStringLiteral("t"))
+VYKYTitem queued(const QStringList &arguments, const QString &title = QStringLiteral("t"))
 {
     VYKYTitem item;
     item.title = title;
-    item.Sufijo = sufijo;
+    item.Sufijo = arguments;
     item.AudioorVideo = QStringLiteral("AUDIO");
     return item;
 }
 
 // Starts the run of one kind: "search", "single" (the address check),
-// "playlist", "noplaylist", "checkurl", "version", "update",
-// "downloadsingle" or "queue" (one row whose Sufijo is input).
+// "playlist", "noplaylist", "version", "update", "downloadsingle" or "queue"
+// (one row), the last two with input as their command line.
 void start(VYKYouTubeApi &api, const QString &operation, const QString &input)
 {
     if (operation == "search")
         api.search(input, 25);
     else if (operation == "single")
-        api.searchSingle(input, false);
+        api.searchSingle(input);
     else if (operation == "playlist")
-        api.searchSinglePL(input, true, true);
+        api.searchSinglePL(input, true);
     else if (operation == "noplaylist")
-        api.searchSinglePL(input, true, false);
-    else if (operation == "checkurl")
-        api.checkurl(input);
+        api.searchSinglePL(input, false);
     else if (operation == "version")
         api.updateversion(false);
     else if (operation == "update")
         api.updateversion(true);
     else if (operation == "downloadsingle")
-        api.downloadsingle(input);
+        api.downloadsingle(queued(CommandLine::split(input)));
     else if (operation == "queue") {
-        api.DownloadList.append(queued(input));
+        api.DownloadList->add(queued(CommandLine::split(input)));
         api.downloadall();
     }
 }
@@ -123,6 +111,24 @@ bool processAlive(qint64 pid)
     return close > 0 && text.mid(close + 2, 1) != "Z";
 }
 
+QByteArray engineGarbage(const QString &kind)
+{
+    if (kind == QLatin1String("random")) {
+        QRandomGenerator gen(12);
+        QByteArray out(256 * 1024, Qt::Uninitialized);
+        for (char &c : out)
+            c = char(gen.bounded(256));
+        return out;
+    }
+    if (kind == QLatin1String("NUL"))
+        return QByteArray(4096, '\0') + "[download]\0 12.5%\0\n" + QByteArray(4096, '\0');
+    if (kind == QLatin1String("long line"))
+        return "[download] " + QByteArray(3 * 1024 * 1024, 'x');
+    if (kind == QLatin1String("invalid UTF-8"))
+        return QByteArray("\xC3\x28\xA0\xA1\xE2\x82\n\xF0\x28\x8C\xBC\xFF\xFE[download] \xE2 33.3%\r\xED\xA0\x80\n")
+            .repeated(2000);
+    return "[download]  10.0%\n";
+}
 } // namespace
 
 class TestDriver : public QObject {
@@ -144,10 +150,7 @@ private slots:
     void engineErrorSentences();
     void knownFailures_data();
     void knownFailures();
-    void siteLimitedRowWaitsAndIsTriedOnceMore();
-    void siteLimitedTwiceFailsAndQueueGoesOn();
-    void cancelDuringSiteLimitPause();
-    void searchDeliversEntriesAndOneFin();
+    void searchDeliversEntriesAndOneEnd();
     void flatSiteSearch();
     void listingActsOnCompleteLinesOnly();
     void listingErrorAndWarningLines();
@@ -155,14 +158,7 @@ private slots:
     void addressQueryEvents();
     void twoListingQueriesInARow();
     void lateDeliveriesAfterCancelDropped();
-    void cancelThenLaunchWithoutEventLoopTurn();
-    void busyDuringYield();
-    void queueRunsWaitingItemsInOrder();
-    void queueProgressAndStages();
-    void progressNeverGoesBack_data();
-    void progressNeverGoesBack();
-    void cancelledQueueItemBackAtZero();
-    void failedRunMarked700QueueGoesOn();
+    void cancelThenLaunchAtOnce();
     void engineFaults_data();
     void engineFaults();
     void engineNotExecutable();
@@ -171,23 +167,16 @@ private slots:
     void singleDownloadEnds_data();
     void singleDownloadEnds();
     void singleDownloadCancelled();
+    void singleProgressPastAHundredRows();
     void versionQuery();
     void updateRun_data();
     void updateRun();
     void failedUpdateFollowedByVersionQuery();
-    void cancelOnUpdatedLine();
     void missingEngine();
-    void missingEngineStopsQueue();
-    void normalizeHookGetsTheRun();
-    void cancelDuringNormalizeEndsQueue();
     void badDurationRaisesQueuedError();
     void killTaskLeavesOutsideEngineAlone();
-    void clearDownloaded();
     void unstartableEngine();
     void programFolderEngineFirst();
-    void dispatchTable_data();
-    void dispatchTable();
-    void errorReporterOneBoxAtATime();
 
 private:
     void setRules(const QJsonArray &rules);
@@ -224,7 +213,6 @@ void TestDriver::init()
     qputenv("FAKE_ENGINE_SCENARIO", m_scenario.toLocal8Bit());
     QFile::remove(m_log);
     setRules({});
-    cancelado = false;
 }
 
 void TestDriver::cleanup()
@@ -268,9 +256,10 @@ QList<QStringList> TestDriver::runs() const
     return out;
 }
 
+// Neither a run of the driver's own nor the queue is under way.
 void TestDriver::waitIdle(VYKYouTubeApi &api, int ms)
 {
-    QTRY_VERIFY_WITH_TIMEOUT(!api.busy(), ms);
+    QTRY_VERIFY_WITH_TIMEOUT(!api.busy() && !api.stopping() && !api.DownloadList->isRunning(), ms);
 }
 
 void TestDriver::arguments_data()
@@ -312,9 +301,6 @@ void TestDriver::arguments_data()
     QTest::newRow("listing address with blanks around")
         << "noplaylist" << "  https://x.org/a b  "
         << q + QStringList{"https://x.org/a b", "--no-playlist"};
-    QTest::newRow("checkurl")
-        << "checkurl" << "https://www.youtube.com/watch?v=abc"
-        << q + QStringList{"--no-playlist", "https://www.youtube.com/watch?v=abc"};
     QTest::newRow("version") << "version" << "" << QStringList{"--version"};
     QTest::newRow("update") << "update" << "" << QStringList{"--update"};
     QTest::newRow("single download")
@@ -335,8 +321,6 @@ void TestDriver::arguments()
     QFETCH(QString, input);
     QFETCH(QStringList, args);
     VYKYouTubeApi api;
-    Recorder rec;
-    rec.bind(api);
     start(api, operation, input);
     waitIdle(api);
     const QList<QStringList> got = runs();
@@ -357,7 +341,7 @@ void TestDriver::environmentAndFolder()
     QCOMPARE(env.value(EngineProcess::OwnerMarker).toString(),
              QString::number(QCoreApplication::applicationPid()));
     const QString cwd = recs.first().value("cwd").toString();
-    QCOMPARE(QDir(cwd).canonicalPath(), QDir(api.engineWorkingFolder()).canonicalPath());
+    QCOMPARE(QDir(cwd).canonicalPath(), QDir(engineWorkingFolder()).canonicalPath());
     QVERIFY(QDir(cwd).canonicalPath() != QDir::current().canonicalPath());
     QCOMPARE(api.enginePath(), m_bin + QLatin1Char('/') + ytexe);
 }
@@ -373,7 +357,6 @@ void TestDriver::siteAccessReachesEveryRun_data()
         {"search", "two words"},
         {"playlist", "https://www.youtube.com/playlist?list=PLxyz"},
         {"single", watch},
-        {"checkurl", watch},
         {"queue", watch + " -f best"},
         {"downloadsingle", watch + " -f best"},
         {"version", ""},
@@ -388,10 +371,6 @@ void TestDriver::siteAccessReachesEveryRun_data()
     }
 }
 
-// Every look-up and download gets the user's cookies and pause, right after
-// the refusal of the user's own engine configuration; the version query and
-// the self-update get that refusal alone. A cookies file reaches the engine
-// only as an owner-only copy.
 void TestDriver::siteAccessReachesEveryRun()
 {
     QFETCH(QString, operation);
@@ -463,22 +442,20 @@ void TestDriver::unreadableCookieFileStopsTheQueue()
 {
     QTemporaryDir home;
     VYKYouTubeApi api;
-    Recorder rec;
-    rec.bind(api);
-    QSignalSpy errors(&api, &VYKYouTubeApi::errorRaised);
+    QSignalSpy failed(api.DownloadList, &DownloadQueue::engineFailed);
     api.siteAccess.cookies = SiteAccess::Cookies::File;
     api.siteAccess.cookieFile = home.filePath(QStringLiteral("exported/cookies.txt"));
-    api.DownloadList = {queued(QStringLiteral("https://x.org/1")), queued(QStringLiteral("https://x.org/2"))};
+    api.DownloadList->add(queued({QStringLiteral("https://x.org/1")}));
+    api.DownloadList->add(queued({QStringLiteral("https://x.org/2")}));
     api.downloadall();
     waitIdle(api);
     QVERIFY(runs().isEmpty());
-    QVERIFY(errors.wait(5000));
-    const QString text = errors.first().first().toString();
+    QCOMPARE(failed.size(), 1);
+    const QString text = failed.first().first().toString();
     QVERIFY2(text.contains(api.siteAccess.cookieFile), qPrintable(text));
-    QCOMPARE(api.DownloadList.at(0).percentaje, StageCode::Failed);
-    QCOMPARE(api.DownloadList.at(0).errorText, text);
-    QCOMPARE(api.DownloadList.at(1).percentaje, StageCode::Waiting);
-    QVERIFY(!api.getdownloadproccess);
+    QCOMPARE(api.DownloadList->at(0)->item().percentaje, StageCode::Failed);
+    QCOMPARE(api.DownloadList->at(0)->error(), text);
+    QCOMPARE(api.DownloadList->at(1)->item().percentaje, StageCode::Waiting);
 }
 
 void TestDriver::refusedInput_data()
@@ -495,12 +472,8 @@ void TestDriver::refusedInput_data()
     QTest::newRow("option smuggling") << "playlist" << "--exec=touch /tmp/x #http://x"
                                       << EngineWords::NotValidUrl;
     QTest::newRow("option smuggling, single") << "single" << "-o x https://x" << EngineWords::NotValidUrl;
-    QTest::newRow("option smuggling, checkurl") << "checkurl" << "--exec x https://x"
-                                                << EngineWords::NotValidUrl;
     QTest::newRow("playlist page refused by single")
         << "single" << "https://www.youtube.com/playlist?list=PL1" << EngineWords::NotValidUrl;
-    QTest::newRow("playlist page refused by checkurl")
-        << "checkurl" << "https://www.youtube.com/playlist?list=PL1" << EngineWords::NotValidUrl;
     QTest::newRow("scheme in capitals") << "playlist" << "HTTPS://x.org" << EngineWords::NotValidUrl;
 }
 
@@ -511,20 +484,12 @@ void TestDriver::refusedInput()
     QFETCH(QString, message);
     VYKYouTubeApi api;
     QSignalSpy warnings(&api, &VYKYouTubeApi::warning);
-    if (operation == "search")
-        api.search(input, 5);
-    else if (operation == "single")
-        api.searchSingle(input, false);
-    else if (operation == "playlist")
-        api.searchSinglePL(input, true, true);
-    else if (operation == "checkurl")
-        api.checkurl(input);
+    start(api, operation, input);
     QCOMPARE(warnings.size(), 1);
     QCOMPARE(warnings.at(0).at(0).toString(), message);
-    QVERIFY(!api.running);
-    // Nothing runs, and no mode says so: the window would lock a tab.
+    // Nothing runs, and nothing says so: the window would lock a tab.
     QVERIFY(!api.busy());
-    QVERIFY(!api.getfilenameproccess);
+    QCOMPARE(api.runKind(), VYKYouTubeApi::RunKind::None);
     QTest::qWait(50);
     QVERIFY(runs().isEmpty());
 }
@@ -572,9 +537,6 @@ void TestDriver::engineErrorSentences()
     QTEST(EngineErrorText::withoutReportAdvice(line), "whole");
 }
 
-// Each failure the table knows, as the engine prints it: a queue row and a
-// search that end with it tell the table's sentence, advice and remedy, and
-// keep the engine's own words.
 void TestDriver::knownFailures_data()
 {
     using R = EngineErrorText::Remedy;
@@ -681,26 +643,24 @@ void TestDriver::knownFailures()
             errorLine = EngineErrorText::withoutReportAdvice(line);
 
     VYKYouTubeApi api;
-    api.siteLimitPauseMs = 20;
-    Recorder rec;
-    rec.bind(api);
-    api.DownloadList = {queued(" row")};
+    api.DownloadList->setSiteLimitPause(20);
+    api.DownloadList->add(queued({"row"}));
     api.downloadall();
-    QTRY_VERIFY_WITH_TIMEOUT(!api.busy() && !api.getdownloadproccess, 10000);
-    const VYKYTitem &row = api.DownloadList.at(0);
-    QCOMPARE(row.percentaje, StageCode::Failed);
+    waitIdle(api);
+    const Download *row = api.DownloadList->at(0);
+    QCOMPARE(row->item().percentaje, StageCode::Failed);
     // A site that limits requests gets the row tried once more.
     QCOMPARE(runs().size(), siteLimit ? 2 : 1);
-    QVERIFY2(row.errorText.startsWith(errorLine), qPrintable(row.errorText));
-    const EngineErrorText::Guidance g = EngineErrorText::guidanceFor(row.errorText);
+    QVERIFY2(row->error().startsWith(errorLine), qPrintable(row->error()));
+    const EngineErrorText::Guidance g = EngineErrorText::guidanceFor(row->error());
     QCOMPARE(g.sentence, sentence);
     QCOMPARE(int(g.remedy), remedy);
     QCOMPARE(g.siteLimit, siteLimit);
     QCOMPARE(!g.advice.isEmpty(), advised);
-    QCOMPARE(EngineErrorText::shortSentence(row.errorText), sentence);
+    QCOMPARE(EngineErrorText::shortSentence(row->error()), sentence);
     // What the row's tooltip shows: the advice first, the engine's words whole.
-    const QString explained = EngineErrorText::explained(row.errorText);
-    QVERIFY(explained.endsWith(row.errorText));
+    const QString explained = EngineErrorText::explained(row->error());
+    QVERIFY(explained.endsWith(row->error()));
     QCOMPARE(explained.startsWith(sentence + QLatin1Char(' ') + g.advice + QStringLiteral("\n\n")), advised);
     QVERIFY(!explained.contains(QStringLiteral("please report")));
 
@@ -714,130 +674,25 @@ void TestDriver::knownFailures()
     QCOMPARE(int(searched.remedy), remedy);
 }
 
-// The site limits the first run: the row waits, counting down, and its
-// second run fetches it.
-void TestDriver::siteLimitedRowWaitsAndIsTriedOnceMore()
-{
-    const QJsonObject limited{{"text", "ERROR: [youtube] abc: Unable to download API page: HTTP Error 429: Too Many Requests\n"},
-                              {"exit", 1}};
-    setRules({limited});
-    VYKYouTubeApi api;
-    api.siteLimitPauseMs = 1500;
-    QList<Event> waits;
-    bool busyWhileWaiting = true;
-    api.MyYoutubeEvent = [&](int d, int p, const QString &e, const QString &t, const QString &v) {
-        if (p < StageCode::Paused)
-            return;
-        if (waits.isEmpty())
-            setRules({QJsonObject{{"transcript", fixture("download-wav.out")}}}); // the site lets it through now
-        waits.append({d, p, e, t, v});
-        busyWhileWaiting = busyWhileWaiting && api.busy() && api.runningQueueRow() == 0;
-    };
-    api.DownloadList = {queued(" row")};
-    api.downloadall();
-    QTRY_VERIFY_WITH_TIMEOUT(!waits.isEmpty(), 10000);
-    QVERIFY(api.DownloadList.at(0).errorText.contains(QStringLiteral("HTTP Error 429")));
-    QVERIFY(!api.DownloadList.at(0).Downloaded);
-    QTRY_VERIFY_WITH_TIMEOUT(!api.busy() && !api.getdownloadproccess, 10000);
-    QCOMPARE(runs().size(), 2);
-    QCOMPARE(api.DownloadList.at(0).percentaje, StageCode::Done);
-    QVERIFY(api.DownloadList.at(0).Downloaded);
-    QVERIFY(busyWhileWaiting);
-    // Counted down in whole seconds, never up, from the whole pause.
-    QCOMPARE(waits.first().percent, StageCode::Paused + 2);
-    QCOMPARE(waits.first().estado, EngineWords::SiteLimitWait.arg(QStringLiteral("0:02")));
-    QCOMPARE(waits.last().percent, StageCode::Paused + 1);
-    QCOMPARE(waits.last().estado, EngineWords::SiteLimitWait.arg(QStringLiteral("0:01")));
-    for (int i = 1; i < waits.size(); ++i)
-        QVERIFY(waits.at(i).percent <= waits.at(i - 1).percent);
-    for (const Event &e : waits)
-        QCOMPARE(e.downloading, 0);
-}
-
-// Limited again after the pause: the row fails, and the rows after it are
-// fetched as always.
-void TestDriver::siteLimitedTwiceFailsAndQueueGoesOn()
-{
-    setRules({QJsonObject{{"match", "limited"},
-                          {"text", QString::fromUtf8("ERROR: [youtube] abc: This content isn\xE2\x80\x99t available, try again later.\n")},
-                          {"exit", 1}},
-              QJsonObject{{"match", "fine"}, {"transcript", fixture("download-wav.out")}}});
-    VYKYouTubeApi api;
-    api.siteLimitPauseMs = 50;
-    Recorder rec;
-    rec.bind(api);
-    api.DownloadList = {queued(" limited"), queued(" fine"), queued(" fine")};
-    api.DownloadItemsCount = 2;
-    api.downloadall();
-    QTRY_VERIFY_WITH_TIMEOUT(!api.busy() && !api.getdownloadproccess, 10000);
-    const QList<QStringList> all = runs();
-    QCOMPARE(all.size(), 4);
-    QVERIFY(all.at(0).contains(QStringLiteral("limited")) && all.at(1).contains(QStringLiteral("limited")));
-    QCOMPARE(api.DownloadList.at(0).percentaje, StageCode::Failed);
-    QVERIFY(api.DownloadList.at(0).errorText.contains(QStringLiteral("try again later")));
-    QVERIFY(!api.DownloadList.at(0).pausedOnce);
-    QCOMPARE(api.DownloadList.at(1).percentaje, StageCode::Done);
-    QCOMPARE(api.DownloadList.at(2).percentaje, StageCode::Done);
-    QCOMPARE(rec.percentsFor(0).last(), StageCode::Failed);
-    // One pause for the row, then its failure.
-    bool paused = false;
-    for (const Event &e : rec.queue)
-        paused = paused || (e.downloading == 0 && e.percent >= StageCode::Paused);
-    QVERIFY(paused);
-}
-
-// Cancelled while it waits: the row is waiting again and nothing runs later.
-void TestDriver::cancelDuringSiteLimitPause()
-{
-    setRules({QJsonObject{{"text", "ERROR: [youtube] abc: HTTP Error 429: Too Many Requests\n"}, {"exit", 1}}});
-    VYKYouTubeApi api;
-    api.siteLimitPauseMs = 60000;
-    Recorder rec;
-    rec.bind(api);
-    api.DownloadList = {queued(" row")};
-    api.downloadall();
-    QTRY_VERIFY_WITH_TIMEOUT(api.DownloadList.at(0).percentaje >= StageCode::Paused, 10000);
-    QVERIFY(api.busy());
-    QCOMPARE(api.cancelar(), 3);
-    QVERIFY(!api.busy());
-    QVERIFY(!api.getdownloadproccess);
-    QCOMPARE(api.DownloadList.at(0).percentaje, StageCode::Waiting);
-    QVERIFY(!api.DownloadList.at(0).pausedOnce);
-    QTest::qWait(1200); // a tick of the pause would have come by now
-    QCOMPARE(runs().size(), 1);
-    QCOMPARE(api.DownloadList.at(0).percentaje, StageCode::Waiting);
-}
-
-void TestDriver::searchDeliversEntriesAndOneFin()
+void TestDriver::searchDeliversEntriesAndOneEnd()
 {
     setRules({QJsonObject{{"match", "ytsearch"}, {"listing", 25}}});
     VYKYouTubeApi api;
     Recorder rec;
     rec.bind(api);
     api.search(QStringLiteral("two words"), 25);
-    QVERIFY(api.running);
-    QVERIFY(api.getfilenameproccess);
+    QCOMPARE(api.runKind(), VYKYouTubeApi::RunKind::Search);
     QTRY_COMPARE_WITH_TIMEOUT(rec.fins, 1, 10000);
     QCOMPARE(rec.entries.size(), 25);
     QCOMPARE(rec.entries.first().title, QStringLiteral("Title 1"));
     QCOMPARE(rec.entries.first().duration, QStringLiteral("0:03:33"));
     QCOMPARE(rec.entries.last().videoId, QStringLiteral("id25"));
-    QCOMPARE(api.MyListVYKYTitem.size(), 25);
-    QCOMPARE(api.itemscount, 24);
-    QCOMPARE(api.titulo, QStringLiteral("Title 25"));
-    QCOMPARE(rec.queue.size(), 25); // one -1 notice per entry
-    QCOMPARE(rec.queue.last().downloading, -1);
-    QVERIFY(!api.running);
-    QVERIFY(!api.getfilenameproccess);
+    QVERIFY(!api.busy());
+    QCOMPARE(rec.listingEnds, 0);
     QTest::qWait(50);
     QCOMPARE(rec.fins, 1);
 }
 
-// A site search as the engine lists it flat: the texts JSON-quoted, a live
-// without a duration, a duration with a fraction, and the entries the site
-// keeps private or has deleted. The engine answers only when asked to list
-// flat and lazily; its lines become entries one by one while it runs, the
-// private and deleted ones are left out, and none of them fails the search.
 void TestDriver::flatSiteSearch()
 {
     const QString E = EngineWords::Separator;
@@ -879,8 +734,6 @@ void TestDriver::flatSiteSearch()
     QCOMPARE(rec.entries.at(2).duration, QStringLiteral("0:01:01"));
     QCOMPARE(failed.count(), 0);
     QCOMPARE(errors.count(), 0);
-    for (const Event &e : rec.queue)
-        QVERIFY(e.title != EngineWords::VideoNotFound);
 }
 
 void TestDriver::listingActsOnCompleteLinesOnly()
@@ -898,19 +751,19 @@ void TestDriver::listingActsOnCompleteLinesOnly()
     VYKYouTubeApi api;
     Recorder rec;
     rec.bind(api);
-    api.searchSinglePL(QStringLiteral("http://127.0.0.1:1/x"), true, false);
+    api.searchSinglePL(QStringLiteral("http://127.0.0.1:1/x"), false);
     waitIdle(api);
     QCOMPARE(rec.entries.size(), 2);
     QCOMPARE(rec.entries.at(0).videoId, QStringLiteral("abcdef"));
     QCOMPARE(rec.entries.at(0).duration, QString());
     QCOMPARE(rec.entries.at(1).videoId, QStringLiteral("xyz123"));
     QCOMPARE(rec.entries.at(1).duration, QStringLiteral("0:03:33"));
-    QCOMPARE(rec.single.size(), 1);
-    QCOMPARE(rec.single.first().estado, EngineWords::FileNameF);
-    QCOMPARE(rec.single.first().downloading, 101);
-    QCOMPARE(rec.fins, 0);
+    QCOMPARE(rec.listingEnds, 1);
+    QCOMPARE(rec.fins, 1);
 }
 
+// Error and warning lines are no entries, and an entry whose words look like
+// an error ("Terror Tales") is one.
 void TestDriver::listingErrorAndWarningLines()
 {
     const QString E = EngineWords::Separator;
@@ -918,32 +771,17 @@ void TestDriver::listingErrorAndWarningLines()
                                         "ERROR: [generic] None: Unable to download webpage\n")
         + "120" + E + "Terror Tales" + E + "Error Records" + E + "tt1\n";
     setRules({QJsonObject{{"text", text}}});
-    {
-        // Listing mode: only the error line gives the notice; the "Terror"
-        // entry is an entry.
+    for (bool playlist : {false, true}) {
         VYKYouTubeApi api;
         Recorder rec;
         rec.bind(api);
-        api.checkurl(QStringLiteral("http://127.0.0.1:1/a"));
+        QSignalSpy failed(&api, &VYKYouTubeApi::queryFailed);
+        api.searchSinglePL(QStringLiteral("http://127.0.0.1:1/a"), playlist);
         waitIdle(api);
         QCOMPARE(rec.entries.size(), 1);
         QCOMPARE(rec.entries.first().title, QStringLiteral("Terror Tales"));
-        QCOMPARE(rec.queue.size(), 2);
-        QCOMPARE(rec.queue.at(0).title, EngineWords::VideoNotFound);
-        QCOMPARE(rec.queue.at(1).title, QStringLiteral("Terror Tales"));
         QCOMPARE(rec.fins, 1);
-    }
-    {
-        // Listing-address mode: the warning is an error mark too.
-        VYKYouTubeApi api;
-        Recorder rec;
-        rec.bind(api);
-        api.searchSinglePL(QStringLiteral("http://127.0.0.1:1/a"), true, true);
-        waitIdle(api);
-        QCOMPARE(rec.entries.size(), 1);
-        QCOMPARE(rec.queue.size(), 3);
-        QCOMPARE(rec.queue.at(0).title, EngineWords::VideoNotFound);
-        QCOMPARE(rec.queue.at(1).title, EngineWords::VideoNotFound);
+        QCOMPARE(failed.size(), 0);
     }
 }
 
@@ -962,7 +800,6 @@ void TestDriver::failedQueryReportsErrorLine()
     QCOMPARE(failed.size(), 1);
     QCOMPARE(finsWhenFailed, 0);
     QVERIFY(failed.at(0).at(0).toString().startsWith("ERROR: Unable to download API page"));
-    QCOMPARE(api.lastErrorLine(), failed.at(0).at(0).toString());
 
     // Exit 1 after some good entries is no failed query.
     const QString E = EngineWords::Separator;
@@ -980,35 +817,26 @@ void TestDriver::addressQueryEvents()
     VYKYouTubeApi api;
     Recorder rec;
     rec.bind(api);
-    api.searchSingle(QStringLiteral("http://127.0.0.1:1/ld.html"), false);
-    QVERIFY(api.getfilenamesingleprogress);
+    api.searchSingle(QStringLiteral("http://127.0.0.1:1/ld.html"));
+    QCOMPARE(api.runKind(), VYKYouTubeApi::RunKind::Check);
     waitIdle(api);
     // The warning line sends nothing and sets nothing; the entry does.
-    QCOMPARE(rec.single.size(), 2);
     const QString title = QString::fromUtf8("Terror Tales \xE2\x82\xAC@ part 2");
-    QCOMPARE(rec.single.at(0).downloading, -1);
-    QCOMPARE(rec.single.at(0).estado, EngineWords::FileName);
-    QCOMPARE(rec.single.at(0).title, title);
-    QCOMPARE(rec.single.at(0).version, QStringLiteral("ld"));
-    QCOMPARE(rec.single.at(1).downloading, 101);
-    QCOMPARE(rec.single.at(1).estado, EngineWords::FileName);
-    QCOMPARE(rec.single.at(1).title, title);
-    QCOMPARE(rec.single.at(1).version, QStringLiteral("ld"));
+    QCOMPARE(rec.found, QStringList{title});
     QCOMPARE(api.idyt, QStringLiteral("ld"));
+    QCOMPARE(api.titleyt, title);
+    QVERIFY(rec.checkFailures.isEmpty());
     QVERIFY(rec.entries.isEmpty());
 
-    // An error line goes to the panel as it is and never becomes the id.
+    // An error line is told as it is and never becomes the id.
     setRules({QJsonObject{{"transcript", fixture("listing-404.out")}, {"exit", 1}}});
-    rec.single.clear();
-    api.searchSingle(QStringLiteral("http://127.0.0.1:1/nothere.html"), false);
+    api.searchSingle(QStringLiteral("http://127.0.0.1:1/nothere.html"));
     QVERIFY(api.idyt.isEmpty());
     waitIdle(api);
-    QCOMPARE(rec.single.size(), 2);
-    QVERIFY(rec.single.at(0).title.startsWith("ERROR: [generic] None: Unable to download webpage"));
-    QVERIFY(api.fcancel);
-    QCOMPARE(rec.single.at(1).downloading, 101);
-    QCOMPARE(rec.single.at(1).title, QString());
-    QCOMPARE(rec.single.at(1).version, QString());
+    QCOMPARE(rec.checkFailures.size(), 1);
+    QVERIFY(rec.checkFailures.first().startsWith("ERROR: [generic] None: Unable to download webpage"));
+    QCOMPARE(rec.found.size(), 1);
+    QVERIFY(api.idyt.isEmpty());
 }
 
 void TestDriver::twoListingQueriesInARow()
@@ -1021,8 +849,7 @@ void TestDriver::twoListingQueriesInARow()
     rec.bind(api);
     api.search(QStringLiteral("first"), 5);
     QTRY_VERIFY(!runs().isEmpty());
-    if (api.busy())
-        api.cancelar();
+    // The new search stops the one before it.
     const int before = rec.entries.size();
     QVERIFY(before < 3);
     api.search(QStringLiteral("second"), 5);
@@ -1033,7 +860,7 @@ void TestDriver::twoListingQueriesInARow()
     QCOMPARE(rec.entries.at(before).videoId, QStringLiteral("id1"));
     QCOMPARE(rec.entries.at(before + 1).videoId, QStringLiteral("id2"));
 
-    // Back to back without a cancel between: the first has ended already.
+    // Back to back: the first has ended already.
     rec.fins = 0;
     rec.entries.clear();
     api.search(QStringLiteral("second"), 5);
@@ -1056,23 +883,20 @@ void TestDriver::lateDeliveriesAfterCancelDropped()
     api.search(QStringLiteral("a"), 5);
     QTRY_VERIFY_WITH_TIMEOUT(rec.entries.size() >= 2, 10000);
     api.cancelar();
-    QVERIFY(!api.running);
-    QVERIFY(!api.getfilenameproccess);
-    QVERIFY(cancelado);
-    const int queueEvents = rec.queue.size();
+    QVERIFY(!api.busy());
     const int entries = rec.entries.size();
     QTest::qWait(500);
-    QCOMPARE(rec.queue.size(), queueEvents);
     QCOMPARE(rec.entries.size(), entries);
     QVERIFY(entries < 50);
-    QCOMPARE(rec.fins, 0); // cancelling a listing sends no event
+    QCOMPARE(rec.fins, 0); // a stopped listing sends no end
     // Output handed in while idle is ignored too.
-    api.YoutubedlProcessRead(nullptr, "5" + EngineWords::Separator + "a" + EngineWords::Separator
-                                          + "b" + EngineWords::Separator + "c", true, true);
+    api.YoutubedlProcessRead("5" + EngineWords::Separator + "a" + EngineWords::Separator + "b"
+                                 + EngineWords::Separator + "c",
+                             true, true);
     QCOMPARE(rec.entries.size(), entries);
 }
 
-void TestDriver::cancelThenLaunchWithoutEventLoopTurn()
+void TestDriver::cancelThenLaunchAtOnce()
 {
     setRules({QJsonObject{{"match", "first"}, {"text", "x\n"}, {"hang", true}},
               QJsonObject{{"match", "second"}, {"listing", 3}}});
@@ -1082,204 +906,15 @@ void TestDriver::cancelThenLaunchWithoutEventLoopTurn()
     api.search(QStringLiteral("first"), 5);
     QTRY_VERIFY(!runs().isEmpty());
     QVERIFY(api.busy());
-    QCOMPARE(api.cancelar(), 3);
+    api.cancelar();
+    QVERIFY(!api.busy());
     api.search(QStringLiteral("second"), 5);
-    QVERIFY(api.running);
+    QVERIFY(api.busy());
     QTRY_COMPARE_WITH_TIMEOUT(rec.fins, 1, 10000);
     QCOMPARE(rec.entries.size(), 3);
     QCOMPARE(runs().size(), 2);
 }
 
-void TestDriver::busyDuringYield()
-{
-    VYKYouTubeApi api;
-    Recorder rec;
-    rec.bind(api);
-    bool busyInside = false;
-    // Runs inside the start operation's yield: a cancel there stops it.
-    QTimer::singleShot(0, this, [&] {
-        busyInside = api.busy();
-        api.cancelar();
-    });
-    api.search(QStringLiteral("a"), 5);
-    QVERIFY(busyInside);
-    QVERIFY(!api.running);
-    QVERIFY(!api.busy());
-    QTest::qWait(100);
-    QVERIFY(runs().isEmpty());
-}
-
-void TestDriver::queueRunsWaitingItemsInOrder()
-{
-    VYKYouTubeApi api;
-    Recorder rec;
-    rec.bind(api);
-    api.DownloadList = {queued(" one"), queued(" two"), queued(" three")};
-    api.DownloadList[1].Downloaded = true;
-    api.DownloadList[1].percentaje = 100;
-    api.DownloadItemsCount = 2;
-    QCOMPARE(api.downloadall(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!api.getdownloadproccess && !api.busy(), 10000);
-    QCOMPARE(runs(), (QList<QStringList>{{EngineWords::IgnoreConfig, "one"}, {EngineWords::IgnoreConfig, "three"}}));
-    QCOMPARE(api.downloaded, 3);
-    QCOMPARE(api.DownloadList.at(0).percentaje, 100);
-    QVERIFY(api.DownloadList.at(0).Downloaded);
-    QVERIFY(api.DownloadList.at(2).Downloaded);
-    // A new start skips what is done, and an item without arguments.
-    api.DownloadList.append(queued(QString()));
-    api.DownloadItemsCount = 3;
-    api.downloadall();
-    QTRY_VERIFY(!api.busy() && !api.getdownloadproccess);
-    QCOMPARE(runs().size(), 2);
-    QCOMPARE(api.DownloadList.at(3).percentaje, 0);
-    QVERIFY(!api.DownloadList.at(3).Downloaded);
-    QCOMPARE(api.downloaded, 4);
-}
-
-void TestDriver::queueProgressAndStages()
-{
-    setRules({QJsonObject{{"transcript", fixture("download-mp3-128k.out")}, {"chunk", 64}, {"sync", true}}});
-    VYKYouTubeApi api;
-    Recorder rec;
-    rec.bind(api);
-    api.DownloadList = {queued(" a")};
-    api.downloadall();
-    QVERIFY(api.getdownloadproccess);
-    QTRY_VERIFY_WITH_TIMEOUT(!api.busy(), 10000);
-    const QList<int> codes = rec.percentsFor(0);
-    QVERIFY(codes.first() < 100);
-    QVERIFY(codes.contains(56));
-    QCOMPARE(codes.mid(codes.indexOf(200)), (QList<int>{200, 300, 400, 100}));
-    for (const Event &e : rec.queue) {
-        if (e.percent == 56)
-            QCOMPARE(e.estado, QStringLiteral("56% Downloading Temporary Video File..."));
-        if (e.percent == 200)
-            QCOMPARE(e.estado, EngineWords::ExtractingAudio);
-        if (e.percent == 300)
-            QCOMPARE(e.estado, EngineWords::UpdatingId3);
-        if (e.percent == 400)
-            QCOMPARE(e.estado, EngineWords::UpdatingCover);
-    }
-}
-
-void TestDriver::progressNeverGoesBack_data()
-{
-    QTest::addColumn<int>("chunk"); // bytes per read
-    QTest::newRow("every byte a read") << 1;
-    QTest::newRow("7-byte reads") << 7;
-    QTest::newRow("13-byte reads") << 13;
-    QTest::newRow("one read") << 0;
-}
-
-// Each progress line overwrites the one before after a CR; a read that ends
-// inside a line shows the new digits over the old ones (" 1" over "  9.5%"
-// reads 19.5%): such a line is not yet progress.
-void TestDriver::progressNeverGoesBack()
-{
-    QFETCH(int, chunk);
-    const QString text = QStringLiteral("[download] Destination: /m/x.webm\n"
-                                        "\r[download]   9.5% of 1.00MiB\r[download]  10.0% of 1.00MiB"
-                                        "\r[download]  19.9% of 1.00MiB\r[download]  20.0% of 1.00MiB"
-                                        "\r[download]  99.0% of 1.00MiB\r[download] 100% of 1.00MiB\n"
-                                        "[ExtractAudio] Destination: /m/x.mp3\n");
-    QJsonObject rule{{"text", text}, {"sync", true}};
-    if (chunk > 0)
-        rule.insert("chunk", chunk);
-    setRules({rule});
-    VYKYouTubeApi api;
-    Recorder rec;
-    rec.bind(api);
-    api.DownloadList = {queued(" a")};
-    api.downloadall();
-    QTRY_VERIFY_WITH_TIMEOUT(!api.busy(), 20000);
-    QCOMPARE(rec.percentsFor(0), (QList<int>{9, 10, 19, 20, 99, 200, 100}));
-}
-
-void TestDriver::cancelledQueueItemBackAtZero()
-{
-    setRules({QJsonObject{{"text", "[download]  45.3% of 1MiB\n"}, {"hang", true}}});
-    VYKYouTubeApi api;
-    Recorder rec;
-    rec.bind(api);
-    api.DownloadList = {queued(" a"), queued(" b")};
-    api.DownloadItemsCount = 1;
-    api.downloadall();
-    QTRY_COMPARE_WITH_TIMEOUT(api.DownloadList.at(0).percentaje, 45, 10000);
-    QCOMPARE(rec.queue.last().estado, QStringLiteral("45% Downloading Temporary Video File..."));
-    api.cancelar();
-    QCOMPARE(api.DownloadList.at(0).percentaje, 0);
-    QVERIFY(!api.DownloadList.at(0).Downloaded);
-    QCOMPARE(rec.queue.last().downloading, 0);
-    QCOMPARE(rec.queue.last().percent, 0);
-    QVERIFY(!api.getdownloadproccess);
-    QVERIFY(!cancelado);
-    QCOMPARE(api.downloaded, 0);
-    QTest::qWait(300);
-    QCOMPARE(runs().size(), 1); // the queue stopped
-}
-
-void TestDriver::failedRunMarked700QueueGoesOn()
-{
-    setRules({QJsonObject{{"match", "gone"}, {"transcript", fixture("download-404.out")}, {"exit", 1}},
-              QJsonObject{{"match", "fine"}, {"transcript", fixture("download-wav.out")}}});
-    VYKYouTubeApi api;
-    Recorder rec;
-    rec.bind(api);
-    api.DownloadList = {queued(" gone"), queued(" fine")};
-    api.DownloadList[0].Normalize = QStringLiteral("X");
-    int hookCalls = 0;
-    api.normalizeHook = [&](const NormalizeJob &) { ++hookCalls; };
-    api.DownloadItemsCount = 1;
-    api.downloadall();
-    QTRY_VERIFY_WITH_TIMEOUT(!api.busy() && !api.getdownloadproccess, 10000);
-    QCOMPARE(runs().size(), 2);
-    const VYKYTitem &failed = api.DownloadList.at(0);
-    QCOMPARE(failed.percentaje, StageCode::Failed);
-    QVERIFY(!failed.Downloaded);
-    QVERIFY(failed.errorText.startsWith("ERROR: [generic] None: Unable to download webpage"));
-    QCOMPARE(hookCalls, 0);
-    QCOMPARE(rec.percentsFor(0).last(), 700);
-    bool sawFailedEvent = false;
-    for (const Event &e : rec.queue)
-        if (e.downloading == 0 && e.percent == 700)
-            sawFailedEvent = e.estado == failed.errorText;
-    QVERIFY(sawFailedEvent);
-    QCOMPARE(api.DownloadList.at(1).percentaje, 100);
-    QVERIFY(api.DownloadList.at(1).Downloaded);
-
-    // A new start tries the failed item again.
-    setRules({});
-    api.downloadall();
-    QTRY_VERIFY_WITH_TIMEOUT(!api.busy() && !api.getdownloadproccess, 10000);
-    QCOMPARE(runs().size(), 3);
-    QCOMPARE(api.DownloadList.at(0).percentaje, 100);
-}
-
-namespace {
-// What a broken engine prints, as bytes.
-QByteArray engineGarbage(const QString &kind)
-{
-    if (kind == QLatin1String("random")) {
-        QRandomGenerator gen(12);
-        QByteArray out(256 * 1024, Qt::Uninitialized);
-        for (char &c : out)
-            c = char(gen.bounded(256));
-        return out;
-    }
-    if (kind == QLatin1String("NUL"))
-        return QByteArray(4096, '\0') + "[download]\0 12.5%\0\n" + QByteArray(4096, '\0');
-    if (kind == QLatin1String("long line"))
-        return "[download] " + QByteArray(3 * 1024 * 1024, 'x');
-    if (kind == QLatin1String("invalid UTF-8"))
-        return QByteArray("\xC3\x28\xA0\xA1\xE2\x82\n\xF0\x28\x8C\xBC\xFF\xFE[download] \xE2 33.3%\r\xED\xA0\x80\n")
-            .repeated(2000);
-    return "[download]  10.0%\n";
-}
-} // namespace
-
-// A broken engine: printing garbage or dying by a signal part-way. The row
-// (or the search) fails with a text that names the engine file, and the next
-// run works.
 void TestDriver::engineFaults_data()
 {
     QTest::addColumn<QString>("output");
@@ -1322,31 +957,29 @@ void TestDriver::engineFaults()
 
     if (search) {
         api.search(QStringLiteral("bad"), 5);
-        QTRY_VERIFY_WITH_TIMEOUT(!api.busy(), 30000);
+        waitIdle(api, 30000);
         QCOMPARE(rec.fins, 1);
         QCOMPARE(rec.entries.size(), 0);
         QCOMPARE(failed.size(), 1);
         const QString text = failed.at(0).at(0).toString();
         QVERIFY2(text.contains(engine) && text.contains(says), qPrintable(text));
         api.search(QStringLiteral("fine"), 5);
-        QTRY_VERIFY_WITH_TIMEOUT(!api.busy(), 30000);
+        waitIdle(api, 30000);
         QCOMPARE(rec.fins, 2);
         QCOMPARE(rec.entries.size(), 3);
         QCOMPARE(failed.size(), 1);
         return;
     }
-    api.DownloadList = {queued(" bad"), queued(" fine")};
-    api.DownloadItemsCount = 1;
+    api.DownloadList->setAtOnce(1);
+    api.DownloadList->add(queued({"bad"}));
+    api.DownloadList->add(queued({"fine"}));
     api.downloadall();
-    QTRY_VERIFY_WITH_TIMEOUT(!api.busy() && !api.getdownloadproccess, 30000);
-    const VYKYTitem &broken = api.DownloadList.at(0);
-    QCOMPARE(broken.percentaje, StageCode::Failed);
-    QVERIFY(!broken.Downloaded);
-    QVERIFY2(broken.errorText.contains(engine) && broken.errorText.contains(says),
-             qPrintable(broken.errorText));
-    QCOMPARE(rec.percentsFor(0).last(), int(StageCode::Failed));
-    QCOMPARE(api.DownloadList.at(1).percentaje, int(StageCode::Done));
-    QVERIFY(api.DownloadList.at(1).Downloaded);
+    waitIdle(api, 30000);
+    const Download *broken = api.DownloadList->at(0);
+    QCOMPARE(broken->item().percentaje, StageCode::Failed);
+    QVERIFY(!broken->item().Downloaded);
+    QVERIFY2(broken->error().contains(engine) && broken->error().contains(says), qPrintable(broken->error()));
+    QCOMPARE(api.DownloadList->at(1)->item().percentaje, int(StageCode::Done));
     QCOMPARE(runs().size(), 2);
 }
 
@@ -1362,23 +995,21 @@ void TestDriver::engineNotExecutable()
     VYKYouTubeApi api;
     api.myexe = programFolder.path() + QLatin1Char('/');
     api.kitFolder.clear();
-    Recorder rec;
-    rec.bind(api);
-    QSignalSpy errors(&api, &VYKYouTubeApi::errorRaised);
-    api.DownloadList = {queued(" a")};
+    QSignalSpy failed(api.DownloadList, &DownloadQueue::engineFailed);
+    api.DownloadList->add(queued({"a"}));
     api.downloadall();
-    QVERIFY(!api.busy());
-    QTRY_COMPARE(errors.size(), 1);
-    const QString message = errors.at(0).at(0).toString();
+    waitIdle(api);
+    QCOMPARE(failed.size(), 1);
+    const QString message = failed.at(0).at(0).toString();
     QVERIFY2(message.contains(local) && message.contains(QStringLiteral("chmod +x")), qPrintable(message));
-    QCOMPARE(api.DownloadList.at(0).percentaje, int(StageCode::Failed));
-    QCOMPARE(api.DownloadList.at(0).errorText, message);
+    QCOMPARE(api.DownloadList->at(0)->item().percentaje, int(StageCode::Failed));
+    QCOMPARE(api.DownloadList->at(0)->error(), message);
 
-    // Made executable again, the next start runs it.
+    // Made executable again, a retry runs it.
     QVERIFY(QFile::setPermissions(local, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    api.downloadall();
-    QTRY_VERIFY_WITH_TIMEOUT(!api.busy() && !api.getdownloadproccess, 10000);
-    QVERIFY(api.DownloadList.at(0).Downloaded);
+    api.DownloadList->retry(api.DownloadList->at(0)->id());
+    waitIdle(api);
+    QVERIFY(api.DownloadList->at(0)->item().Downloaded);
 }
 
 void TestDriver::brokenFileRemoved_data()
@@ -1424,19 +1055,25 @@ void TestDriver::brokenFileRemoved()
     VYKYouTubeApi api;
     Recorder rec;
     rec.bind(api);
+    VYKYTitem row = queued({"a"});
+    row.folder = (elsewhere ? otherFolder.path() : m_dir.path()) + QLatin1Char('/');
     if (single) {
-        api.downloadsingle(QStringLiteral(" a"));
+        api.downloadsingle(row);
     } else {
-        api.DownloadList = {queued(" a")};
-        api.DownloadList[0].folder = (elsewhere ? otherFolder.path() : m_dir.path()) + QLatin1Char('/');
+        api.DownloadList->add(row);
         api.downloadall();
     }
     if (cancel) {
-        QTRY_VERIFY_WITH_TIMEOUT(!rec.queue.isEmpty() || !rec.single.isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!rec.singleCodes.isEmpty()
+                                     || api.DownloadList->count() && api.DownloadList->at(0)->item().percentaje > 0,
+                                 10000);
         QTest::qWait(100);
-        api.cancelar();
+        if (single)
+            api.cancelar();
+        else
+            api.DownloadList->stop();
     }
-    QTRY_VERIFY_WITH_TIMEOUT(!api.busy(), 10000);
+    waitIdle(api);
     QCOMPARE(QFile::exists(file), kept);
     QCOMPARE(QFile::exists(temp), kept);
     QFile::remove(file);
@@ -1447,15 +1084,14 @@ void TestDriver::singleDownloadEnds_data()
 {
     QTest::addColumn<QString>("transcript");
     QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QString>("word");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("ended well") << "download-wav.out" << 0 << EngineWords::Finalizado << "";
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ended well") << "download-wav.out" << 0 << true << "";
     // Nothing fetched: the file was in the folder already.
     QTest::newRow("file already there")
-        << "[download] /m/Song.mp3 has already been downloaded\n" << 0 << EngineWords::Finalizado
-        << "Already in the folder";
+        << "[download] /m/Song.mp3 has already been downloaded\n" << 0 << true << "Already in the folder";
     QTest::newRow("failed")
-        << "download-mp3-ba-fails.out" << 1 << EngineWords::FailedWord
+        << "download-mp3-ba-fails.out" << 1 << false
         << "ERROR: [generic] ld: Requested format is not available. Use --list-formats for a list of available formats";
 }
 
@@ -1471,17 +1107,15 @@ void TestDriver::singleDownloadEnds()
     VYKYouTubeApi api;
     Recorder rec;
     rec.bind(api);
-    api.downloadsingle(QStringLiteral(" a"));
-    QVERIFY(api.getdownloadsingleproccess);
-    QTRY_VERIFY_WITH_TIMEOUT(!api.busy(), 10000);
-    QVERIFY(!rec.single.isEmpty());
-    const Event last = rec.single.last();
-    QCOMPARE(last.downloading, 101);
-    QTEST(last.estado, "word");
-    QTEST(last.title, "title");
-    QCOMPARE(last.version, QString());
-    QVERIFY(rec.queue.isEmpty());
-    QVERIFY(!api.getdownloadsingleproccess);
+    api.downloadsingle(queued({"a"}));
+    QCOMPARE(api.runKind(), VYKYouTubeApi::RunKind::Single);
+    QVERIFY(api.downloadRunning());
+    waitIdle(api);
+    QCOMPARE(rec.singleEnds.size(), 1);
+    QTEST(rec.singleEnds.first().first, "ok");
+    QTEST(rec.singleEnds.first().second, "text");
+    QVERIFY(!api.downloadRunning());
+    QCOMPARE(api.DownloadList->count(), 0);
 }
 
 void TestDriver::singleDownloadCancelled()
@@ -1490,14 +1124,37 @@ void TestDriver::singleDownloadCancelled()
     VYKYouTubeApi api;
     Recorder rec;
     rec.bind(api);
-    api.downloadsingle(QStringLiteral(" a"));
-    QTRY_VERIFY_WITH_TIMEOUT(!rec.single.isEmpty(), 10000);
-    QCOMPARE(rec.single.last().percent, 5);
+    QSignalSpy ended(&api, &VYKYouTubeApi::runEnded);
+    api.downloadsingle(queued({"a"}));
+    QTRY_COMPARE_WITH_TIMEOUT(rec.singleCodes.value(rec.singleCodes.size() - 1), 5, 10000);
     api.cancelar();
-    QCOMPARE(rec.single.last().downloading, 0);
-    QCOMPARE(rec.single.last().percent, 0);
-    QCOMPARE(rec.single.last().estado, EngineWords::Ready);
-    QVERIFY(!cancelado);
+    // Idle at once; the stopped engine ends on its own and is told.
+    QVERIFY(!api.busy());
+    QCOMPARE(rec.singleCancels, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!api.stopping(), 10000);
+    QVERIFY(rec.singleEnds.isEmpty());
+    QVERIFY(ended.size() >= 2);
+}
+
+// The single download's progress reaches its bar whatever the queue holds:
+// it is known as itself, not by a row's number.
+void TestDriver::singleProgressPastAHundredRows()
+{
+    setRules({QJsonObject{{"match", "single"}, {"text", "[download]  42.0%\n"}, {"hang", true}},
+              QJsonObject{{"text", "[download] 100%\n"}}});
+    VYKYouTubeApi api;
+    Recorder rec;
+    rec.bind(api);
+    for (int i = 0; i < 101; ++i) {
+        VYKYTitem done = queued({QStringLiteral("row%1").arg(i)});
+        done.percentaje = StageCode::Done;
+        done.Downloaded = true;
+        api.DownloadList->add(done);
+    }
+    api.downloadsingle(queued({"single"}));
+    QTRY_VERIFY_WITH_TIMEOUT(rec.singleCodes.contains(42), 10000);
+    api.cancelar();
+    QTRY_VERIFY_WITH_TIMEOUT(!api.stopping(), 10000);
 }
 
 void TestDriver::versionQuery()
@@ -1506,14 +1163,14 @@ void TestDriver::versionQuery()
     VYKYouTubeApi api;
     Recorder rec;
     rec.bind(api);
+    QSignalSpy ended(&api, &VYKYouTubeApi::versionEnded);
     api.updateversion(false);
-    QVERIFY(api.getversionProccess);
-    QTRY_VERIFY_WITH_TIMEOUT(!api.busy(), 10000);
-    QCOMPARE(rec.queue.size(), 2);
-    QCOMPARE(rec.queue.at(0).downloading, -1);
-    QCOMPARE(rec.queue.at(0).version, QStringLiteral("2023.03.04"));
-    QCOMPARE(rec.queue.at(1).version, QStringLiteral("2023.03.04"));
-    QVERIFY(!api.getversionProccess);
+    QCOMPARE(api.runKind(), VYKYouTubeApi::RunKind::Version);
+    waitIdle(api);
+    QCOMPARE(rec.versions, QStringList{"2023.03.04"});
+    QCOMPARE(api.versiondl, QStringLiteral("2023.03.04"));
+    QCOMPARE(ended.size(), 1);
+    QVERIFY(ended.first().first().toBool());
 }
 
 void TestDriver::updateRun_data()
@@ -1542,14 +1199,9 @@ void TestDriver::updateRun()
     rec.bind(api);
     QSignalSpy ended(&api, &VYKYouTubeApi::updateEnded);
     api.updateversion(true);
-    QVERIFY(api.getUpdateProccess);
-    QTRY_VERIFY_WITH_TIMEOUT(!api.busy(), 10000);
-    QStringList got;
-    for (const Event &e : rec.queue) {
-        QCOMPARE(e.downloading, -2);
-        got << e.estado;
-    }
-    QCOMPARE(got, words);
+    QCOMPARE(api.runKind(), VYKYouTubeApi::RunKind::Update);
+    waitIdle(api);
+    QCOMPARE(rec.statuses, words);
     QTEST(api.versiondl, "version");
     QCOMPARE(ended.size(), 1);
     QCOMPARE(ended.at(0).at(0).toString(), words.last());
@@ -1563,43 +1215,15 @@ void TestDriver::failedUpdateFollowedByVersionQuery()
     VYKYouTubeApi api;
     Recorder rec;
     rec.bind(api);
-    // As the window does: after a cancel, the update run's end is still its end.
-    api.cancelar();
-    QVERIFY(cancelado);
     QSignalSpy ended(&api, &VYKYouTubeApi::updateEnded);
     api.updateversion(true);
     QTRY_COMPARE_WITH_TIMEOUT(runs().size(), 2, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!api.busy(), 10000);
+    waitIdle(api);
     QCOMPARE(ended.size(), 1);
     QVERIFY(ended.at(0).at(0).toString().startsWith("ERROR: Unable to obtain version info"));
     QCOMPARE(runs().at(1), (QStringList{EngineWords::IgnoreConfig, "--version"}));
     QCOMPARE(api.versiondl, QStringLiteral("2023.03.04"));
-    QCOMPARE(rec.queue.last().downloading, -1);
-    QCOMPARE(rec.queue.last().version, QStringLiteral("2023.03.04"));
-}
-
-void TestDriver::cancelOnUpdatedLine()
-{
-    // As the window does: the "has been updated" word ends the update run at
-    // once, from inside the event.
-    setRules({QJsonObject{{"match", "--update"}, {"update", "2024.12.13"}, {"hang", true}}});
-    VYKYouTubeApi api;
-    Recorder rec;
-    rec.bind(api);
-    api.MyYoutubeEvent = [&](int d, int p, const QString &e, const QString &t, const QString &v) {
-        rec.queue.append({d, p, e, t, v});
-        if (d == -2 && e == EngineWords::HasBeenUpdated && api.busy())
-            api.cancelar();
-    };
-    QSignalSpy ended(&api, &VYKYouTubeApi::updateEnded);
-    api.updateversion(true);
-    QTRY_VERIFY_WITH_TIMEOUT(!api.busy(), 10000);
-    QCOMPARE(rec.queue.last().estado, EngineWords::HasBeenUpdated);
-    QCOMPARE(api.versiondl, QStringLiteral("2024.12.13"));
-    QVERIFY(!api.getUpdateProccess);
-    QTest::qWait(300);
-    QCOMPARE(ended.size(), 0);
-    QCOMPARE(runs().size(), 1);
+    QCOMPARE(rec.versions.last(), QStringLiteral("2023.03.04"));
 }
 
 void TestDriver::missingEngine()
@@ -1613,8 +1237,6 @@ void TestDriver::missingEngine()
     QVERIFY(api.enginePath().isEmpty());
     api.search(QStringLiteral("a"), 5);
     QVERIFY(!api.busy());
-    QVERIFY(!api.running);
-    QVERIFY(!api.getfilenameproccess);
     QCOMPARE(rec.fins, 1);
     QCOMPARE(errors.size(), 0); // queued: shown after the start returned
     QTRY_COMPARE(errors.size(), 1);
@@ -1630,97 +1252,6 @@ void TestDriver::missingEngine()
     QCOMPARE(errors.size(), 2);
 }
 
-void TestDriver::missingEngineStopsQueue()
-{
-    qputenv("PATH", "/nonexistent");
-    VYKYouTubeApi api;
-    Recorder rec;
-    rec.bind(api);
-    QSignalSpy errors(&api, &VYKYouTubeApi::errorRaised);
-    api.DownloadList = {queued(" a"), queued(" b")};
-    api.DownloadItemsCount = 1;
-    api.downloadall();
-    QVERIFY(!api.busy());
-    QVERIFY(!api.getdownloadproccess);
-    QCOMPARE(api.DownloadList.at(0).percentaje, StageCode::Failed);
-    QCOMPARE(api.DownloadList.at(1).percentaje, 0);
-    QTRY_COMPARE(errors.size(), 1);
-    QTest::qWait(50);
-    QCOMPARE(errors.size(), 1);
-    QCOMPARE(api.DownloadList.at(0).errorText, errors.at(0).at(0).toString());
-}
-
-void TestDriver::normalizeHookGetsTheRun()
-{
-    setRules({QJsonObject{{"match", "one"}, {"transcript", fixture("download-mp3-128k.out")}},
-              QJsonObject{{"match", "two"},
-                          {"text", "[download] /m/b.mp3 has already been downloaded\n"}},
-              // A stopped run left the video it converts from, not the MP3.
-              QJsonObject{{"match", "three"},
-                          {"text", "[download] /m/c.mp4 has already been downloaded\n"
-                                   "[ExtractAudio] Destination: /m/c.mp3\n"}}});
-    VYKYouTubeApi api;
-    Recorder rec;
-    rec.bind(api);
-    api.DownloadList = {queued(" one"), queued(" two"), queued(" three")};
-    for (VYKYTitem &i : api.DownloadList) {
-        i.Normalize = QStringLiteral("X");
-        i.folder = QStringLiteral("/m/");
-    }
-    api.DownloadItemsCount = 2;
-    QList<NormalizeJob> jobs;
-    QList<bool> busyInHook;
-    api.normalizeHook = [&](const NormalizeJob &job) {
-        jobs << job;
-        busyInHook << api.busy();
-    };
-    api.downloadall();
-    QTRY_VERIFY_WITH_TIMEOUT(!api.busy() && !api.getdownloadproccess, 10000);
-    // The file the engine found in the folder already is left as it is, and
-    // its row says so.
-    QCOMPARE(jobs.size(), 2);
-    QCOMPARE(jobs.at(0).index, 0);
-    QCOMPARE(jobs.at(0).extractedPath,
-             QString::fromUtf8("/home/user/Music/Terror Tales \xE2\x82\xAC@ part 2.mp3"));
-    QCOMPARE(jobs.at(0).folder, QStringLiteral("/m/"));
-    QVERIFY(jobs.at(0).item.Downloaded);
-    QCOMPARE(api.DownloadList.at(1).percentaje, int(StageCode::AlreadyThere));
-    QCOMPARE(jobs.at(1).index, 2);
-    QCOMPARE(jobs.at(1).extractedPath, QStringLiteral("/m/c.mp3"));
-    QCOMPARE(busyInHook, (QList<bool>{true, true}));
-}
-
-void TestDriver::cancelDuringNormalizeEndsQueue()
-{
-    VYKYouTubeApi api;
-    Recorder rec;
-    rec.bind(api);
-    api.DownloadList = {queued(" one"), queued(" two")};
-    api.DownloadList[0].Normalize = QStringLiteral("X");
-    api.DownloadItemsCount = 1;
-    bool fcancelSeen = false;
-    api.normalizeHook = [&](const NormalizeJob &) {
-        QVERIFY(!api.fcancel);
-        // The user cancels while the normaliser lets events run.
-        api.cancelar();
-        fcancelSeen = api.fcancel;
-    };
-    api.downloadall();
-    QTRY_VERIFY_WITH_TIMEOUT(!api.busy() && !api.getdownloadproccess, 10000);
-    QTest::qWait(200);
-    QVERIFY(fcancelSeen);
-    QCOMPARE(runs().size(), 1);
-    QVERIFY(api.DownloadList.at(0).Downloaded);
-    QCOMPARE(api.DownloadList.at(0).percentaje, 100);
-    QCOMPARE(api.DownloadList.at(1).percentaje, 0);
-    // A new start clears the abort request.
-    api.normalizeHook = nullptr;
-    api.downloadall();
-    QVERIFY(!api.fcancel);
-    QTRY_VERIFY_WITH_TIMEOUT(!api.busy() && !api.getdownloadproccess, 10000);
-    QCOMPARE(runs().size(), 2);
-}
-
 void TestDriver::badDurationRaisesQueuedError()
 {
     const QString E = EngineWords::Separator;
@@ -1732,7 +1263,7 @@ void TestDriver::badDurationRaisesQueuedError()
     int entriesWhenError = -1;
     connect(&api, &VYKYouTubeApi::errorRaised, this, [&] { entriesWhenError = rec.entries.size(); });
     api.search(QStringLiteral("x"), 5);
-    QTRY_VERIFY_WITH_TIMEOUT(!api.busy(), 10000);
+    waitIdle(api);
     QTRY_COMPARE(errors.size(), 1);
     QVERIFY(errors.at(0).at(0).toString().contains("1:23"));
     QCOMPARE(rec.entries.size(), 1);
@@ -1756,7 +1287,7 @@ void TestDriver::killTaskLeavesOutsideEngineAlone()
     QFile::remove(pidFile);
     setRules({QJsonObject{{"hang", true}, {"child", true}, {"pidFile", pidFile}}});
     VYKYouTubeApi api;
-    api.DownloadList = {queued(" a")};
+    api.DownloadList->add(queued({"a"}));
     api.downloadall();
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pidFile), 10000);
     QFile f(pidFile);
@@ -1769,7 +1300,7 @@ void TestDriver::killTaskLeavesOutsideEngineAlone()
 
     // Ours goes, with its child; the outsider stays.
     KillTask(ytexe);
-    QTRY_VERIFY_WITH_TIMEOUT(!api.busy(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!api.DownloadList->isRunning(), 5000);
     QTRY_VERIFY_WITH_TIMEOUT(!processAlive(child), 5000);
     QTest::qWait(200);
     QCOMPARE(outside.state(), QProcess::Running);
@@ -1779,25 +1310,6 @@ void TestDriver::killTaskLeavesOutsideEngineAlone()
     QCOMPARE(outside.state(), QProcess::Running);
     outside.kill();
     outside.waitForFinished();
-}
-
-void TestDriver::clearDownloaded()
-{
-    VYKYouTubeApi api;
-    api.DownloadList = {queued(" a"), queued(" b"), queued(" c"), queued(" d")};
-    api.DownloadList[0].Downloaded = true;
-    api.DownloadList[2].Downloaded = true;
-    api.DownloadItemsCount = 3;
-    api.ClearDownloaded();
-    QCOMPARE(api.DownloadList.size(), 2);
-    QCOMPARE(api.DownloadList.at(0).Sufijo, QStringLiteral(" b"));
-    QCOMPARE(api.DownloadList.at(1).Sufijo, QStringLiteral(" d"));
-    QCOMPARE(api.DownloadItemsCount, 2);
-    api.downloaded = 1;
-    api.ClearAll();
-    QVERIFY(api.DownloadList.isEmpty());
-    QCOMPARE(api.downloaded, 0);
-    QCOMPARE(api.DownloadItemsCount, 2);
 }
 
 void TestDriver::unstartableEngine()
@@ -1817,15 +1329,14 @@ void TestDriver::unstartableEngine()
     rec.bind(api);
     QSignalSpy errors(&api, &VYKYouTubeApi::errorRaised);
     QCOMPARE(api.enginePath(), engine);
-    api.downloadsingle(QStringLiteral(" a"));
+    api.downloadsingle(queued({"a"}));
     QVERIFY(!api.busy());
-    QVERIFY(!api.getdownloadsingleproccess);
     QTRY_COMPARE(errors.size(), 1);
-    QVERIFY2(errors.at(0).at(0).toString().contains(engine), qPrintable(errors.at(0).at(0).toString()));
-    QCOMPARE(rec.single.size(), 1);
-    QCOMPARE(rec.single.first().downloading, 101);
-    QCOMPARE(rec.single.first().estado, EngineWords::FailedWord);
-    QCOMPARE(rec.single.first().title, errors.at(0).at(0).toString());
+    const QString message = errors.at(0).at(0).toString();
+    QVERIFY2(message.contains(engine), qPrintable(message));
+    QCOMPARE(rec.singleEnds.size(), 1);
+    QVERIFY(!rec.singleEnds.first().first);
+    QCOMPARE(rec.singleEnds.first().second, message);
 }
 
 void TestDriver::programFolderEngineFirst()
@@ -1844,101 +1355,6 @@ void TestDriver::programFolderEngineFirst()
     // A file there that cannot be run is passed over for the one on PATH.
     QFile::setPermissions(local, QFile::ReadOwner | QFile::WriteOwner);
     QCOMPARE(api.enginePath(), m_bin + QLatin1Char('/') + ytexe);
-}
-
-// One delivery handed to a driver whose flags are set by hand: which parser
-// gets it. "mode" lists the flags set; "events" the calls that follow.
-void TestDriver::dispatchTable_data()
-{
-    QTest::addColumn<QString>("mode");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("complete");
-    QTest::addColumn<bool>("ended"); // by a CR, or complete
-    QTest::addColumn<QString>("events");
-    const QString E = EngineWords::Separator;
-    const QString entry = "5" + E + "t" + E + "u" + E + "id";
-    QTest::newRow("form feed, update") << "update" << "\f" << true << true << "";
-    QTest::newRow("form feed, queue") << "queue" << "\f" << true << true << "";
-    QTest::newRow("empty, update") << "update" << "" << true << true << "q-2:";
-    QTest::newRow("empty, listing") << "listing" << "" << true << true << "";
-    QTest::newRow("empty, version") << "version" << "" << true << true << "";
-    QTest::newRow("entry, listing") << "listing" << entry << true << true << "s:t q-1:";
-    QTest::newRow("unfinished entry, listing") << "listing" << entry << false << false << "";
-    QTest::newRow("listing before listing address") << "listing address" << entry << true << true << "s:t q-1:";
-    QTest::newRow("unfinished update line") << "update" << "Updated yt-dlp to 2024.1.1" << false << false << "";
-    QTest::newRow("update line") << "update" << "Updated yt-dlp to 2024.1.1" << true << true
-                                 << "q-2:" + EngineWords::HasBeenUpdated;
-    QTest::newRow("version line") << "version" << "2023.03.04" << true << true << "q-1:";
-    QTest::newRow("unfinished progress counts nothing") << "queue" << "[download]  12.5%" << false << false << "";
-    QTest::newRow("progress ended by a CR") << "queue" << "[download]  12.5%" << false << true
-                                            << "q0:12% Downloading Temporary Video File...";
-    QTest::newRow("unfinished stage counts nothing") << "queue" << "[ExtractAudio] x" << false << false << "";
-    QTest::newRow("single progress") << "single download" << "[download]  12.5%" << false << true
-                                     << "d0:12% Downloading Temporary Video File...";
-    QTest::newRow("unfinished single progress") << "single download" << "[download]  12.5%" << false << false << "";
-    QTest::newRow("no mode: queue parser") << "" << "[ExtractAudio] x" << true << true
-                                           << "q0:" + EngineWords::ExtractingAudio;
-    QTest::newRow("address entry") << "address" << entry << true << true << "d-1:FILENAME";
-    QTest::newRow("address warning sends nothing") << "address" << "WARNING: x" << true << true << "";
-    QTest::newRow("address error") << "address" << "ERROR: x" << true << true << "d-1:FILENAME";
-    QTest::newRow("listing address warning") << "listing address only" << "WARNING: x" << true << true << "q-1:";
-    QTest::newRow("listing warning is nothing") << "listing" << "WARNING: x" << true << true << "";
-}
-
-void TestDriver::dispatchTable()
-{
-    QFETCH(QString, mode);
-    QFETCH(QString, text);
-    QFETCH(bool, complete);
-    QFETCH(bool, ended);
-    VYKYouTubeApi api;
-    QStringList got;
-    api.MyYoutubeEvent = [&](int d, int, const QString &e, const QString &, const QString &) {
-        got << QStringLiteral("q%1:%2").arg(d).arg(e);
-    };
-    api.MyYoutubeSingleEvent = [&](int d, int, const QString &e, const QString &, const QString &) {
-        got << QStringLiteral("d%1:%2").arg(d).arg(e);
-    };
-    api.MyYoutubeSearch = [&](const VYKYTitem &i, bool) { got << "s:" + i.title; };
-    api.DownloadList = {queued(" a")};
-    api.getfilenameproccess = mode == "listing";
-    if (mode == "listing address") {
-        api.getfilenameproccess = true;
-        api.getfilenamesingleprogressF = true;
-    }
-    api.getdownloadproccess = mode == "queue";
-    api.getUpdateProccess = mode == "update";
-    api.getversionProccess = mode == "version";
-    api.getdownloadsingleproccess = mode == "single download";
-    api.getfilenamesingleprogress = mode == "address";
-    if (mode == "listing address only")
-        api.getfilenamesingleprogressF = true;
-    api.running = true;
-    api.YoutubedlProcessRead(nullptr, text, true, complete, ended);
-    QTEST(got.join(' '), "events");
-    // Nothing at all while idle.
-    got.clear();
-    api.running = false;
-    api.YoutubedlProcessRead(nullptr, text, true, complete, ended);
-    QVERIFY(got.isEmpty());
-}
-
-void TestDriver::errorReporterOneBoxAtATime()
-{
-    QStringList shown;
-    EngineErrorReporter *reporter = nullptr;
-    EngineErrorReporter r([&](const QString &text) {
-        shown << text;
-        // More errors while the box is open are not stacked on it.
-        reporter->report(QStringLiteral("second"));
-        QVERIFY(reporter->boxOpen());
-    });
-    reporter = &r;
-    r.report(QStringLiteral("first"));
-    QCOMPARE(shown, QStringList{"first"});
-    QVERIFY(!r.boxOpen());
-    r.report(QStringLiteral("third"));
-    QCOMPARE(shown, (QStringList{"first", "third"}));
 }
 
 QTEST_GUILESS_MAIN(TestDriver)

@@ -1,10 +1,13 @@
 // The driver with Debian's real yt-dlp against a local HTTP server serving
 // media made on the spot: a listing, an MP3 and a video download, and a run
-// the engine fails, and the download folder or ffmpeg not fit for the run.
+// the engine fails, and the download folder or ffmpeg not fit for the run;
+// the queue with several downloads at once from a paced server, and a
+// running row removed.
+#include "engine/DownloadQueue.h"
+#include "engine/EngineArgs.h"
 #include "engine/EngineWords.h"
 #include "engine/SiteAddress.h"
 #include "engine/VYKYouTubeApi.h"
-#include "platform/CommandLine.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestMedia.h"
 
@@ -34,29 +37,36 @@ namespace {
 
 const QString E = EngineWords::Separator;
 
+// What the driver and its queue report: listing entries, and the stage
+// codes of the queue's rows as they change.
 struct Runner {
     QList<VYKYTitem> entries;
     QList<int> codes;
-    int fins = 0;
-    QList<QPair<QString, QString>> single; // estado, title
 
     void bind(VYKYouTubeApi &api)
     {
-        api.MyYoutubeSearch = [this](const VYKYTitem &item, bool fin) {
-            if (fin)
-                ++fins;
-            else
-                entries << item;
-        };
-        api.MyYoutubeEvent = [this](int d, int p, const QString &, const QString &, const QString &) {
-            if (d >= 0 && (codes.isEmpty() || codes.last() != p))
+        QObject::connect(&api, &VYKYouTubeApi::searchEntry, &api, [this](const VYKYTitem &item) { entries << item; });
+        DownloadQueue *queue = api.DownloadList;
+        QObject::connect(queue, &DownloadQueue::changed, queue, [this, queue](quint64 id) {
+            const int p = queue->find(id)->item().percentaje;
+            if (codes.isEmpty() || codes.last() != p)
                 codes << p;
-        };
-        api.MyYoutubeSingleEvent = [this](int, int, const QString &e, const QString &t, const QString &) {
-            single.append({e, t});
-        };
+        });
     }
 };
+
+// A queue row made as the program makes it from a listed entry: "MP4" at
+// the highest picture, fetched from page into folder.
+VYKYTitem videoRow(const QString &title, const QString &page, const QString &folder)
+{
+    VYKYTitem listed;
+    listed.title = title;
+    listed.webpage = page;
+    DownloadChoice mp4;
+    mp4.audio = false;
+    mp4.formatEntry = 1;
+    return makeQueueItem(listed, mp4, folder);
+}
 
 } // namespace
 
@@ -74,18 +84,22 @@ private slots:
     void cookiesFileReachesTheSite();
     void userConfigChangesNothing_data();
     void userConfigChangesNothing();
+    void threeAtOnce();
+    void removeRunningRow();
 
 private:
-    QString output() const
+    QStringList output() const { return {QStringLiteral("-o"), m_downloads.path() + QStringLiteral("/%(title)s.%(ext)s")}; }
+    QStringList address(const QString &page) const { return {m_server->url(page).toString()}; }
+    // Queues one row with these arguments and runs the queue to its end.
+    void runQueueItem(VYKYouTubeApi &api, const QStringList &sufijo, const QString &folder = {});
+    // The row queued last.
+    static const VYKYTitem &lastRow(const VYKYouTubeApi &api)
     {
-        return QStringLiteral(" -o ")
-            + CommandLine::quote(m_downloads.path() + QStringLiteral("/%(title)s.%(ext)s"));
+        return api.DownloadList->at(api.DownloadList->count() - 1)->item();
     }
-    QString address(const QString &page) const
-    {
-        return QLatin1Char(' ') + CommandLine::quote(m_server->url(page).toString());
-    }
-    void runQueueItem(VYKYouTubeApi &api, const QString &sufijo, const QString &folder = {});
+    // Three clips of a few seconds each at 256 KiB/s, and a fourth, for
+    // several downloads at once.
+    void makePacedClips(QTemporaryDir &site);
 
     QTemporaryDir m_site;
     QTemporaryDir m_downloads;
@@ -105,16 +119,16 @@ void TestDriverRealEngine::initTestCase()
     qputenv(SiteAddress::OverrideVariable, m_server->baseUrl().toString().toUtf8());
 }
 
-void TestDriverRealEngine::runQueueItem(VYKYouTubeApi &api, const QString &sufijo, const QString &folder)
+void TestDriverRealEngine::runQueueItem(VYKYouTubeApi &api, const QStringList &sufijo, const QString &folder)
 {
     VYKYTitem item;
     item.Sufijo = sufijo;
     item.folder = (folder.isEmpty() ? m_downloads.path() : folder) + QLatin1Char('/');
-    api.DownloadList = {item};
-    api.DownloadItemsCount = 0;
-    api.downloadall();
-    QVERIFY(api.getdownloadproccess);
-    QTRY_VERIFY_WITH_TIMEOUT(!api.busy() && !api.getdownloadproccess, 120000);
+    api.DownloadList->add(item);
+    QSignalSpy ended(api.DownloadList, &DownloadQueue::ended);
+    QVERIFY(api.downloadall());
+    QVERIFY(api.DownloadList->isRunning());
+    QVERIFY(ended.wait(120000));
 }
 
 void TestDriverRealEngine::listingJsonLdPage()
@@ -122,21 +136,25 @@ void TestDriverRealEngine::listingJsonLdPage()
     VYKYouTubeApi api;
     Runner r;
     r.bind(api);
-    api.searchSinglePL(m_server->url(QStringLiteral("ld.html")).toString(), true, false);
+    QSignalSpy listed(&api, &VYKYouTubeApi::listingEnded);
+    api.searchSinglePL(m_server->url(QStringLiteral("ld.html")).toString(), true);
     QTRY_VERIFY_WITH_TIMEOUT(!api.busy(), 60000);
+    QCOMPARE(listed.size(), 1);
     QCOMPARE(r.entries.size(), 1);
     const VYKYTitem &e = r.entries.first();
     QCOMPARE(e.videoId, QStringLiteral("ld"));
     QCOMPARE(e.title, QString("Terror Tales " + E + " part 2"));
     QCOMPARE(e.author, QStringLiteral("Lab Uploader"));
     QCOMPARE(e.duration, QStringLiteral("0:01:30"));
-    QCOMPARE(r.single.last().first, EngineWords::FileNameF);
 
     // The single-address check finds the same id.
-    api.searchSingle(m_server->url(QStringLiteral("ld.html")).toString(), false);
+    QSignalSpy found(&api, &VYKYouTubeApi::checkFound);
+    api.searchSingle(m_server->url(QStringLiteral("ld.html")).toString());
     QTRY_VERIFY_WITH_TIMEOUT(!api.busy(), 60000);
     QCOMPARE(api.idyt, QStringLiteral("ld"));
-    QCOMPARE(r.single.last().first, EngineWords::FileName);
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(found.first().at(0).toString(), e.title);
+    QCOMPARE(found.first().at(1).toString(), QStringLiteral("ld"));
 }
 
 // A playlist of 1,000 entries (a podcast feed) behind a server that answers
@@ -172,7 +190,8 @@ void TestDriverRealEngine::flatFeedListing()
         if (entriesAtEnd < 0)
             entriesAtEnd = int(r.entries.size());
     });
-    api.searchSinglePL(server.url("feed.xml").toString(), true, true);
+    QSignalSpy listed(&api, &VYKYouTubeApi::listingEnded);
+    api.searchSinglePL(server.url("feed.xml").toString(), true);
     QTRY_VERIFY_WITH_TIMEOUT(!api.busy(), 120000);
 
     const QStringList requests = server.requests();
@@ -180,7 +199,7 @@ void TestDriverRealEngine::flatFeedListing()
                                               + requests.mid(0, 5).join(", ")));
     QVERIFY2(entriesAtEnd > 0, "no entry before the run ended");
     QCOMPARE(r.entries.size(), 999);
-    QCOMPARE(r.single.last().first, EngineWords::FileNameF);
+    QCOMPARE(listed.size(), 1);
 
     const VYKYTitem &first = r.entries.at(0);
     QCOMPARE(first.title, odd);
@@ -196,8 +215,8 @@ void TestDriverRealEngine::flatFeedListing()
     // The entry's address is what its download fetches.
     const QString fetched = SiteAddress::downloadUrl(r.entries.at(2).videoId, r.entries.at(2).webpage);
     QCOMPARE(fetched, server.url("e4.mp3").toString());
-    runQueueItem(api, QLatin1Char(' ') + CommandLine::quote(fetched) + output());
-    QVERIFY2(api.DownloadList.first().Downloaded, qPrintable(api.DownloadList.first().errorText));
+    runQueueItem(api, QStringList{fetched} + output());
+    QVERIFY2(lastRow(api).Downloaded, qPrintable(lastRow(api).errorText));
     QVERIFY(QFile::exists(m_downloads.filePath(QStringLiteral("e4.mp3"))));
 }
 
@@ -206,14 +225,13 @@ void TestDriverRealEngine::mp3DownloadLandsWithTitle()
     VYKYouTubeApi api;
     Runner r;
     r.bind(api);
-    runQueueItem(api,
-                 address(QStringLiteral("ld.html"))
-                     + QStringLiteral(" --user-agent default -i --no-playlist --extract-audio "
-                                      "--audio-format mp3 --audio-quality 128k ")
-                     + output()
-                     + QStringLiteral("  --embed-thumbnail --add-metadata --postprocessor-args "
-                                      "\"-id3v2_version 3\""));
-    const VYKYTitem &item = api.DownloadList.first();
+    runQueueItem(api, address(QStringLiteral("ld.html"))
+                          + QStringList{"--user-agent", "default", "-i", "--no-playlist", "--extract-audio",
+                                        "--audio-format", "mp3", "--audio-quality", "128k"}
+                          + output()
+                          + QStringList{"--embed-thumbnail", "--add-metadata", "--postprocessor-args",
+                                        "-id3v2_version 3"});
+    const VYKYTitem &item = lastRow(api);
     QVERIFY2(item.Downloaded, qPrintable(item.errorText));
     QCOMPARE(item.percentaje, 100);
     QVERIFY(r.codes.contains(200));
@@ -233,9 +251,8 @@ void TestDriverRealEngine::videoDownloadLands()
     Runner r;
     r.bind(api);
     runQueueItem(api, address(QStringLiteral("clip2.webm"))
-                          + QStringLiteral("  -f \"bestvideo[height<=720]+bestaudio/best\"")
-                          + output());
-    QVERIFY2(api.DownloadList.first().Downloaded, qPrintable(api.DownloadList.first().errorText));
+                          + QStringList{"-f", "bestvideo[height<=720]+bestaudio/best"} + output());
+    QVERIFY2(lastRow(api).Downloaded, qPrintable(lastRow(api).errorText));
     QVERIFY(QFile::exists(m_downloads.filePath(QStringLiteral("clip2.webm"))));
     QVERIFY(r.codes.contains(100));
 }
@@ -247,10 +264,10 @@ void TestDriverRealEngine::failedRunIsFailed()
     r.bind(api);
     // The page's one format holds picture and sound: there is no audio-only one.
     runQueueItem(api, address(QStringLiteral("ld.html"))
-                          + QStringLiteral(" --user-agent default -i --no-playlist -f \"ba\" "
-                                           "--extract-audio --audio-format mp3 --audio-quality 0 ")
+                          + QStringList{"--user-agent", "default", "-i", "--no-playlist", "-f", "ba",
+                                        "--extract-audio", "--audio-format", "mp3", "--audio-quality", "0"}
                           + output());
-    const VYKYTitem &item = api.DownloadList.first();
+    const VYKYTitem &item = lastRow(api);
     QCOMPARE(item.percentaje, StageCode::Failed);
     QVERIFY(!item.Downloaded);
     // The engine's own error line, in whatever words its version uses.
@@ -304,8 +321,8 @@ void TestDriverRealEngine::folderAndEncoderFaults()
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(QByteArray(1024 * 1024, 'v'));
     }
-    const QString out = QStringLiteral(" -o ") + CommandLine::quote(folder + QStringLiteral("/%(title)s.%(ext)s"));
-    QString sufijo = address(big) + QStringLiteral("  -f \"best\"") + out;
+    const QStringList out{QStringLiteral("-o"), folder + QStringLiteral("/%(title)s.%(ext)s")};
+    QStringList sufijo = address(big) + QStringList{"-f", "best"} + out;
     const QByteArray path = qgetenv("PATH");
     const auto restorePath = qScopeGuard([&] { qputenv("PATH", path); });
     QTemporaryDir engineOnly;
@@ -315,8 +332,8 @@ void TestDriverRealEngine::folderAndEncoderFaults()
                             engineOnly.filePath(ytexe)));
         qputenv("PATH", QFile::encodeName(engineOnly.path()));
         sufijo = address(QStringLiteral("ld.html"))
-            + QStringLiteral(" --user-agent default -i --no-playlist --extract-audio "
-                             "--audio-format mp3 --audio-quality 128k ")
+            + QStringList{"--user-agent", "default", "-i", "--no-playlist", "--extract-audio", "--audio-format", "mp3",
+                          "--audio-quality", "128k"}
             + out;
     }
 
@@ -325,7 +342,7 @@ void TestDriverRealEngine::folderAndEncoderFaults()
     Runner r;
     r.bind(api);
     runQueueItem(api, sufijo, folder);
-    const VYKYTitem &item = api.DownloadList.first();
+    const VYKYTitem &item = lastRow(api);
     const QStringList left = QDir(folder).entryList(QDir::Files);
     if (done) {
         QVERIFY2(item.Downloaded, qPrintable(item.errorText));
@@ -371,7 +388,7 @@ void TestDriverRealEngine::cookiesFileReachesTheSite()
     Runner r;
     r.bind(api);
     QSignalSpy failed(&api, &VYKYouTubeApi::queryFailed);
-    api.searchSinglePL(page, true, false);
+    api.searchSinglePL(page, true);
     QTRY_VERIFY_WITH_TIMEOUT(!api.busy(), 60000);
     QCOMPARE(r.entries.size(), 0);
     QCOMPARE(failed.size(), 1);
@@ -381,7 +398,7 @@ void TestDriverRealEngine::cookiesFileReachesTheSite()
     // With it, the listing and a download pass.
     api.siteAccess.cookies = SiteAccess::Cookies::File;
     api.siteAccess.cookieFile = userFile;
-    api.searchSinglePL(page, true, false);
+    api.searchSinglePL(page, true);
     QTRY_VERIFY_WITH_TIMEOUT(!api.busy(), 60000);
     QCOMPARE(failed.size(), 1);
     QCOMPARE(r.entries.size(), 1);
@@ -389,11 +406,10 @@ void TestDriverRealEngine::cookiesFileReachesTheSite()
 
     const QString folder = home.filePath(QStringLiteral("downloads"));
     runQueueItem(api,
-                 QLatin1Char(' ') + CommandLine::quote(walled.url(QStringLiteral("clip2.webm")).toString())
-                     + QStringLiteral("  -f \"best\" -o ")
-                     + CommandLine::quote(folder + QStringLiteral("/%(title)s.%(ext)s")),
+                 {walled.url(QStringLiteral("clip2.webm")).toString(), "-f", "best", "-o",
+                  folder + QStringLiteral("/%(title)s.%(ext)s")},
                  folder);
-    QVERIFY2(api.DownloadList.first().Downloaded, qPrintable(api.DownloadList.first().errorText));
+    QVERIFY2(lastRow(api).Downloaded, qPrintable(lastRow(api).errorText));
     QVERIFY(QFile::exists(QDir(folder).filePath(QStringLiteral("clip2.webm"))));
     QVERIFY(walled.requests().contains(QStringLiteral("GET /clip2.webm 200")));
 
@@ -455,11 +471,10 @@ void TestDriverRealEngine::userConfigChangesNothing()
     Runner r;
     r.bind(api);
     runQueueItem(api,
-                 QLatin1Char(' ') + CommandLine::quote(slow.url(QStringLiteral("slow.webm")).toString())
-                     + QStringLiteral("  -f \"best\" -o ")
-                     + CommandLine::quote(folder + QStringLiteral("/%(title)s.%(ext)s")),
+                 {slow.url(QStringLiteral("slow.webm")).toString(), "-f", "best", "-o",
+                  folder + QStringLiteral("/%(title)s.%(ext)s")},
                  folder);
-    QVERIFY2(api.DownloadList.first().Downloaded, qPrintable(api.DownloadList.first().errorText));
+    QVERIFY2(lastRow(api).Downloaded, qPrintable(lastRow(api).errorText));
     const bool midway = std::any_of(r.codes.cbegin(), r.codes.cend(), [](int c) { return c > 0 && c < 100; });
     QVERIFY2(midway, qPrintable(QStringLiteral("codes: %1").arg([&] {
         QStringList t;
@@ -467,6 +482,141 @@ void TestDriverRealEngine::userConfigChangesNothing()
             t << QString::number(c);
         return t.join(QLatin1Char(' '));
     }())));
+}
+
+void TestDriverRealEngine::makePacedClips(QTemporaryDir &site)
+{
+    QVERIFY(site.isValid());
+    QString error;
+    // About a megabyte: four seconds and more at the pace below.
+    const QString clip = TestMedia::makeMp4(site.path(), QStringLiteral("clipA.mp4"), 120.0, &error);
+    QVERIFY2(!clip.isEmpty(), qPrintable(error));
+    QVERIFY2(QFileInfo(clip).size() > 512 * 1024, qPrintable(QString::number(QFileInfo(clip).size())));
+    for (const char *other : {"clipB.mp4", "clipC.mp4", "clipD.mp4"})
+        QVERIFY(QFile::copy(clip, site.filePath(QLatin1String(other))));
+}
+
+namespace {
+constexpr int PacedBytesPerSecond = 256 * 1024;
+const QStringList ClipNames{QStringLiteral("clipA"), QStringLiteral("clipB"), QStringLiteral("clipC"),
+                            QStringLiteral("clipD")};
+
+bool midway(const Download *d)
+{
+    return d->stage() == Download::Stage::Downloading && d->percent() > 0 && d->percent() < 100;
+}
+} // namespace
+
+// Four rows, three at once, from a server that hands each connection its
+// file slowly: three engines run together and their progress interleaves,
+// never more than three run, the fourth starts only when one has ended, and
+// every row ends with its whole file.
+void TestDriverRealEngine::threeAtOnce()
+{
+    QTemporaryDir site;
+    makePacedClips(site);
+    LocalHttpServer paced(site.path(), PacedBytesPerSecond);
+    QVERIFY2(paced.start(), qPrintable(paced.errorString()));
+    QTemporaryDir downloads;
+    const QString folder = downloads.path() + QLatin1Char('/');
+
+    VYKYouTubeApi api;
+    DownloadQueue *queue = api.DownloadList;
+    queue->setAtOnce(3);
+    QList<quint64> ids;
+    for (const QString &name : ClipNames)
+        ids << queue->add(videoRow(name, paced.url(name + ".mp4").toString(), folder));
+
+    int most = 0;
+    bool allThreeMidway = false;
+    int finishedWhenFourthStarted = -1;
+    QList<quint64> progress; // the row of each percentage reported
+    connect(queue, &DownloadQueue::changed, this, [&](quint64 id) {
+        const QVector<Download *> rows = queue->rows();
+        most = qMax(most, int(std::count_if(rows.cbegin(), rows.cend(),
+                                            [](const Download *d) { return d->engineRunning(); })));
+        if (std::count_if(rows.cbegin(), rows.cend(), midway) == 3)
+            allThreeMidway = true;
+        const Download *d = queue->find(id);
+        if (midway(d) && (progress.isEmpty() || progress.last() != id))
+            progress << id;
+        if (id == ids.last() && finishedWhenFourthStarted < 0 && d->stage() != Download::Stage::Waiting)
+            finishedWhenFourthStarted = int(std::count_if(rows.cbegin(), rows.cend(), [](const Download *r) {
+                return r->stage() == Download::Stage::Finished;
+            }));
+    });
+    QSignalSpy ended(queue, &DownloadQueue::ended);
+    QVERIFY(api.downloadall());
+    QVERIFY(ended.wait(180000));
+
+    QCOMPARE(most, 3);
+    QVERIFY(allThreeMidway);
+    // The rows took turns in reporting, many times over.
+    QVERIFY2(progress.size() >= 9, qPrintable(QString::number(progress.size())));
+    QCOMPARE(finishedWhenFourthStarted, 1);
+    const qint64 size = QFileInfo(site.filePath(QStringLiteral("clipA.mp4"))).size();
+    for (int i = 0; i < ids.size(); ++i) {
+        const Download *d = queue->find(ids.at(i));
+        QVERIFY2(d->stage() == Download::Stage::Finished, qPrintable(d->error()));
+        QCOMPARE(d->file(), folder + ClipNames.at(i) + ".mp4");
+        QCOMPARE(QFileInfo(d->file()).size(), size);
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::Files),
+             (QStringList{"clipA.mp4", "clipB.mp4", "clipC.mp4", "clipD.mp4"}));
+}
+
+// A running row removed half way: its engine stops, its partial files go
+// from its folder, and the queue goes on: the rows beside it finish and the
+// waiting row starts in its place.
+void TestDriverRealEngine::removeRunningRow()
+{
+    QTemporaryDir site;
+    makePacedClips(site);
+    LocalHttpServer paced(site.path(), PacedBytesPerSecond);
+    QVERIFY2(paced.start(), qPrintable(paced.errorString()));
+    QTemporaryDir downloads;
+    const QString folder = downloads.path() + QLatin1Char('/');
+
+    VYKYouTubeApi api;
+    DownloadQueue *queue = api.DownloadList;
+    queue->setAtOnce(3);
+    QList<quint64> ids;
+    for (const QString &name : ClipNames)
+        ids << queue->add(videoRow(name, paced.url(name + ".mp4").toString(), folder));
+    const quint64 removedId = ids.at(1);
+    QSignalSpy ended(queue, &DownloadQueue::ended);
+    QVERIFY(api.downloadall());
+
+    // Half way, with its partial file on the disk.
+    Download *removed = queue->find(removedId);
+    QTRY_VERIFY_WITH_TIMEOUT(midway(removed) && removed->percent() >= 10, 60000);
+    const QStringList writing = removed->filesBeingWritten();
+    QVERIFY(writing.contains(folder + "clipB.mp4.part"));
+    QVERIFY(QFile::exists(folder + "clipB.mp4.part"));
+    QVERIFY(midway(queue->find(ids.at(0))) || midway(queue->find(ids.at(2))));
+
+    QSignalSpy gone(queue, &DownloadQueue::removed);
+    queue->remove(removedId);
+    QCOMPARE(gone.size(), 1);
+    QCOMPARE(queue->rowOf(removedId), -1);
+    QCOMPARE(queue->count(), 3);
+    const auto leftOfRemoved = [&] {
+        return QDir(folder).entryList({QStringLiteral("clipB*")}, QDir::Files | QDir::Hidden);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(leftOfRemoved().isEmpty(), 20000);
+    QVERIFY(queue->isRunning());
+    // The waiting row took the free place.
+    QTRY_VERIFY_WITH_TIMEOUT(queue->find(ids.at(3))->stage() != Download::Stage::Waiting, 20000);
+
+    QVERIFY(ended.count() == 1 || ended.wait(180000));
+    QCOMPARE(ended.count(), 1);
+    for (quint64 id : {ids.at(0), ids.at(2), ids.at(3)}) {
+        const Download *d = queue->find(id);
+        QVERIFY2(d->stage() == Download::Stage::Finished, qPrintable(d->error()));
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{"clipA.mp4", "clipC.mp4", "clipD.mp4"}));
+    // Nothing of the same name outside the row's folder was touched.
+    QVERIFY(QFile::exists(site.filePath(QStringLiteral("clipB.mp4"))));
 }
 
 QTEST_GUILESS_MAIN(TestDriverRealEngine)

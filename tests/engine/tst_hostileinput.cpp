@@ -5,7 +5,7 @@
 // or nothing is run at all and the user is told why.
 #include "engine/EngineWords.h"
 #include "engine/VYKYouTubeApi.h"
-#include "frontend/DownloadArgs.h"
+#include "engine/EngineArgs.h"
 #include "support/FakeEngineDir.h"
 
 #include <QSignalSpy>
@@ -111,7 +111,7 @@ private slots:
         const QString address = "http://127.0.0.1:9/watch?v=" + text;
         VYKYouTubeApi api;
         QStringList args;
-        if (!run(api, [&] { api.searchSingle(address, false); }, &args)) {
+        if (!run(api, [&] { api.searchSingle(address); }, &args)) {
             QVERIFY(text.contains(QChar(0)));
             return;
         }
@@ -129,14 +129,17 @@ private slots:
         choice.audioEntry = 3; // MP3 128
         // The text as the id, and as a folder name inside a folder.
         const QString folder = "/tmp/" + text + "/";
-        const QString line = argumentString(choice, text, folder);
-        if (line.isEmpty()) {
+        VYKYTitem item;
+        item.videoId = text;
+        item.folder = folder;
+        item.Sufijo = downloadArguments(choice, text, folder);
+        if (item.Sufijo.isEmpty()) {
             // Refused with its reason before anything runs.
             QVERIFY(!DownloadArgs::folderProblem(folder).isEmpty());
             return;
         }
         QStringList args;
-        if (!run(api, [&] { api.downloadsingle(line); }, &args)) {
+        if (!run(api, [&] { api.downloadsingle(item); }, &args)) {
             QVERIFY(text.contains(QChar(0)));
             return;
         }

@@ -42,8 +42,6 @@ private slots:
     void quotedFields();
     void transcriptLines_data();
     void transcriptLines();
-    void errorMarks_data();
-    void errorMarks();
     void siteAddress();
 };
 
@@ -135,7 +133,7 @@ void TestListingParser::secondToTimeSIgnoresLocale()
     for (const char *name : {"en_US", "ar_EG", "fa_IR", "hi_IN", "de_DE"}) {
         QLocale::setDefault(QLocale(QString::fromLatin1(name)));
         QCOMPARE(SecondToTimeS(3723), QStringLiteral("1:02:03"));
-        QCOMPARE(llenaitem(QStringLiteral("3723") + E + "t" + E + "u" + E + "id").duration,
+        QCOMPARE(parseListingLine(QStringLiteral("3723") + E + "t" + E + "u" + E + "id").item.duration,
                  QStringLiteral("1:02:03"));
     }
     QLocale::setDefault(old);
@@ -220,7 +218,6 @@ void TestListingParser::lines()
     QTEST(l.item.videoId, "videoId");
     QCOMPARE(l.item.percentaje, 0);
     QVERIFY(!l.item.Downloaded);
-    QTEST(llenaitem(line).title, "title");
 }
 
 // The page address closes the line; the other fields are still read from
@@ -383,24 +380,6 @@ void TestListingParser::transcriptLines()
         QTEST(l.item.videoId, "videoId");
         QTEST(l.item.duration, "duration");
     }
-}
-
-void TestListingParser::errorMarks_data()
-{
-    QTest::addColumn<QString>("line");
-    QTest::addColumn<bool>("error");
-    QTest::newRow("engine error") << "ERROR: [generic] None: Unable to download webpage" << true;
-    QTest::newRow("error in any case") << "some ErRoR here" << true;
-    QTest::newRow("phantomjs") << "WARNING: PhantomJS not found" << true;
-    QTest::newRow("nsig") << "WARNING: nsig extraction failed: x" << true;
-    QTest::newRow("warning is not an error") << "WARNING: [generic] Falling back" << false;
-    QTest::newRow("plain") << "[info] something" << false;
-}
-
-void TestListingParser::errorMarks()
-{
-    QFETCH(QString, line);
-    QTEST(isListingErrorLine(line), "error");
 }
 
 void TestListingParser::siteAddress()

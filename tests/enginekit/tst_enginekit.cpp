@@ -377,16 +377,11 @@ void tst_enginekit::goodFetchIsUsedByTheDriver()
     api.kitFolder = kit;
     QCOMPARE(api.engineSource(), VYKYouTubeApi::EngineSource::Kit);
     QCOMPARE(api.enginePath(), QDir(kit).filePath("yt-dlp"));
-    bool fin = false;
     QStringList titles;
-    api.MyYoutubeSearch = [&](const VYKYTitem &item, bool end) {
-        if (end)
-            fin = true;
-        else
-            titles << item.title;
-    };
+    QObject::connect(&api, &VYKYouTubeApi::searchEntry, &api, [&](const VYKYTitem &item) { titles << item.title; });
+    QSignalSpy ended(&api, &VYKYouTubeApi::searchEnded);
     api.search(QStringLiteral("kit words"), 3);
-    QTRY_VERIFY_WITH_TIMEOUT(fin, 60000);
+    QVERIFY(ended.wait(60000));
     QCOMPARE(titles, QStringList{"Kit Song"});
     const QList<QJsonObject> runs = lab.runs();
     QVERIFY(!runs.isEmpty());
@@ -425,10 +420,9 @@ void tst_enginekit::nodeNamedWhenTheKitHasNoDeno()
     api.updateversion(false);
     QVERIFY(versionEnded.wait(60000));
     QCOMPARE(api.versiondl, QStringLiteral("2026.12.01"));
-    bool fin = false;
-    api.MyYoutubeSearch = [&](const VYKYTitem &, bool end) { fin = fin || end; };
+    QSignalSpy ended(&api, &VYKYouTubeApi::searchEnded);
     api.search(QStringLiteral("words"), 2);
-    QTRY_VERIFY_WITH_TIMEOUT(fin, 60000);
+    QVERIFY(ended.wait(60000));
     const QList<QJsonObject> runs = lab.runs();
     QCOMPARE(runs.size(), 2);
     QCOMPARE(runs.first().value("args").toArray(), (QJsonArray{"--ignore-config", "--version"}));

@@ -116,25 +116,29 @@ public slots:
     void open(const QUrl &url) { opened.append(url); }
 };
 
-// Every distinct position a progress bar shows while a download runs,
-// sampled as often as the event loop allows.
+// Every distinct position the single panel's bar shows while its download
+// runs, taken after the panel has handled each report of the driver (a
+// sampler would miss a stage that comes and goes between two of its turns).
 class BarRecorder {
 public:
-    explicit BarRecorder(const GradientBar *bar)
+    BarRecorder(VYKYouTubeApi *driver, const GradientBar *bar)
     {
-        QObject::connect(&m_sampler, &QTimer::timeout, [this, bar] {
+        const auto take = [this, bar] {
             if (m_positions.isEmpty() || m_positions.last() != bar->position())
                 m_positions << bar->position();
-        });
-        m_sampler.start(1);
+        };
+        take();
+        m_connections << QObject::connect(driver, &VYKYouTubeApi::singleChanged, take)
+                      << QObject::connect(driver, &VYKYouTubeApi::singleEnded, take);
     }
     QList<qint64> stop()
     {
-        m_sampler.stop();
+        for (const QMetaObject::Connection &c : std::as_const(m_connections))
+            QObject::disconnect(c);
         return m_positions;
     }
 
 private:
-    QTimer m_sampler;
+    QList<QMetaObject::Connection> m_connections;
     QList<qint64> m_positions;
 };

@@ -3,6 +3,7 @@
 // and the road from an address to a started download without the mouse,
 // on the fake engine.
 #include "WindowFixture.h"
+#include "engine/DownloadQueue.h"
 
 #include "companions/Launchers.h"
 #include "companions/TForm3.h"
@@ -11,7 +12,7 @@
 #include "controls/TjoyButton.h"
 #include "frontend/Accordion.h"
 #include "frontend/DownloadListModel.h"
-#include "frontend/DownloadArgs.h"
+#include "engine/EngineArgs.h"
 #include "frontend/DownloadsPanel.h"
 #include "frontend/OptionsPanel.h"
 #include "frontend/ResultsModel.h"
@@ -262,6 +263,7 @@ VYKYTitem queued(const QString &title, int code)
     item.AudioorVideo = QStringLiteral("AUDIO");
     item.FormatAudio = QStringLiteral("MP3 320");
     item.percentaje = code;
+    item.Downloaded = code == StageCode::Done;
     return item;
 }
 
@@ -429,7 +431,9 @@ private slots:
             search->resultsModel()->setChecked(0, true);
             w.main->AddDownloadClick();
             w.main->joyButton7Click();
-            QTRY_COMPARE_WITH_TIMEOUT(w.driver()->runningQueueRow(), 0, 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(w.driver()->DownloadList->count() == 1
+                                         && w.driver()->DownloadList->at(0)->engineRunning(),
+                                     30000);
         }
 
         QString shown, called;
@@ -480,7 +484,7 @@ private slots:
             QVERIFY(w.main->isVisible());
         } else if (which == QLatin1String("stop")) {
             whileModal([&] { w.main->bupdateClick(); });
-            QCOMPARE(w.driver()->runningQueueRow(), 0);
+            QVERIFY(w.driver()->DownloadList->at(0)->engineRunning());
         } else if (which == QLatin1String("message")) {
             w.main->panelGroup()->expand(1);
             w.main->singlePanel()->txtVideoURL->setText(QStringLiteral("just words"));
@@ -768,11 +772,21 @@ private slots:
     void rowProgressMoveIsAnnounced()
     {
         WindowFixture w;
+        // The second row's engine reports 45 %, then 60 % twice, and waits.
+        const QString line = QStringLiteral("\r[download]  %1.0% of    1.00MiB");
+        w.useRules({QJsonObject{{"match", "v=second"},
+                                {"text", line.arg(45) + line.arg(60) + line.arg(60) + QStringLiteral("\r")},
+                                {"chunk", int(line.arg(45).size())},
+                                {"delayMs", 100},
+                                {"sync", true},
+                                {"hang", true}}});
         QVERIFY(w.open());
         QTRY_VERIFY_WITH_TIMEOUT(!w.driver()->busy(), 30000);
         DownloadsPanel *downloads = w.main->downloadsPanel();
-        downloads->appendItem(queued(QStringLiteral("First"), 0));
-        downloads->appendItem(queued(QStringLiteral("Second"), 45));
+        downloads->appendItem(queued(QStringLiteral("First"), StageCode::Done));
+        VYKYTitem second = queued(QStringLiteral("Second"), 0);
+        second.Sufijo = QStringList{QStringLiteral("https://www.youtube.com/watch?v=second")};
+        downloads->appendItem(second);
         w.main->TBSearch->setCurrentWidget(w.main->TBDownloads);
 
         QAccessibleInterface *table = QAccessible::queryAccessibleInterface(downloads->Dview);
@@ -789,25 +803,24 @@ private slots:
         s_valueChanges.clear();
         const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(recordValueChange);
         const auto restore = qScopeGuard([before] { QAccessible::installUpdateHandler(before); });
-        // What the main window does on each progress line of the engine.
-        const auto progress = [&](int row, int code) {
-            w.driver()->DownloadList[row].percentaje = code;
-            downloads->updateRow(row, code);
-        };
 
-        progress(1, 60);
-        QCOMPARE(status->valueInterface()->currentValue().toInt(), 60);
-        QCOMPARE(s_valueChanges, (QList<ValueChange>{{statusId, 60}}));
-        progress(1, 60); // the same line again: nothing new to tell
-        QCOMPARE(s_valueChanges.size(), 1);
+        // The engine's lines move the bar; the same line again tells nothing new.
+        QTest::mouseClick(downloads->joyButton7, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(status->valueInterface()->currentValue().toInt(), 60, 20000);
+        QTest::qWait(300); // room for the repeated line, which must not be told
+        QCOMPARE(s_valueChanges, (QList<ValueChange>{{statusId, 45}, {statusId, 60}}));
 
+        // The cell stays with its row when the row above goes; its cancel,
+        // back to waiting, is told as a move to 0.
         downloads->RemoveItemAt(0);
         QCOMPARE(table->tableInterface()->rowCount(), 1);
         QCOMPARE(QAccessible::uniqueId(table->tableInterface()->cellAt(0, DownloadListModel::Status)), statusId);
         QCOMPARE(status->tableCellInterface()->rowIndex(), 0);
-        progress(0, StageCode::Done);
-        QCOMPARE(status->valueInterface()->currentValue().toInt(), 100);
-        QCOMPARE(s_valueChanges, (QList<ValueChange>{{statusId, 60}, {statusId, 100}}));
+        QSignalSpy ended(w.driver()->DownloadList, &DownloadQueue::ended);
+        QTest::mouseClick(downloads->bcancel, Qt::LeftButton);
+        QVERIFY(ended.wait(10000));
+        QCOMPARE(status->valueInterface()->currentValue().toInt(), 0);
+        QCOMPARE(s_valueChanges, (QList<ValueChange>{{statusId, 45}, {statusId, 60}, {statusId, 0}}));
     }
 
     // Why a row failed reaches a user without a mouse: a screen reader reads
@@ -911,8 +924,8 @@ private slots:
 
         QVERIFY(tabTo(search->AddDownload));
         QTest::keyClick(search->AddDownload, Qt::Key_Space);
-        QCOMPARE(w.driver()->DownloadList.size(), 1);
-        QCOMPARE(w.driver()->DownloadList.first().title, QStringLiteral("Title 2"));
+        QCOMPARE(w.driver()->DownloadList->count(), 1);
+        QCOMPARE(w.driver()->DownloadList->at(0)->item().title, QStringLiteral("Title 2"));
 
         // Back and forth between the tabs by keyboard, ending on the queue.
         QTabWidget *tabs = w.main->TBSearch;
@@ -924,7 +937,7 @@ private slots:
 
         QVERIFY(tabTo(downloads->joyButton7));
         QTest::keyClick(downloads->joyButton7, Qt::Key_Space);
-        QTRY_COMPARE_WITH_TIMEOUT(w.driver()->DownloadList.first().percentaje, int(StageCode::Done), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(w.driver()->DownloadList->at(0)->item().percentaje, int(StageCode::Done), 60000);
         QStringList downloadRuns;
         for (const QStringList &args : w.engine->recordedArguments())
             if (args.contains(QStringLiteral("--extract-audio")))
@@ -1043,7 +1056,7 @@ private slots:
         QCOMPARE(!asked.isEmpty(), !answer.isEmpty());
         if (!asked.isEmpty())
             QVERIFY2(asked.contains(QStringLiteral("not finished")), qPrintable(asked));
-        QCOMPARE(w.driver()->DownloadList.size(), left);
+        QCOMPARE(w.driver()->DownloadList->count(), left);
     }
 
     // The queue's row menu without the mouse: opened on the row that has the
@@ -1075,7 +1088,9 @@ private slots:
         search->resultsModel()->setChecked(1, true);
         w.main->AddDownloadClick();
         w.main->joyButton7Click();
-        QTRY_COMPARE_WITH_TIMEOUT(w.driver()->DownloadList.at(0).percentaje, 42, 30000);
+        // Both rows run at once, each at 42 %.
+        QTRY_COMPARE_WITH_TIMEOUT(w.driver()->DownloadList->at(0)->item().percentaje, 42, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(w.driver()->DownloadList->at(1)->item().percentaje, 42, 30000);
 
         // The pointer rests on the second row; the keyboard goes to the first.
         DownloadsPanel *downloads = w.main->downloadsPanel();
@@ -1115,12 +1130,14 @@ private slots:
         QTest::keyClick(menu, Qt::Key_Return);
         QTRY_VERIFY(!menu->isVisible());
         QVERIFY(!menuInTree());
-        QTRY_VERIFY_WITH_TIMEOUT(!w.driver()->busy(), 30000);
-        // The row waits again and the queue stopped; the second row was not touched.
-        QCOMPARE(w.driver()->DownloadList.size(), 2);
-        QCOMPARE(w.driver()->DownloadList.at(0).percentaje, int(StageCode::Waiting));
-        QCOMPARE(w.driver()->DownloadList.at(1).percentaje, int(StageCode::Waiting));
-        QVERIFY(!w.driver()->getdownloadproccess);
+        // The row waits again; the second row runs on.
+        const DownloadQueue *queue = w.driver()->DownloadList;
+        QTRY_VERIFY_WITH_TIMEOUT(!queue->at(0)->engineRunning(), 30000);
+        QCOMPARE(queue->count(), 2);
+        QCOMPARE(queue->at(0)->item().percentaje, int(StageCode::Waiting));
+        QCOMPARE(queue->at(1)->item().percentaje, 42);
+        QVERIFY(queue->at(1)->engineRunning());
+        QVERIFY(queue->isRunning());
         QCOMPARE(QApplication::focusWidget(), list);
     }
 
@@ -1175,8 +1192,8 @@ private slots:
 
         QTest::keyClick(downloads->Dview, Qt::Key_Delete);
         QStringList titles;
-        for (const VYKYTitem &item : w.driver()->DownloadList)
-            titles << item.title;
+        for (const Download *d : w.driver()->DownloadList->rows())
+            titles << d->item().title;
         const QStringList expected = removed ? QStringList{"First", "Third"}
                                              : QStringList{"First", "Second", "Third"};
         QCOMPARE(titles, expected);

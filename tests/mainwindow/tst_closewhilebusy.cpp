@@ -7,6 +7,7 @@
 #include "../normalizer/Mp3Fixture.h"
 #include "../support/ProcessProbe.h"
 #include "controls/TjoyButton.h"
+#include "engine/DownloadQueue.h"
 #include "frontend/DownloadsPanel.h"
 #include "frontend/MessageReporter.h"
 #include "frontend/OptionsPanel.h"
@@ -29,21 +30,35 @@ class tst_closewhilebusy : public QObject {
 
     QTemporaryDir temp; // the normaliser's temporary files
 
-    // Lists one entry, ticks it and queues it as an MP3 to normalise.
-    static void queueOne(WindowFixture &w)
+    // Lists count entries, ticks them and queues them as MP3s to normalise.
+    static void queue(WindowFixture &w, int count = 1)
     {
         QTest::mouseClick(w.main->optionsPanel()->bnormalizar, Qt::LeftButton);
         QVERIFY(w.main->optionsPanel()->normalize());
         SearchPanel *search = w.main->searchPanel();
         QTest::keyClicks(search->SearchEdit, QStringLiteral("words"));
         QTest::mouseClick(search->joyButton5, Qt::LeftButton);
-        QTRY_COMPARE(search->ListView->model()->rowCount(), 1);
+        QTRY_COMPARE(search->ListView->model()->rowCount(), count);
         QTRY_VERIFY(!w.driver()->busy());
-        const QRect cell = search->ListView->visualRect(search->ListView->model()->index(0, 0));
-        QTest::mouseClick(search->ListView->viewport(), Qt::LeftButton, {},
-                          QPoint(cell.left() + 10, cell.center().y()));
+        for (int row = 0; row < count; ++row) {
+            const QRect cell = search->ListView->visualRect(search->ListView->model()->index(row, 0));
+            QTest::mouseClick(search->ListView->viewport(), Qt::LeftButton, {},
+                              QPoint(cell.left() + 10, cell.center().y()));
+        }
         QTest::mouseClick(search->AddDownload, Qt::LeftButton);
-        QCOMPARE(w.driver()->DownloadList.size(), 1);
+        QCOMPARE(w.driver()->DownloadList->count(), count);
+    }
+
+    // The window asks before it stops the queue: the user says Yes.
+    void answerYes(TMain *main, bool &asked)
+    {
+        connect(main->reporter(), &MessageReporter::shown, this, [&asked] {
+            asked = true;
+            QTimer::singleShot(50, [] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                    box->button(QMessageBox::Yes)->click();
+            });
+        });
     }
 
 private slots:
@@ -80,7 +95,7 @@ private slots:
         w.useRules({QJsonObject{{"match", "ytsearch"}, {"listing", 1}}, download});
         QVERIFY(w.open());
         QTRY_VERIFY(!w.driver()->busy());
-        queueOne(w);
+        queue(w);
 
         // As the engine would leave it: a whole MP3 to normalise, or the
         // first part of one.
@@ -91,15 +106,8 @@ private slots:
         QPointer<TMain> main = w.main.release();
         main->setAttribute(Qt::WA_DeleteOnClose);
         VYKYouTubeApi *driver = main->vykyt;
-        // The window asks before it stops the queue: the user says Yes.
         bool asked = false;
-        connect(main->reporter(), &MessageReporter::shown, this, [&asked] {
-            asked = true;
-            QTimer::singleShot(50, [] {
-                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-                    box->button(QMessageBox::Yes)->click();
-            });
-        });
+        answerYes(main, asked);
         bool closeAsked = false;
         // The close comes as a user's click does, from an event handled
         // while the driver works.
@@ -110,15 +118,17 @@ private slots:
                     QTest::mouseClick(main->bclose, Qt::LeftButton);
             });
         };
-        const TYoutubeEvent windowHandler = driver->MyYoutubeEvent;
-        driver->MyYoutubeEvent = [&, windowHandler](int d, int p, const QString &e, const QString &t,
-                                                    const QString &v) {
-            windowHandler(d, p, e, t, v);
-            const bool now = normalising ? (p > StageCode::Normalizing && p <= 600)
-                                         : p == StageCode::ExtractingAudio;
+        // Watched as the window watches the queue, after the window's own
+        // handler has seen the change.
+        connect(driver->DownloadList, &DownloadQueue::changed, this, [&, driver](quint64 id) {
+            const Download *d = driver->DownloadList->find(id);
+            if (!d)
+                return;
+            const bool now = normalising ? (d->stage() == Download::Stage::Normalising && d->percent() > 0)
+                                         : d->stage() == Download::Stage::Extracting;
             if (now && !closeAsked)
                 askClose();
-        };
+        });
         QTest::mouseClick(main->downloadsPanel()->joyButton7, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(closeAsked, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(main.isNull(), 20000);
@@ -136,6 +146,65 @@ private slots:
             QCOMPARE(pids.size(), 2);
             QTRY_VERIFY(!ProcessProbe::isAlive(pids.at(0)));
         }
+    }
+
+    // Two rows at once, one file normalised while the next row downloads:
+    // the close stops both, the window goes once the queue has ended, the
+    // normalised file stays as it was and the other engine is gone.
+    void closeWhileOneNormalisesAndAnotherDownloads()
+    {
+        WindowFixture w;
+        const QString folder = w.downloadDir.path();
+        const QString mp3 = QDir(folder).filePath(QStringLiteral("Title 1.mp3"));
+        const QString pidFile = QDir(folder).filePath(QStringLiteral("engine.pid"));
+        const QJsonObject normalised{{"match", QJsonArray{"id1", "--extract-audio"}},
+                                     {"text", "[download] Destination: " + folder + "/Title 1.webm\n"
+                                              "[download] 100% of 1.00MiB in 00:00:01\n"
+                                              "[ExtractAudio] Destination: " + mp3 + "\n"
+                                              "Deleting original file " + folder + "/Title 1.webm\n"}};
+        const QJsonObject downloading{{"match", QJsonArray{"id2", "--extract-audio"}},
+                                      {"text", "[download] Destination: " + folder + "/Title 2.webm\n"
+                                               "[download]   5.0% of 1.00MiB at 1.00KiB/s ETA 10:00\n"},
+                                      {"hang", true},
+                                      {"pidFile", pidFile}};
+        w.useRules({QJsonObject{{"match", "ytsearch"}, {"listing", 2}}, normalised, downloading});
+        QVERIFY(w.open());
+        QTRY_VERIFY(!w.driver()->busy());
+        w.driver()->DownloadList->setAtOnce(2);
+        queue(w, 2);
+        QVERIFY(!makeMp3(folder, QStringLiteral("Title 1"), 30.0, 2, sine(0.5)).isEmpty());
+        const QByteArray before = sha(mp3);
+
+        QPointer<TMain> main = w.main.release();
+        main->setAttribute(Qt::WA_DeleteOnClose);
+        DownloadQueue *rows = main->vykyt->DownloadList;
+        bool asked = false;
+        answerYes(main, asked);
+        bool closeAsked = false;
+        connect(rows, &DownloadQueue::changed, this, [&] {
+            const Download *first = rows->at(0);
+            const bool both = first->stage() == Download::Stage::Normalising && first->percent() > 0
+                && rows->at(1)->engineRunning() && rows->at(1)->percent() > 0;
+            if (!both || closeAsked)
+                return;
+            closeAsked = true;
+            QTimer::singleShot(0, main, [main] {
+                if (main)
+                    QTest::mouseClick(main->bclose, Qt::LeftButton);
+            });
+        });
+        QTest::mouseClick(main->downloadsPanel()->joyButton7, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(closeAsked, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(main.isNull(), 20000);
+        QVERIFY(asked);
+
+        QCOMPARE(sha(mp3), before);
+        const QStringList left = entries(temp.path());
+        QVERIFY2(std::none_of(left.begin(), left.end(), [](const QString &f) { return f.startsWith(QLatin1String("VYK")); }),
+                 qPrintable(left.join(QLatin1Char(' '))));
+        const QList<qint64> pids = ProcessProbe::readPidFile(pidFile);
+        QVERIFY(!pids.isEmpty());
+        QTRY_VERIFY(!ProcessProbe::isAlive(pids.at(0)));
     }
 };
 

@@ -8,6 +8,8 @@
 #include "frontend/Accordion.h"
 #include "controls/GradientBar.h"
 #include "controls/HeaderCheckBox.h"
+#include "engine/DownloadQueue.h"
+#include "engine/EngineArgs.h"
 #include "frontend/DownloadListModel.h"
 #include "frontend/DownloadsPanel.h"
 #include "frontend/OptionsPanel.h"
@@ -90,7 +92,18 @@ private:
     void list(int count)
     {
         for (int i = 0; i < count; ++i)
-            w->driver()->DoMyYoutubeSearch(entry(i), false);
+            emit w->driver()->searchEntry(entry(i));
+    }
+    // A queue row of entry n, to be fetched as MP3 into the test's folder;
+    // code: the state it starts in.
+    int queueEntry(int n, int code = StageCode::Waiting)
+    {
+        DownloadChoice choice;
+        choice.audioEntry = 3;
+        VYKYTitem item = makeQueueItem(entry(n), choice, w->downloadFolder());
+        item.percentaje = code;
+        item.Downloaded = code == StageCode::Done;
+        return w->main->downloadsPanel()->appendItem(item);
     }
 
 private slots:
@@ -130,8 +143,6 @@ private slots:
         QVERIFY(search()->ListView->isEnabled());
         QVERIFY(!single()->bdownload->isEnabled());
         QVERIFY(firstload);
-        QVERIFY(m->Timer1->isActive());
-        QCOMPARE(m->Timer1->interval(), 1000);
     }
 
     // On a screen with room the window has its designed size; on a shorter
@@ -282,8 +293,8 @@ private slots:
         QCOMPARE(catcher.opened.size(), newerRelease ? 1 : 0);
         if (newerRelease)
             QCOMPARE(catcher.opened.at(0), QUrl(TMain::downloadPageAddress()));
-        // Later passes do not check again.
-        w->main->Timer1Timer();
+        // Later activations do not check again.
+        w->main->FormActivate();
         QCOMPARE(checks, 1);
         w->splash = nullptr;
     }
@@ -600,7 +611,7 @@ private slots:
         list(3);
         VYKYTitem noId = entry(9);
         noId.videoId.clear();
-        w->driver()->DoMyYoutubeSearch(noId, false);
+        emit w->driver()->searchEntry(noId);
         QCOMPARE(w->main->SearchList.size(), 3);
         QCOMPARE(view->model()->rowCount(), 3);
         QCOMPARE(w->main->SearchItemsCount, 2);
@@ -617,7 +628,7 @@ private slots:
 
         // The end of a search puts the switch up and adds nothing.
         search()->joyButton5->setDown(true);
-        w->driver()->DoMyYoutubeSearch(VYKYTitem(), true);
+        emit w->driver()->searchEnded();
         QVERIFY(!search()->joyButton5->Down());
         QCOMPARE(view->model()->rowCount(), 3);
     }
@@ -640,8 +651,8 @@ private slots:
         VYKYTitem again = entry(1);
         again.webpage = page;
         for (const VYKYTitem &i : {entry(0), again, entry(2)})
-            w->driver()->DoMyYoutubeSearch(i, false);
-        w->driver()->DoMyYoutubeSearch(VYKYTitem(), true);
+            emit w->driver()->searchEntry(i);
+        emit w->driver()->searchEnded();
         QTEST(int(w->main->SearchList.size()), "rows");
         QTEST(search()->ListView->model()->rowCount(), "rows");
         // The rows that were there keep their ticks.
@@ -681,7 +692,7 @@ private slots:
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, header->checkBoxRect().center());
         QVERIFY(header->isChecked());
         if (how == QStringLiteral("list")) {
-            w->driver()->DoMyYoutubeSearch(entry(3), false);
+            emit w->driver()->searchEntry(entry(3));
             QCOMPARE(results()->checkedRows(), (QVector<int>{0, 1, 2}));
         } else if (how == QStringLiteral("clear")) {
             QTest::mouseClick(search()->clearsearch, Qt::LeftButton);
@@ -706,7 +717,7 @@ private slots:
         QTRY_VERIFY(w->reporter()->current());
         QCOMPARE(w->reporter()->current()->icon(), QMessageBox::Warning);
         QCOMPARE(w->takeMessage(), QStringLiteral("No file selected."));
-        QVERIFY(w->driver()->DownloadList.isEmpty());
+        QCOMPARE(w->driver()->DownloadList->count(), 0);
         QCOMPARE(w->main->SearchList.size(), 2);
         QCOMPARE(w->main->TBSearch->currentWidget(), w->main->Searchs);
     }
@@ -723,18 +734,18 @@ private slots:
         w->main->optionsPanel()->combobox3->setCurrentIndex(3);
         QTest::mouseClick(search()->AddDownload, Qt::LeftButton);
 
-        const ListVYKYTitem &queue = w->driver()->DownloadList;
-        QCOMPARE(queue.size(), 3);
-        QCOMPARE(w->driver()->DownloadItemsCount, 2);
+        const DownloadQueue *queue = w->driver()->DownloadList;
+        const auto queued = [queue](int row) { return queue->at(row)->item(); };
+        QCOMPARE(queue->count(), 3);
         const int expected[] = {0, 2, 3};
         QTreeView *dview = w->main->downloadsPanel()->Dview;
         QCOMPARE(dview->model()->rowCount(), 3);
         for (int i = 0; i < 3; ++i) {
-            QCOMPARE(queue.at(i).videoId, entry(expected[i]).videoId);
-            QCOMPARE(queue.at(i).FormatAudio, QStringLiteral("MP3 128 (Mid Quality)"));
-            QCOMPARE(queue.at(i).Normalize, QStringLiteral("X"));
-            QCOMPARE(queue.at(i).folder, w->downloadFolder());
-            QVERIFY(queue.at(i).Sufijo.contains(QStringLiteral("--audio-quality 128k")));
+            QCOMPARE(queued(i).videoId, entry(expected[i]).videoId);
+            QCOMPARE(queued(i).FormatAudio, QStringLiteral("MP3 128 (Mid Quality)"));
+            QCOMPARE(queued(i).Normalize, QStringLiteral("X"));
+            QCOMPARE(queued(i).folder, w->downloadFolder());
+            QVERIFY(queued(i).Sufijo.join(QLatin1Char(' ')).contains(QStringLiteral("--audio-quality 128k")));
             QCOMPARE(dview->model()->index(i, 0).data().toString(), entry(expected[i]).title);
         }
         // The unticked rows stay, in their order, row i = entry i.
@@ -754,10 +765,10 @@ private slots:
         w->main->optionsPanel()->AudioVideo->setCurrentIndex(1);
         clickTick(view, 0);
         QTest::mouseClick(search()->AddDownload, Qt::LeftButton);
-        QCOMPARE(queue.size(), 4);
-        QCOMPARE(queue.at(3).AudioorVideo, QStringLiteral("VIDEO"));
-        QVERIFY(queue.at(3).Normalize.isEmpty());
-        QVERIFY(queue.at(0).Normalize == QStringLiteral("X"));
+        QCOMPARE(queue->count(), 4);
+        QCOMPARE(queued(3).AudioorVideo, QStringLiteral("VIDEO"));
+        QVERIFY(queued(3).Normalize.isEmpty());
+        QVERIFY(queued(0).Normalize == QStringLiteral("X"));
     }
 
     void addRefusesFolderTheEngineWouldRewrite()
@@ -768,22 +779,28 @@ private slots:
         QTest::mouseClick(search()->AddDownload, Qt::LeftButton);
         QTRY_VERIFY(w->reporter()->current());
         QVERIFY(w->takeMessage().contains(QLatin1Char('$')));
-        QVERIFY(w->driver()->DownloadList.isEmpty());
+        QCOMPARE(w->driver()->DownloadList->count(), 0);
         QCOMPARE(w->main->SearchList.size(), 2);
         QVERIFY(results()->isChecked(1));
     }
 
+    // The search tab is locked while the queue downloads, the downloads
+    // tab while a search runs; both open again when the work ends.
     void tabsLockWhileWorkRuns()
     {
         TMain *m = w->main.get();
         VYKYouTubeApi *d = w->driver();
-
-        d->getdownloadproccess = true;
-        m->Timer1Timer();
+        QTRY_VERIFY_WITH_TIMEOUT(!d->busy(), 10000);
+        w->useRules({QJsonObject{{"match", "watch?v="}, {"text", "[download]  12.0% of 1MiB\n"}, {"hang", true}},
+                     QJsonObject{{"match", "ytsearch"}, {"hang", true}}});
+        queueEntry(1);
+        queueEntry(2);
+        m->TBSearch->setCurrentWidget(m->TBDownloads);
+        QTest::mouseClick(m->downloadsPanel()->joyButton7, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(d->DownloadList->activeCount(), 2, 10000);
         QVERIFY(!m->Searchs->isEnabled());
         QVERIFY(m->TBDownloads->isEnabled());
         QVERIFY(m->downloadsPanel()->startDown());
-        m->TBSearch->setCurrentWidget(m->TBDownloads);
         // Back to the search tab with the tab bar: refused with a warning.
         QTabBar *bar = m->TBSearch->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
@@ -793,21 +810,26 @@ private slots:
         QCOMPARE(w->takeMessage(),
                  QStringLiteral("Downloads are in progress. Please wait until they finish."));
 
-        d->getdownloadproccess = false;
-        d->getfilenameproccess = true;
-        m->Timer1Timer();
+        QSignalSpy ended(d->DownloadList, &DownloadQueue::ended);
+        QTest::mouseClick(m->downloadsPanel()->bcancel, Qt::LeftButton);
+        QVERIFY(ended.wait(10000));
         QVERIFY(m->Searchs->isEnabled());
-        QVERIFY(!m->TBDownloads->isEnabled());
         QVERIFY(!m->downloadsPanel()->startDown());
+
+        m->TBSearch->setCurrentWidget(m->Searchs);
+        search()->SearchEdit->setText(QStringLiteral("words"));
+        QTest::mouseClick(search()->joyButton5, Qt::LeftButton);
+        QCOMPARE(d->runKind(), VYKYouTubeApi::RunKind::Search);
+        QTRY_VERIFY(!m->TBDownloads->isEnabled());
+        QVERIFY(m->Searchs->isEnabled());
         QVERIFY(search()->joyButton5->Down());
         // The downloads tab may be chosen during a search; its content is locked.
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
         QCOMPARE(m->TBSearch->currentWidget(), m->TBDownloads);
         QVERIFY(!w->reporter()->current());
 
-        d->getfilenameproccess = false;
-        m->Timer1Timer();
-        QVERIFY(m->TBDownloads->isEnabled());
+        d->cancelar();
+        QTRY_VERIFY(m->TBDownloads->isEnabled());
         QVERIFY(!search()->joyButton5->Down());
     }
 
@@ -815,53 +837,61 @@ private slots:
     {
         TMain *m = w->main.get();
         m->TBSearch->setCurrentWidget(m->TBDownloads);
+        QSignalSpy started(w->driver()->DownloadList, &DownloadQueue::started);
         QTest::mouseClick(m->downloadsPanel()->joyButton7, Qt::LeftButton);
-        QVERIFY(!w->driver()->getdownloadproccess);
-        m->Timer1Timer();
+        QVERIFY(!w->driver()->DownloadList->isRunning());
+        QCOMPARE(started.count(), 0);
         QVERIFY(!m->downloadsPanel()->startDown());
     }
 
+    // What the version query and the engine update report, in the version
+    // label and the status label.
     void versionAndUpdateEvents_data()
     {
-        QTest::addColumn<int>("downloading");
-        QTest::addColumn<QString>("estado");
-        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("word");    // an update status word; empty: none
+        QTest::addColumn<QString>("version"); // a version text; null: none
+        QTest::addColumn<QString>("ended");   // the update's end; empty: it goes on
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("status");
         const QString before = QStringLiteral("before");
-        QTest::newRow("version line") << -1 << QString() << QStringLiteral("2024.12.13")
+        const QString old = QStringLiteral("V. 2023.03.04");
+        QTest::newRow("version line") << QString() << QStringLiteral("2024.12.13") << QString()
                                       << QStringLiteral("V. 2024.12.13") << before;
-        QTest::newRow("checking") << -2 << QStringLiteral("Checking Version")
-                                  << QStringLiteral("2023.03.04") << QStringLiteral("V. 2023.03.04")
-                                  << QStringLiteral("Checking Version");
-        QTest::newRow("updated now") << -2 << QStringLiteral("Video Engine has been UPDATED..")
+        QTest::newRow("checking") << QStringLiteral("Checking Version") << QStringLiteral("2023.03.04")
+                                  << QString() << old << QStringLiteral("Checking Version");
+        QTest::newRow("updated now") << QStringLiteral("Video Engine has been UPDATED..")
                                      << QStringLiteral("2024.12.13")
+                                     << QStringLiteral("Video Engine has been UPDATED..")
                                      << QStringLiteral("V. 2024.12.13")
                                      << QStringLiteral("Video Engine has been UPDATED..");
-        QTest::newRow("up to date") << -2 << QStringLiteral("Video Engine is UPDATED..")
-                                    << QStringLiteral("2024.12.13")
-                                    << QStringLiteral("V. 2024.12.13") << before;
-        QTest::newRow("error line") << -2 << QStringLiteral("ERROR: Unable to check for updates")
-                                    << QString() << QStringLiteral("V. ") << before;
-        QTest::newRow("plain line") << -2 << QStringLiteral("Updating to stable@2024.12.13")
-                                    << QStringLiteral("2023.03.04")
-                                    << QStringLiteral("V. 2023.03.04") << before;
-        QTest::newRow("empty delivery") << -2 << QString() << QStringLiteral("2023.03.04")
-                                        << QStringLiteral("V. 2023.03.04") << before;
+        QTest::newRow("up to date, still running") << QStringLiteral("Video Engine is UPDATED..")
+                                                   << QStringLiteral("2024.12.13") << QString()
+                                                   << QStringLiteral("V. 2024.12.13") << before;
+        QTest::newRow("error line") << QString() << QStringLiteral("") << QString()
+                                    << QStringLiteral("V. ") << before;
+        QTest::newRow("plain line") << QString() << QString() << QString() << old << before;
     }
     void versionAndUpdateEvents()
     {
-        QFETCH(int, downloading);
-        QFETCH(QString, estado);
+        QFETCH(QString, word);
         QFETCH(QString, version);
+        QFETCH(QString, ended);
         QFETCH(QString, label);
         QFETCH(QString, status);
         TMain *m = w->main.get();
+        VYKYouTubeApi *d = w->driver();
+        QTRY_VERIFY_WITH_TIMEOUT(!d->busy(), 10000);
+        m->LversionDL->setText(QStringLiteral("V. 2023.03.04"));
         m->mstat->setText(QStringLiteral("before"));
-        w->driver()->DoMyYoutubeEvent(downloading, 0, estado, QString(), version);
+        if (!word.isEmpty())
+            emit d->updateStatus(word);
+        if (!version.isNull())
+            emit d->versionChanged(version);
+        if (!ended.isEmpty())
+            emit d->updateEnded(ended);
         QCOMPARE(m->LversionDL->text(), label);
         QCOMPARE(m->mstat->text(), status);
-        QVERIFY(w->driver()->DownloadList.isEmpty());
+        QCOMPARE(d->DownloadList->count(), 0);
     }
 
     void pasteButtonsSayReady()
@@ -908,32 +938,28 @@ private slots:
 
         // A check finds the video.
         d->idyt = QStringLiteral("abc");
-        d->DoMyYoutubeSingleEvent(-1, 0, QStringLiteral("FILENAME"), QStringLiteral("A title"),
-                                  QStringLiteral("abc"));
+        emit d->checkFound(QStringLiteral("A title"), QStringLiteral("abc"));
         QCOMPARE(p->txtvideotitle->text(), QStringLiteral("A title"));
         QVERIFY(p->bdownload->isEnabled());
-        d->DoMyYoutubeSingleEvent(101, 0, QStringLiteral("FILENAME"), QStringLiteral("A title"),
-                                  QStringLiteral("abc"));
+        emit d->runEnded();
         QVERIFY(p->bdownload->isEnabled());
         QCOMPARE(p->checkedId(), QStringLiteral("abc"));
 
         // Progress moves the bar, stage codes fill it, out of range is clamped.
-        d->DoMyYoutubeSingleEvent(0, 45, QStringLiteral("45% Downloading Temporary Video File..."),
-                                  QString(), QString());
+        emit d->singleChanged(45, QString());
         QCOMPARE(p->mprogress->position(), 45);
-        d->DoMyYoutubeSingleEvent(0, 200, QStringLiteral("EXTRACTING AUDIO..."), QString(),
-                                  QString());
+        emit d->singleChanged(StageCode::ExtractingAudio, QString());
         QCOMPARE(p->mprogress->position(), 100);
 
         // Cancelled: bar to 0, title and button stay.
-        d->DoMyYoutubeSingleEvent(0, 0, QStringLiteral("READY"), QString(), QString());
+        emit d->singleCancelled();
         QCOMPARE(p->mprogress->position(), 0);
         QCOMPARE(p->txtvideotitle->text(), QStringLiteral("A title"));
         QVERIFY(p->bdownload->isEnabled());
 
         // Finished: the panel empties itself.
-        d->DoMyYoutubeSingleEvent(0, 60, QStringLiteral("60%"), QString(), QString());
-        d->DoMyYoutubeSingleEvent(101, 60, QStringLiteral("FINALIZADO"), QString(), QString());
+        emit d->singleChanged(60, QString());
+        emit d->singleEnded(true, QString());
         QCOMPARE(p->mprogress->position(), 0);
         QVERIFY(p->txtVideoURL->text().isEmpty());
         QVERIFY(p->txtvideotitle->text().isEmpty());
@@ -951,10 +977,8 @@ private slots:
         w->main->panelGroup()->expand(1);
         p->txtVideoURL->setText(QStringLiteral("https://example.org/watch?v=abc"));
         d->idyt = QStringLiteral("abc");
-        d->DoMyYoutubeSingleEvent(-1, 0, QStringLiteral("FILENAME"), QStringLiteral("A title"),
-                                  QStringLiteral("abc"));
-        d->DoMyYoutubeSingleEvent(101, 0, QStringLiteral("FINALIZADO"), QStringLiteral("Already in the folder"),
-                                  QString());
+        emit d->checkFound(QStringLiteral("A title"), QStringLiteral("abc"));
+        emit d->singleEnded(true, QStringLiteral("Already in the folder"));
         QCOMPARE(w->main->mstat->text(), QStringLiteral("Already in the folder."));
         QVERIFY(p->txtvideotitle->text().isEmpty());
     }
@@ -976,9 +1000,8 @@ private slots:
         w->main->panelGroup()->expand(1);
         p->txtVideoURL->setText(QStringLiteral("https://example.org/watch?v=abc"));
         d->idyt = QStringLiteral("abc");
-        d->DoMyYoutubeSingleEvent(-1, 0, QStringLiteral("FILENAME"), QStringLiteral("A title"),
-                                  QStringLiteral("abc"));
-        d->DoMyYoutubeSingleEvent(0, 30, QStringLiteral("30%"), QString(), QString());
+        emit d->checkFound(QStringLiteral("A title"), QStringLiteral("abc"));
+        emit d->singleChanged(30, QString());
         QVERIFY(p->bdownload->isEnabled());
         if (byPaste) {
             QTRY_VERIFY(pasteWith(p->paste, QStringLiteral("https://example.org/watch?v=other"),
@@ -1004,13 +1027,13 @@ private slots:
         // A title of an earlier check goes; the error never takes its place.
         p->txtvideotitle->setText(QStringLiteral("Earlier title"));
         d->idyt.clear();
-        d->DoMyYoutubeSingleEvent(-1, 0, QStringLiteral("FILENAME"), error, QString());
+        emit d->checkFailed(error);
         QVERIFY(p->txtvideotitle->text().isEmpty());
         QCOMPARE(w->main->mstat->text(), QStringLiteral("The page was not found (HTTP error 404)."));
         QCOMPARE(w->main->mstat->toolTip(), error);
         QVERIFY(!p->bdownload->isEnabled());
-        // The end of the check carries the empty title: the status line stays.
-        d->DoMyYoutubeSingleEvent(101, 0, QStringLiteral("FILENAME"), QString(), QString());
+        // The end of the check: the status line stays.
+        emit d->runEnded();
         QVERIFY(p->txtvideotitle->text().isEmpty());
         QCOMPARE(w->main->mstat->toolTip(), error);
         QVERIFY(!p->bdownload->isEnabled());
@@ -1024,17 +1047,56 @@ private slots:
         const QString address = QStringLiteral("https://example.org/watch?v=abc");
         p->txtVideoURL->setText(address);
         d->idyt = QStringLiteral("abc");
-        d->DoMyYoutubeSingleEvent(-1, 0, QStringLiteral("FILENAME"), QStringLiteral("A title"),
-                                  QStringLiteral("abc"));
-        d->DoMyYoutubeSingleEvent(0, 40, QStringLiteral("40%"), QString(), QString());
+        emit d->checkFound(QStringLiteral("A title"), QStringLiteral("abc"));
+        emit d->singleChanged(40, QString());
         const QString error = QStringLiteral("ERROR: Requested format is not available");
-        d->DoMyYoutubeSingleEvent(101, 40, QStringLiteral("FAILED"), error, QString());
+        emit d->singleEnded(false, error);
         QCOMPARE(p->txtvideotitle->text(), QStringLiteral("A title"));
         QCOMPARE(w->main->mstat->text(), QStringLiteral("The chosen quality is not available for this video."));
         QCOMPARE(w->main->mstat->toolTip(), error);
         QCOMPARE(p->txtVideoURL->text(), address);
         QCOMPARE(p->mprogress->position(), 0);
         QVERIFY(p->bdownload->isEnabled());
+    }
+
+    // The single download's bar follows its own download whatever the queue
+    // holds: also beside a queue of more rows than a bar has per cents.
+    void singleBarFollowsBesideALongQueue_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("empty queue") << 0;
+        QTest::newRow("101 rows") << 101;
+        QTest::newRow("250 rows") << 250;
+    }
+    void singleBarFollowsBesideALongQueue()
+    {
+        QFETCH(int, rows);
+        SinglePanel *p = single();
+        VYKYouTubeApi *d = w->driver();
+        QTRY_VERIFY_WITH_TIMEOUT(!d->busy(), 10000);
+        w->useRules({FakeEngineDir::rule(QStringLiteral("v=single"), QStringLiteral("download-mp3-128k.out"))});
+        for (int i = 0; i < rows; ++i)
+            queueEntry(i);
+        QCOMPARE(d->DownloadList->count(), rows);
+        w->main->panelGroup()->expand(1);
+        p->txtVideoURL->setText(QStringLiteral("https://www.youtube.com/watch?v=single"));
+        d->idyt = QStringLiteral("single");
+        emit d->checkFound(QStringLiteral("The single one"), QStringLiteral("single"));
+        QVERIFY(p->bdownload->isEnabled());
+
+        QList<qint64> shown; // the bar after each report of the download
+        connect(d, &VYKYouTubeApi::singleChanged, this, [&] { shown << p->mprogress->position(); });
+        QSignalSpy ended(d, &VYKYouTubeApi::singleEnded);
+        QTest::mouseClick(p->bdownload, Qt::LeftButton);
+        QVERIFY(ended.wait(20000));
+        QVERIFY2(ended.at(0).at(0).toBool(), qPrintable(ended.at(0).at(1).toString()));
+        const auto between = [](qint64 v) { return v > 0 && v < 100; };
+        QVERIFY2(std::any_of(shown.cbegin(), shown.cend(), between), qPrintable(QString::number(shown.size())));
+        QVERIFY(shown.contains(100));
+        QVERIFY(std::is_sorted(shown.cbegin(), shown.cend()));
+        // The queue was not touched.
+        QCOMPARE(d->DownloadList->count(), rows);
+        QVERIFY(!d->DownloadList->isRunning());
     }
 
     // A search or check the site refused for a reason the program knows:
@@ -1093,12 +1155,10 @@ private slots:
     {
         const QString address = QStringLiteral("https://example.org/playlist?list=x");
         search()->Edit2->setText(address);
-        w->driver()->DoMyYoutubeSingleEvent(101, 0, QStringLiteral("FILENAMEF"), QString(),
-                                            QString());
+        emit w->driver()->listingEnded();
         QCOMPARE(search()->Edit2->text(), address);
         single()->txtvideotitle->setText(QStringLiteral("A title"));
-        w->driver()->DoMyYoutubeSingleEvent(101, 0, QStringLiteral("FILENAMEF"), QString(),
-                                            QString());
+        emit w->driver()->listingEnded();
         QVERIFY(search()->Edit2->text().isEmpty());
         QCOMPARE(single()->txtvideotitle->text(), QStringLiteral("A title"));
     }
@@ -1127,13 +1187,10 @@ private slots:
         QVERIFY(singleShot.save(folder + QStringLiteral("mainwindow-single.png")));
         QVERIFY(singleShot != searchShot);
         m->panelGroup()->expand(0);
-        search()->headerCheckBox()->setChecked(true);
-        results()->setAllChecked(true);
-        QTest::mouseClick(search()->AddDownload, Qt::LeftButton);
-        auto &queue = w->driver()->DownloadList;
         const int codes[] = {100, 45, 200, 300, 550, 700, 0};
-        for (int i = 0; i < queue.size(); ++i)
-            queue[i].percentaje = codes[qMin(i, 6)];
+        for (int i = 0; i < 25; ++i)
+            queueEntry(i, codes[qMin(i, 6)]);
+        m->TBSearch->setCurrentWidget(m->TBDownloads);
         QTest::qWait(50);
         const QImage downloadsShot = m->grab().toImage();
         QVERIFY(downloadsShot.save(folder + QStringLiteral("mainwindow-downloads.png")));

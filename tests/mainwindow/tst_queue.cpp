@@ -7,7 +7,8 @@
 #include "controls/TjoyButton.h"
 #include "engine/QueueFile.h"
 #include "engine/SiteAddress.h"
-#include "frontend/DownloadArgs.h"
+#include "engine/EngineArgs.h"
+#include "engine/DownloadQueue.h"
 #include "frontend/DownloadListModel.h"
 #include "frontend/DownloadsPanel.h"
 #include "frontend/QueueKeeper.h"
@@ -15,6 +16,7 @@
 #include "frontend/SearchPanel.h"
 #include "frontend/SinglePanel.h"
 #include "settings/MessageBoxCatcher.h"
+#include "support/ProcessProbe.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -23,6 +25,8 @@
 #include <QTimer>
 #include <QDesktopServices>
 #include <QScreen>
+#include <QSettings>
+#include <QSpinBox>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -47,11 +51,36 @@ VYKYTitem entry(int n)
     return item;
 }
 
+// What a rule matches to take the audio download of video id alone (every
+// audio download's arguments hold "id3", of "-id3v2_version").
+QJsonArray audioOf(const QString &id)
+{
+    return QJsonArray{SiteAddress::watchUrl(id), "--extract-audio"};
+}
+
 // A download that stays at its first per cent until it is stopped.
 QJsonObject hangingDownload(const QString &id)
 {
-    return QJsonObject{{"match", QJsonArray{id, "--extract-audio"}},
+    return QJsonObject{{"match", audioOf(id)},
                        {"text", "[download]   1.0% of 1.00MiB at 1.00KiB/s ETA 10:00\n"},
+                       {"hang", true}};
+}
+
+// A download that names its file in folder, climbs from 10 to 50 per cent
+// one step every stepMs, and stays there until it is stopped.
+QJsonObject climbingDownload(const QString &id, const QString &folder, int stepMs)
+{
+    QString text = QStringLiteral("[download] Destination: %1%2.m4a\n").arg(folder, id);
+    QJsonArray chunks{text.toUtf8().size()};
+    for (int percent = 10; percent <= 50; percent += 10) {
+        const QString line = QStringLiteral("[download]  %1.0% of 1.00MiB at 1.00KiB/s ETA 00:10\n").arg(percent);
+        chunks.append(line.toUtf8().size());
+        text += line;
+    }
+    return QJsonObject{{"match", audioOf(id)},
+                       {"text", text},
+                       {"chunks", chunks},
+                       {"delayMs", stepMs},
                        {"hang", true}};
 }
 
@@ -61,6 +90,13 @@ int runsOf(const FakeEngineDir &engine, const QString &id)
     for (const QStringList &args : engine.recordedArguments())
         n += args.contains(SiteAddress::watchUrl(id)) ? 1 : 0;
     return n;
+}
+
+// The settings store the settings window keeps "Downloads at once" in.
+QSettings userStore()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("VYK"),
+                     QStringLiteral("VYK Clipvane"));
 }
 
 } // namespace
@@ -73,14 +109,40 @@ private:
 
     DownloadsPanel *downloads() const { return w->main->downloadsPanel(); }
     VYKYouTubeApi *driver() const { return w->driver(); }
+    DownloadQueue *queue() const { return w->driver()->DownloadList; }
+    const VYKYTitem &row(int i) const { return queue()->at(i)->item(); }
+    bool queueIdle() const { return !queue()->isRunning() && !driver()->busy(); }
+    // The titles of the rows whose engine runs, in their order.
+    QStringList runningTitles() const
+    {
+        QStringList titles;
+        for (const Download *d : queue()->rows())
+            if (d->engineRunning())
+                titles << d->item().title;
+        return titles;
+    }
+    QStringList titles() const
+    {
+        QStringList all;
+        for (const Download *d : queue()->rows())
+            all << d->item().title;
+        return all;
+    }
 
-    // Opens the window with the engine's rules and queues rows 0..count-1.
-    void openWith(QJsonArray rules, int count)
+    // Opens the window with the engine's rules and queues rows 0..count-1,
+    // fetched atOnce at a time.
+    void openWith(const QJsonArray &rules, int count, int atOnce = 1)
     {
         w = std::make_unique<WindowFixture>();
         w->useRules(rules);
+        openRows(count, atOnce);
+    }
+    // The same for a fixture made, and its rules given, by the test.
+    void openRows(int count, int atOnce = 1)
+    {
         QVERIFY(w->open());
         QTRY_VERIFY(!driver()->busy());
+        queue()->setAtOnce(atOnce);
         DownloadChoice choice;
         choice.audioEntry = 3;
         for (int i = 0; i < count; ++i)
@@ -89,19 +151,29 @@ private:
         w->engine->clearRecords();
     }
     // Starts the queue and waits until row is being fetched.
-    void startUntilRunning(int row)
+    void startUntilRunning(int i)
     {
         QTest::mouseClick(downloads()->joyButton7, Qt::LeftButton);
-        QTRY_COMPARE(driver()->runningQueueRow(), row);
-        QTRY_VERIFY(driver()->DownloadList.at(row).percentaje > 0);
+        QTRY_VERIFY(queue()->at(i)->engineRunning());
+        QTRY_VERIFY(row(i).percentaje > 0);
     }
-    void select(int row)
+    void select(int i)
     {
-        downloads()->Dview->setCurrentIndex(downloads()->model()->index(row, 0));
+        downloads()->Dview->setCurrentIndex(downloads()->model()->index(i, 0));
+    }
+    // The row's menu as it opens over the row.
+    void menuOn(int i)
+    {
+        select(i);
+        downloads()->DescargasPopupPopup();
     }
 
 private slots:
-    void cleanup() { w.reset(); }
+    void cleanup()
+    {
+        w.reset();
+        userStore().remove(QStringLiteral("Downloads/atOnce"));
+    }
 
     void startWithNothingToDoSaysSo_data()
     {
@@ -113,75 +185,101 @@ private slots:
     void startWithNothingToDoSaysSo()
     {
         QFETCH(int, rows);
-        openWith({}, rows);
-        for (VYKYTitem &item : driver()->DownloadList) {
+        openWith({}, 0);
+        DownloadChoice choice;
+        choice.audioEntry = 3;
+        for (int i = 0; i < rows; ++i) {
+            VYKYTitem item = makeQueueItem(entry(i), choice, w->downloadFolder());
             item.Downloaded = true;
             item.percentaje = StageCode::Done;
+            downloads()->appendItem(item);
         }
         QTest::mouseClick(downloads()->joyButton7, Qt::LeftButton);
-        QVERIFY(!driver()->getdownloadproccess);
+        QVERIFY(!queue()->isRunning());
         QTEST(w->main->mstat->text(), "status");
         QVERIFY(w->engine->recordedArguments().isEmpty());
-        w->main->Timer1Timer();
+        QCoreApplication::processEvents();
         QVERIFY(!downloads()->startDown());
     }
 
-    // The buttons that would start another run ask first while a download
-    // runs; No leaves it running, Yes stops it and does what was asked.
-    void askBeforeStoppingTheQueue_data()
+    // The buttons that would stop a running download ask first; No leaves
+    // it running, Yes stops it and does what was asked. The engine update
+    // stops every running row of the queue and the queue goes on after it;
+    // a check or another single download stops the single download.
+    void askBeforeStoppingADownload_data()
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("yes");
         QTest::addColumn<QString>("question");
         for (bool yes : {false, true}) {
             const char *answer = yes ? "yes" : "no";
-            QTest::newRow(qPrintable(QStringLiteral("update, %1").arg(answer)))
-                << "update" << yes << "A download is running. Stop it and update the video engine?";
+            QTest::newRow(qPrintable(QStringLiteral("update, two rows running, %1").arg(answer)))
+                << "update" << yes << "2 downloads are running. Stop them and update the video engine?";
             QTest::newRow(qPrintable(QStringLiteral("single check, %1").arg(answer)))
                 << "check" << yes << "A download is running. Stop it and check this address?";
             QTest::newRow(qPrintable(QStringLiteral("single download, %1").arg(answer)))
                 << "download" << yes << "A download is running. Stop it and download this video?";
         }
     }
-    void askBeforeStoppingTheQueue()
+    void askBeforeStoppingADownload()
     {
         QFETCH(QString, button);
         QFETCH(bool, yes);
-        openWith({hangingDownload("id0"), FakeEngineDir::rule("--update", "update-offline.out")}, 2);
+        const bool update = button == QStringLiteral("update");
+        openWith({hangingDownload("id0"), hangingDownload("id1"), hangingDownload("single"),
+                  FakeEngineDir::rule("--update", "update-offline.out")},
+                 update ? 2 : 0, 2);
         SinglePanel *p = w->main->singlePanel();
         p->txtVideoURL->setText(QStringLiteral("https://example.org/v"));
-        driver()->idyt = QStringLiteral("single");
-        driver()->DoMyYoutubeSingleEvent(-1, 0, QStringLiteral("FILENAME"), QStringLiteral("A title"),
-                                         QStringLiteral("single"));
-        QVERIFY(p->bdownload->isEnabled());
-        startUntilRunning(0);
+        if (update) {
+            startUntilRunning(0);
+            startUntilRunning(1);
+        } else {
+            w->main->TBSearch->setCurrentWidget(w->main->Searchs);
+            p->checkFound(QStringLiteral("A title"), QStringLiteral("single"));
+            QVERIFY(p->bdownload->isEnabled());
+            p->bdownloadClick();
+            QTRY_VERIFY(driver()->downloadRunning());
+            QTRY_COMPARE(runsOf(*w->engine, QStringLiteral("single")), 1);
+            // Another video is checked while it runs.
+            p->checkFound(QStringLiteral("Other title"), QStringLiteral("other"));
+        }
+        const int runsBefore = int(w->engine->recordedArguments().size());
 
         {
             MessageBoxCatcher catcher(yes ? QMessageBox::Yes : QMessageBox::No);
-            if (button == QStringLiteral("update"))
+            if (update)
                 QTest::mouseClick(w->main->bupdate, Qt::LeftButton);
             else if (button == QStringLiteral("check"))
-                p->bffd1Click(); // the tab is locked while the queue runs
+                p->bffd1Click();
             else
                 p->bdownloadClick();
             QTRY_COMPARE(catcher.texts.size(), 1);
             QTEST(catcher.texts.first(), "question");
         }
         if (!yes) {
-            QCOMPARE(driver()->runningQueueRow(), 0);
-            QCOMPARE(w->engine->recordedArguments().size(), 1);
+            QCoreApplication::processEvents();
+            if (update)
+                QCOMPARE(runningTitles(), (QStringList{"Title 0", "Title 1"}));
+            else
+                QCOMPARE(driver()->runKind(), VYKYouTubeApi::RunKind::Single);
+            QCOMPARE(w->engine->recordedArguments().size(), runsBefore);
             return;
         }
-        QTRY_VERIFY(w->engine->recordedArguments().size() >= 2);
-        QCOMPARE(driver()->DownloadList.at(0).percentaje, StageCode::Waiting);
-        if (button == QStringLiteral("update")) {
-            QVERIFY(w->engine->recordedArguments().at(1).contains(QStringLiteral("--update")));
-            // Once the engine is idle again, the queue goes on with its row.
-            QTRY_COMPARE(driver()->runningQueueRow(), 0);
+        QTRY_VERIFY(w->engine->recordedArguments().size() > runsBefore);
+        const QStringList next = w->engine->recordedArguments().at(runsBefore);
+        if (update) {
+            // Every row stopped before the engine was updated.
+            QVERIFY(next.contains(QStringLiteral("--update")));
+            // Once the engine is updated, the queue goes on with its rows.
             QTRY_COMPARE(runsOf(*w->engine, QStringLiteral("id0")), 2);
+            QTRY_COMPARE(runsOf(*w->engine, QStringLiteral("id1")), 2);
+            QTRY_COMPARE(runningTitles(), (QStringList{"Title 0", "Title 1"}));
         } else {
-            QTRY_VERIFY(!driver()->busy());
-            QVERIFY(!driver()->getdownloadproccess);
+            QVERIFY(!next.contains(SiteAddress::watchUrl(QStringLiteral("single"))));
+            QVERIFY(next.contains(button == QStringLiteral("check") ? QStringLiteral("https://example.org/v")
+                                                                   : SiteAddress::watchUrl(QStringLiteral("other"))));
+            QTRY_VERIFY(!driver()->busy() && !driver()->stopping());
         }
     }
 
@@ -193,20 +291,21 @@ private slots:
         slow.insert(QStringLiteral("delayMs"), 100);
         openWith({slow}, 1);
         startUntilRunning(0);
-        driver()->DoMyYoutubeSearch(entry(5), false);
+        emit driver()->searchEntry(entry(5));
         w->main->searchPanel()->resultsModel()->setChecked(0, true);
         w->main->AddDownloadClick();
         QCOMPARE(downloads()->model()->rowCount(), 2);
-        QCOMPARE(driver()->runningQueueRow(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!driver()->getdownloadproccess && !driver()->busy(), 60000);
-        QVERIFY(driver()->DownloadList.at(0).Downloaded);
-        QVERIFY(driver()->DownloadList.at(1).Downloaded);
+        QCOMPARE(runningTitles(), QStringList{"Title 0"});
+        QTRY_VERIFY_WITH_TIMEOUT(queueIdle(), 60000);
+        QVERIFY(row(0).Downloaded);
+        QVERIFY(row(1).Downloaded);
         QCOMPARE(runsOf(*w->engine, QStringLiteral("id0")), 1);
         QCOMPARE(runsOf(*w->engine, QStringLiteral("id5")), 1);
-        w->main->Timer1Timer();
         QCOMPARE(w->main->mstat->text(), QStringLiteral("Queue ended: 2 finished, 0 failed"));
     }
 
+    // Cancel stops the row it is chosen on; the queue goes on with the next
+    // and leaves the cancelled row waiting until the next start.
     void cancelStopsTheRunningRow()
     {
         openWith({hangingDownload("id0")}, 2);
@@ -216,97 +315,310 @@ private slots:
         QTest::qWait(100);
         QVERIFY(w->main->grab().save(QCoreApplication::applicationDirPath()
                                      + QStringLiteral("/overall-progress.png")));
-        select(1);
-        downloads()->DescargasPopupPopup();
+        menuOn(1);
         QVERIFY(!downloads()->CancelDownload1->isEnabled());
-        select(0);
-        downloads()->DescargasPopupPopup();
+        menuOn(0);
         QVERIFY(downloads()->CancelDownload1->isEnabled());
         downloads()->CancelDownload1->trigger();
-        QTRY_VERIFY(!driver()->busy());
-        QVERIFY(!driver()->getdownloadproccess);
-        QCOMPARE(driver()->DownloadList.at(0).percentaje, StageCode::Waiting);
+        QTRY_VERIFY(queueIdle());
+        QCOMPARE(row(0).percentaje, StageCode::Waiting);
+        QVERIFY(row(1).Downloaded);
+        QCOMPARE(runsOf(*w->engine, QStringLiteral("id0")), 1);
         QCOMPARE(downloads()->model()->rowCount(), 2);
+        QCOMPARE(w->main->mstat->text(), QStringLiteral("Queue ended: 1 finished, 0 failed"));
     }
 
     // The menu acts on its row: Cancel only for the running one; Remove for
-    // any, the running one after cancelling it, and the queue keeps its place.
+    // any. Removing the running row stops its engine, removes what it had
+    // half written and lets the queue go on with the next waiting row.
     void rowMenuActsOnItsRow_data()
     {
-        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("removed");
         QTest::addColumn<bool>("cancel");
-        QTest::addColumn<int>("runningAfter"); // queue row running after Remove
-        QTest::newRow("finished row above") << 0 << false << 0;
-        QTest::newRow("running row") << 1 << true << -1;
-        QTest::newRow("waiting row below") << 2 << false << 1;
+        QTest::addColumn<QString>("runningAfter");
+        QTest::newRow("finished row above") << 0 << false << "Title 1";
+        QTest::newRow("running row") << 1 << true << "Title 2";
+        QTest::newRow("waiting row below") << 2 << false << "Title 1";
     }
     void rowMenuActsOnItsRow()
     {
-        QFETCH(int, row);
+        QFETCH(int, removed);
         QFETCH(bool, cancel);
-        QFETCH(int, runningAfter);
-        openWith({FakeEngineDir::rule("id0", "download-mp3-128k.out"), hangingDownload("id1")}, 3);
+        QFETCH(QString, runningAfter);
+        w = std::make_unique<WindowFixture>();
+        const QString folder = w->downloadFolder();
+        w->useRules({FakeEngineDir::rule("id0", "download-mp3-128k.out"), climbingDownload("id1", folder, 10),
+                     hangingDownload("id2")});
+        openRows(3);
+        const QString partial = folder + QStringLiteral("id1.m4a.part");
+        const QString other = folder + QStringLiteral("someone else's.m4a.part");
+        for (const QString &f : {partial, other}) {
+            QFile file(f);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
         startUntilRunning(1);
-        QVERIFY(driver()->DownloadList.at(0).Downloaded);
+        QVERIFY(row(0).Downloaded);
 
-        select(row);
-        downloads()->DescargasPopupPopup();
+        menuOn(removed);
         QCOMPARE(downloads()->CancelDownload1->isEnabled(), cancel);
         QVERIFY(downloads()->RemoveItem1->isEnabled());
         downloads()->RemoveItem1->trigger();
         QCOMPARE(downloads()->model()->rowCount(), 2);
-        QCOMPARE(driver()->runningQueueRow(), runningAfter);
-        QStringList titles;
-        for (const VYKYTitem &item : driver()->DownloadList)
-            titles << item.title;
-        QVERIFY(!titles.contains(QStringLiteral("Title %1").arg(row)));
-        if (runningAfter >= 0)
-            QCOMPARE(driver()->DownloadList.at(runningAfter).title, QStringLiteral("Title 1"));
+        QVERIFY(!titles().contains(QStringLiteral("Title %1").arg(removed)));
+        QTRY_COMPARE(runningTitles(), QStringList{runningAfter});
+        QVERIFY(queue()->isRunning());
         QCOMPARE(runsOf(*w->engine, QStringLiteral("id1")), 1);
+        QTRY_COMPARE(runsOf(*w->engine, QStringLiteral("id2")), removed == 1 ? 1 : 0);
+        // Only the removed running row's half-written file goes.
+        QTRY_COMPARE(QFile::exists(partial), removed != 1);
+        QVERIFY(QFile::exists(other));
     }
 
-    // The list outlives the program: a row that was running comes back
-    // waiting, and what it had half written is gone.
+    // "Downloads at once" in the settings window reaches the queue at once,
+    // and again at the next start: as many rows run together as it says.
+    void atOnceSettingReachesTheQueue_data()
+    {
+        QTest::addColumn<int>("atOnce");
+        QTest::newRow("one after another") << 1;
+        QTest::newRow("three") << 3;
+        QTest::newRow("the most") << 4;
+    }
+    void atOnceSettingReachesTheQueue()
+    {
+        QFETCH(int, atOnce);
+        QJsonArray rules;
+        for (int i = 0; i < 5; ++i)
+            rules.append(hangingDownload(QStringLiteral("id%1").arg(i)));
+        openWith(rules, 0);
+        QCOMPARE(queue()->atOnce(), 1);
+        // As the user sets it: the settings window, its spin box, Save.
+        bool saved = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *settings = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!settings)
+                return;
+            auto *spin = settings->findChild<QSpinBox *>(QStringLiteral("AtOnce"));
+            if (!spin)
+                return settings->reject();
+            spin->setFocus();
+            spin->selectAll();
+            QTest::keyClicks(spin, QString::number(atOnce));
+            QTest::mouseClick(settings->findChild<QPushButton *>(QStringLiteral("Button3")), Qt::LeftButton);
+            saved = true;
+        });
+        QTest::mouseClick(w->main->bconfig, Qt::LeftButton);
+        QVERIFY(saved);
+        QCOMPARE(queue()->atOnce(), atOnce);
+
+        const auto runsAsSet = [&] {
+            DownloadChoice choice;
+            choice.audioEntry = 3;
+            for (int i = 0; i < 5; ++i)
+                downloads()->appendItem(makeQueueItem(entry(i), choice, w->downloadFolder()));
+            QTest::mouseClick(downloads()->joyButton7, Qt::LeftButton);
+            QStringList expected;
+            for (int i = 0; i < atOnce; ++i)
+                expected << QStringLiteral("Title %1").arg(i);
+            QTRY_COMPARE(runningTitles(), expected);
+            // No more than that, however long the rows run.
+            QTest::qWait(300);
+            QCOMPARE(runningTitles(), expected);
+        };
+        runsAsSet();
+        if (QTest::currentTestFailed())
+            return;
+        // Started anew, the window gives the queue the kept number.
+        w->main.reset();
+        w->config.reset();
+        QVERIFY(w->open());
+        QTRY_VERIFY(!driver()->busy());
+        QCOMPARE(queue()->atOnce(), atOnce);
+        {
+            MessageBoxCatcher catcher(QMessageBox::Yes);
+            downloads()->bclearallClick();
+        }
+        QCOMPARE(queue()->count(), 0);
+        runsAsSet();
+    }
+
+    // Several rows at once in the window: their progress interleaves, each
+    // in its own row; one fails, one is cancelled from its menu, a waiting
+    // and a running row are removed, and the others go on all the while.
+    // Start, Retry and the Clear buttons hold while several run.
+    void severalRowsAtOnce()
+    {
+        w = std::make_unique<WindowFixture>();
+        const QString folder = w->downloadFolder();
+        w->useRules({climbingDownload("id0", folder, 120), climbingDownload("id1", folder, 120),
+                     QJsonObject{{"match", audioOf("id2")}, {"text", "ERROR: boom\n"}, {"exit", 1}},
+                     hangingDownload("id3"), climbingDownload("id4", folder, 10),
+                     FakeEngineDir::rule("id5", "download-mp3-128k.out"), hangingDownload("id6")});
+        // What the list is told to draw, row by row, as it is told.
+        QList<QPair<QString, int>> drawn;
+        openRows(0, 3);
+        connect(downloads()->model(), &QAbstractItemModel::dataChanged, this,
+                [&](const QModelIndex &from) {
+                    const QModelIndex status = from.siblingAtColumn(DownloadListModel::Status);
+                    drawn.append({from.siblingAtColumn(DownloadListModel::Title).data().toString(),
+                                  status.data(DownloadListModel::StatusCodeRole).toInt()});
+                });
+        DownloadChoice choice;
+        choice.audioEntry = 3;
+        for (int i = 0; i < 7; ++i)
+            downloads()->appendItem(makeQueueItem(entry(i), choice, folder));
+        const auto statusOf = [&](int i) {
+            return downloads()->model()->index(i, DownloadListModel::Status).data(DownloadListModel::StatusCodeRole).toInt();
+        };
+
+        QTest::mouseClick(downloads()->joyButton7, Qt::LeftButton);
+        // Rows 0 and 1 climb side by side; row 2 fails and row 3 takes its place.
+        QTRY_COMPARE(statusOf(2), StageCode::Failed);
+        QTRY_COMPARE(runningTitles(), (QStringList{"Title 0", "Title 1", "Title 3"}));
+        QTRY_COMPARE(statusOf(0), 50);
+        QTRY_COMPARE(statusOf(1), 50);
+        const auto steps = [&](const QString &title) {
+            QList<int> at;
+            for (int i = 0; i < drawn.size(); ++i)
+                if (drawn.at(i).first == title && drawn.at(i).second > 1 && drawn.at(i).second < StageCode::Done)
+                    at << i;
+            return at;
+        };
+        const QList<int> steps0 = steps(QStringLiteral("Title 0"));
+        const QList<int> steps1 = steps(QStringLiteral("Title 1"));
+        QCOMPARE(steps0.size(), 5);
+        QCOMPARE(steps1.size(), 5);
+        // Interleaved: each row moved on while the other was half way.
+        QVERIFY2(steps1.first() < steps0.last() && steps0.first() < steps1.last(),
+                 qPrintable(QStringLiteral("row 0 at %1..%2, row 1 at %3..%4")
+                                .arg(steps0.first()).arg(steps0.last()).arg(steps1.first()).arg(steps1.last())));
+        QCOMPARE(statusOf(3), 1);
+        // The last row started is the fourth of seven: 0, 1 at 50%, 2 done
+        // (failed), 3 at 1%, the rest not begun.
+        QTRY_COMPARE(w->main->mstat->text(), QStringLiteral("Downloading 4 of 7 (28%)"));
+        QVERIFY(downloads()->startDown());
+        QTest::qWait(100);
+        QVERIFY(w->main->grab().save(QCoreApplication::applicationDirPath()
+                                     + QStringLiteral("/several-at-once.png")));
+
+        // Start and the Clear buttons change nothing while rows run.
+        QTest::mouseClick(downloads()->joyButton7, Qt::LeftButton);
+        QVERIFY(downloads()->startDown());
+        QTest::mouseClick(downloads()->bclearall, Qt::LeftButton);
+        QTest::mouseClick(downloads()->bcleardownloaded, Qt::LeftButton);
+        QCOMPARE(queue()->count(), 7);
+        QCOMPARE(runsOf(*w->engine, QStringLiteral("id0")), 1);
+
+        // Cancel on row 3: it waits, row 4 takes its place, 0 and 1 go on.
+        menuOn(1);
+        QVERIFY(downloads()->CancelDownload1->isEnabled());
+        menuOn(4);
+        QVERIFY(!downloads()->CancelDownload1->isEnabled());
+        menuOn(3);
+        QVERIFY(downloads()->CancelDownload1->isEnabled());
+        downloads()->CancelDownload1->trigger();
+        QTRY_COMPARE(runningTitles(), (QStringList{"Title 0", "Title 1", "Title 4"}));
+        QCOMPARE(queue()->at(3)->stage(), Download::Stage::Waiting);
+        QCOMPARE(statusOf(3), StageCode::Waiting);
+
+        // Remove the waiting row 6: it never runs, nothing else changes.
+        menuOn(6);
+        downloads()->RemoveItem1->trigger();
+        QCOMPARE(titles(), (QStringList{"Title 0", "Title 1", "Title 2", "Title 3", "Title 4", "Title 5"}));
+        QCOMPARE(runningTitles(), (QStringList{"Title 0", "Title 1", "Title 4"}));
+
+        // Remove the running row 4: its engine stops, its half-written file
+        // goes, and the queue goes on with row 5, which finishes.
+        QTRY_COMPARE(statusOf(4), 50);
+        const QString partial = folder + QStringLiteral("id4.m4a.part");
+        QFile part(partial);
+        QVERIFY(part.open(QIODevice::WriteOnly));
+        part.close();
+        menuOn(4);
+        QVERIFY(downloads()->CancelDownload1->isEnabled());
+        downloads()->RemoveItem1->trigger();
+        QCOMPARE(titles(), (QStringList{"Title 0", "Title 1", "Title 2", "Title 3", "Title 5"}));
+        QTRY_VERIFY(!QFile::exists(partial));
+        QTRY_VERIFY(row(4).Downloaded);
+        QCOMPARE(runningTitles(), (QStringList{"Title 0", "Title 1"}));
+        QVERIFY(queue()->isRunning());
+        QCOMPARE(runsOf(*w->engine, QStringLiteral("id6")), 0);
+
+        // Retry on the failed row runs it beside the others.
+        menuOn(2);
+        QVERIFY(downloads()->Retry1->isEnabled());
+        downloads()->Retry1->trigger();
+        QTRY_COMPARE(runsOf(*w->engine, QStringLiteral("id2")), 2);
+        QTRY_COMPARE(statusOf(2), StageCode::Failed);
+        QCOMPARE(runningTitles(), (QStringList{"Title 0", "Title 1"}));
+        QCOMPARE(runsOf(*w->engine, QStringLiteral("id0")), 1);
+        QCOMPARE(runsOf(*w->engine, QStringLiteral("id1")), 1);
+
+        // Stop: every row stops, and the queue ends with what it did.
+        QTest::mouseClick(downloads()->bcancel, Qt::LeftButton);
+        QTRY_VERIFY(queueIdle());
+        QCOMPARE(runningTitles(), QStringList());
+        QCOMPARE(w->main->mstat->text(), QStringLiteral("Queue ended: 1 finished, 1 failed"));
+        QVERIFY(!downloads()->startDown());
+        for (int i : {0, 1, 3})
+            QCOMPARE(statusOf(i), StageCode::Waiting);
+        // Once stopped, Clear Downloaded takes the finished row away.
+        QTest::mouseClick(downloads()->bcleardownloaded, Qt::LeftButton);
+        QCOMPARE(titles(), (QStringList{"Title 0", "Title 1", "Title 2", "Title 3"}));
+    }
+
+    // The list outlives the program: the rows that were running come back
+    // waiting, and what each had half written is gone; a finished row stays
+    // finished and nobody else's file is touched.
     void keptListComesBackAfterRestart()
     {
         w = std::make_unique<WindowFixture>();
         const QString folder = w->downloadFolder();
-        const QString partial = folder + QStringLiteral("Title 1.mp4.part");
-        QJsonObject writing = hangingDownload("id1");
-        writing.insert(QStringLiteral("text"), QStringLiteral("[download] Destination: %1Title 1.mp4\n"
-                                                              "[download]   1.0% of 1.00MiB\n").arg(folder));
-        w->useRules({FakeEngineDir::rule("id0", "download-mp3-128k.out"), writing});
-        QVERIFY(w->open());
-        QTRY_VERIFY(!driver()->busy());
-        DownloadChoice choice;
-        choice.audioEntry = 3;
-        for (int i = 0; i < 3; ++i)
-            downloads()->appendItem(makeQueueItem(entry(i), choice, folder));
-        w->main->TBSearch->setCurrentWidget(w->main->TBDownloads);
-        startUntilRunning(1);
-        QFile part(partial);
-        QVERIFY(part.open(QIODevice::WriteOnly));
-        part.close();
+        QStringList partials;
+        QJsonArray rules{FakeEngineDir::rule("id0", "download-mp3-128k.out")};
+        for (int i = 1; i <= 3; ++i) {
+            const QString id = QStringLiteral("id%1").arg(i);
+            rules.append(climbingDownload(id, folder, 10));
+            partials << folder + id + QStringLiteral(".m4a.part");
+        }
+        w->useRules(rules);
+        openRows(5, 3);
+        const QString other = folder + QStringLiteral("someone else's.m4a.part");
+        for (const QString &f : partials + QStringList{other}) {
+            QFile part(f);
+            QVERIFY(part.open(QIODevice::WriteOnly));
+        }
+        QTest::mouseClick(downloads()->joyButton7, Qt::LeftButton);
+        QTRY_COMPARE(runningTitles(), (QStringList{"Title 1", "Title 2", "Title 3"}));
+        QVERIFY(row(0).Downloaded);
         const QString kept = w->settingsDir.filePath(QString::fromLatin1(QueueFile::FileName));
-        QTRY_VERIFY(QueueFile::loadQueue([&] {
-                        QFile f(kept);
-                        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-                    }()).halfWritten.contains(partial));
+        const auto keptAsHalfWritten = [&] {
+            QFile f(kept);
+            const QStringList half =
+                QueueFile::loadQueue(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray()).halfWritten;
+            return std::all_of(partials.cbegin(), partials.cend(), [&](const QString &p) { return half.contains(p); })
+                && !half.contains(other);
+        };
+        QTRY_VERIFY(keptAsHalfWritten());
 
         // The program goes without closing: what is on disk is all there is.
         w->main.reset();
         w->config.reset();
         QVERIFY(w->open());
         QTRY_VERIFY(!driver()->busy());
-        QCOMPARE(downloads()->model()->rowCount(), 3);
-        const ListVYKYTitem &rows = driver()->DownloadList;
-        QCOMPARE(rows.at(0).title, QStringLiteral("Title 0"));
-        QVERIFY(rows.at(0).Downloaded);
-        QCOMPARE(rows.at(1).percentaje, StageCode::Waiting);
-        QVERIFY(!rows.at(1).Downloaded);
-        QCOMPARE(rows.at(2).percentaje, StageCode::Waiting);
-        QCOMPARE(rows.at(1).Sufijo, makeQueueItem(entry(1), choice, folder).Sufijo);
-        QVERIFY(!QFile::exists(partial));
+        QCOMPARE(titles(), (QStringList{"Title 0", "Title 1", "Title 2", "Title 3", "Title 4"}));
+        QVERIFY(row(0).Downloaded);
+        DownloadChoice choice;
+        choice.audioEntry = 3;
+        for (int i = 1; i < 5; ++i) {
+            QCOMPARE(queue()->at(i)->stage(), Download::Stage::Waiting);
+            QCOMPARE(row(i).percentaje, StageCode::Waiting);
+            QVERIFY(!row(i).Downloaded);
+            QCOMPARE(row(i).Sufijo, makeQueueItem(entry(i), choice, folder).Sufijo);
+        }
+        for (const QString &f : std::as_const(partials))
+            QVERIFY2(!QFile::exists(f), qPrintable(f));
+        QVERIFY(QFile::exists(other));
+        QVERIFY(!queue()->isRunning());
         QVERIFY(!w->reporter()->current());
         w->main->TBSearch->setCurrentWidget(w->main->TBDownloads);
         QTest::qWait(100);
@@ -369,6 +681,7 @@ private slots:
         w->useRules({FakeEngineDir::rule("id0", "download-mp3-128k.out"), hangingDownload("id1")});
         QVERIFY(w->open());
         QTRY_VERIFY(!driver()->busy());
+        queue()->setAtOnce(1);
         DownloadChoice choice;
         choice.audioEntry = 3;
         for (int i = 0; i < 3; ++i)
@@ -406,26 +719,22 @@ private slots:
         // and changes the queue again, and again it cannot be kept.
         MessageBoxCatcher catcher;
         startUntilRunning(1);
-        QVERIFY(driver()->DownloadList.at(0).Downloaded);
+        QVERIFY(row(0).Downloaded);
         QTRY_COMPARE(catcher.texts.size(), 1);
         QVERIFY2(catcher.texts.first().contains(QDir::toNativeSeparators(kept)), qPrintable(catcher.texts.first()));
         QTRY_VERIFY(!w->reporter()->current());
         downloads()->appendItem(makeQueueItem(entry(3), choice, w->downloadFolder()));
         QVERIFY(!keeper->saveNow());
-        QVERIFY(downloads()->model()->removeItemAt(2));
+        downloads()->RemoveItemAt(2);
         QVERIFY(!keeper->saveNow());
         QCOMPARE(keptTitles(), before);
 
-        const ListVYKYTitem &rows = driver()->DownloadList;
         const QStringList after{"Title 0", "Title 1", "Title 3"};
-        QStringList titles;
-        for (const VYKYTitem &item : rows)
-            titles << item.title;
-        QCOMPARE(titles, after);
-        QVERIFY(rows.at(0).Downloaded);
-        QCOMPARE(driver()->runningQueueRow(), 1);
-        QVERIFY(rows.at(1).percentaje > 0 && !rows.at(1).Downloaded);
-        QCOMPARE(rows.at(2).percentaje, StageCode::Waiting);
+        QCOMPARE(titles(), after);
+        QVERIFY(row(0).Downloaded);
+        QCOMPARE(runningTitles(), QStringList{"Title 1"});
+        QVERIFY(row(1).percentaje > 0 && !row(1).Downloaded);
+        QCOMPARE(row(2).percentaje, StageCode::Waiting);
         QCOMPARE(downloads()->model()->rowCount(), 3);
 
         // The folder takes files again: the list as it is now is kept.
@@ -454,9 +763,9 @@ private slots:
         const QJsonObject fails{{"match", "--extract-audio"}, {"text", "ERROR: boom\n"}, {"exit", 1}};
         openWith({fails}, 2);
         QTest::mouseClick(downloads()->joyButton7, Qt::LeftButton);
-        QTRY_VERIFY(!driver()->getdownloadproccess && !driver()->busy());
+        QTRY_VERIFY(queueIdle());
         for (int i = 0; i < 2; ++i)
-            QCOMPARE(driver()->DownloadList.at(i).percentaje, StageCode::Failed);
+            QCOMPARE(row(i).percentaje, StageCode::Failed);
         w->engine->setRules({FakeEngineDir::rule("--extract-audio", "download-mp3-128k.out")});
 
         select(1);
@@ -464,9 +773,9 @@ private slots:
         QVERIFY(downloads()->Retry1->isEnabled());
         QVERIFY(downloads()->RetryFailed1->isEnabled());
         (all ? downloads()->RetryFailed1 : downloads()->Retry1)->trigger();
-        QTRY_VERIFY(!driver()->getdownloadproccess && !driver()->busy());
-        QVERIFY(driver()->DownloadList.at(1).Downloaded);
-        QCOMPARE(driver()->DownloadList.at(0).Downloaded, all);
+        QTRY_VERIFY(queueIdle());
+        QVERIFY(row(1).Downloaded);
+        QCOMPARE(row(0).Downloaded, all);
         QCOMPARE(runsOf(*w->engine, QStringLiteral("id1")), 2);
         QCOMPARE(runsOf(*w->engine, QStringLiteral("id0")), all ? 2 : 1);
         downloads()->DescargasPopupPopup();
@@ -486,12 +795,12 @@ private slots:
                   QJsonObject{{"match", "ytsearch"}, {"listing", 2}}},
                  2);
         QTest::mouseClick(downloads()->joyButton7, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!driver()->getdownloadproccess && !driver()->busy(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(queueIdle(), 30000);
         const QModelIndex failed = downloads()->model()->index(0, DownloadListModel::Status);
         QCOMPARE(failed.data(Qt::AccessibleTextRole).toString(), QStringLiteral("Failed"));
         const QString why = failed.data(Qt::ToolTipRole).toString();
         QVERIFY2(why.contains(driver()->enginePath()) && why.contains(QStringLiteral("signal 11")), qPrintable(why));
-        QVERIFY(driver()->DownloadList.at(1).Downloaded);
+        QVERIFY(row(1).Downloaded);
         QCOMPARE(w->takeMessage(), QString());
 
         w->main->TBSearch->setCurrentWidget(w->main->Searchs);
@@ -516,8 +825,8 @@ private slots:
         downloads()->appendItem(makeQueueItem(entry(0), DownloadChoice(), folder));
         w->main->TBSearch->setCurrentWidget(w->main->TBDownloads);
         QTest::mouseClick(downloads()->joyButton7, Qt::LeftButton);
-        QTRY_VERIFY(!driver()->getdownloadproccess && !driver()->busy());
-        QCOMPARE(driver()->DownloadList.at(0).file, mp3);
+        QTRY_VERIFY(queueIdle());
+        QCOMPARE(row(0).file, mp3);
 
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
@@ -589,32 +898,71 @@ private slots:
         QVERIFY(w->engine->recordedArguments().first().contains(listed));
     }
 
-    // The question counts the rows after the running one.
+    // The question counts the running rows and those waiting after them.
+    // Yes stops every running row, and the window goes once the queue has
+    // ended, with no engine left running.
     void closingWhileTheQueueRunsAsks_data()
     {
         QTest::addColumn<bool>("yes");
         QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("atOnce");
         QTest::addColumn<QString>("question");
         const QString three = QStringLiteral(
             "A download is running and 2 more rows wait after it. Stop it and close VYK Clipvane?");
-        QTest::newRow("no: the window stays") << false << 3 << three;
-        QTest::newRow("yes: it closes") << true << 3 << three;
+        QTest::newRow("no: the window stays") << false << 3 << 1 << three;
+        QTest::newRow("yes: it closes") << true << 3 << 1 << three;
         QTest::newRow("one row, nothing after it")
-            << false << 1 << "A download is running. Stop it and close VYK Clipvane?";
+            << false << 1 << 1 << "A download is running. Stop it and close VYK Clipvane?";
         QTest::newRow("two rows")
-            << false << 2 << "A download is running and 1 more row waits after it. Stop it and close VYK Clipvane?";
+            << false << 2 << 1 << "A download is running and 1 more row waits after it. Stop it and close VYK Clipvane?";
+        const QString several = QStringLiteral(
+            "3 downloads are running and 2 more rows wait after them. Stop them and close VYK Clipvane?");
+        QTest::newRow("three at once, no") << false << 5 << 3 << several;
+        QTest::newRow("three at once, yes: it closes") << true << 5 << 3 << several;
+        QTest::newRow("two at once, nothing after them")
+            << false << 2 << 2 << "2 downloads are running. Stop them and close VYK Clipvane?";
     }
     void closingWhileTheQueueRunsAsks()
     {
         QFETCH(bool, yes);
         QFETCH(int, rows);
-        openWith({hangingDownload("id0")}, rows);
-        startUntilRunning(0);
+        QFETCH(int, atOnce);
+        w = std::make_unique<WindowFixture>();
+        QJsonArray rules;
+        QStringList pidFiles;
+        for (int i = 0; i < rows; ++i) {
+            pidFiles << w->downloadDir.filePath(QStringLiteral("engine%1.pid").arg(i));
+            QJsonObject hanging = hangingDownload(QStringLiteral("id%1").arg(i));
+            hanging.insert(QStringLiteral("pidFile"), pidFiles.last());
+            rules.append(hanging);
+        }
+        w->useRules(rules);
+        openRows(rows, atOnce);
+        QTest::mouseClick(downloads()->joyButton7, Qt::LeftButton);
+        for (int i = 0; i < atOnce; ++i)
+            QTRY_VERIFY(queue()->at(i)->engineRunning() && row(i).percentaje > 0);
         MessageBoxCatcher catcher(yes ? QMessageBox::Yes : QMessageBox::No);
         QTest::mouseClick(w->main->bclose, Qt::LeftButton);
         QCOMPARE(catcher.texts.size(), 1);
         QTEST(catcher.texts.first(), "question");
-        QCOMPARE(w->main->isVisible(), !yes);
+        if (!yes) {
+            QTest::qWait(100);
+            QVERIFY(w->main->isVisible());
+            QCOMPARE(queue()->activeCount(), atOnce);
+            return;
+        }
+        // The window goes once the queue has ended.
+        QTRY_VERIFY(!w->main->isVisible());
+        QVERIFY(!queue()->isRunning());
+        QCOMPARE(queue()->activeCount(), 0);
+        for (int i = 0; i < atOnce; ++i) {
+            const QList<qint64> pids = ProcessProbe::readPidFile(pidFiles.at(i));
+            QVERIFY(!pids.isEmpty());
+            QTRY_VERIFY2(!ProcessProbe::isAlive(pids.first()), qPrintable(pidFiles.at(i)));
+            QCOMPARE(row(i).percentaje, StageCode::Waiting);
+        }
+        for (int i = atOnce; i < rows; ++i)
+            QVERIFY(!QFile::exists(pidFiles.at(i)));
     }
 
     // A question about stopping the download goes once that download has
@@ -627,7 +975,7 @@ private slots:
         slow.insert(QStringLiteral("delayMs"), 100);
         openWith({slow, FakeEngineDir::rule("--update", "update-offline.out")}, 1);
         QTest::mouseClick(downloads()->joyButton7, Qt::LeftButton);
-        QTRY_COMPARE(driver()->runningQueueRow(), 0);
+        QTRY_VERIFY(queue()->at(0)->engineRunning());
         // Watched from inside the question's own loop. Left unanswered; only
         // a question still open long after the download ended is answered
         // here, so that a failing run ends.
@@ -637,9 +985,9 @@ private slots:
         QTimer watch;
         connect(&watch, &QTimer::timeout, this, [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (box && driver()->getdownloadproccess)
+            if (box && queue()->activeCount() > 0)
                 askedWhileRunning = true;
-            if (!driver()->getdownloadproccess && !sinceEnd.isValid())
+            if (queue()->activeCount() == 0 && !sinceEnd.isValid())
                 sinceEnd.start();
             if (box && sinceEnd.isValid() && sinceEnd.elapsed() > 10000) {
                 answeredHere = true;
@@ -651,8 +999,8 @@ private slots:
         watch.stop();
         QVERIFY(askedWhileRunning);
         QVERIFY(!answeredHere);
-        QVERIFY(!driver()->getdownloadproccess);
-        QVERIFY(driver()->DownloadList.at(0).Downloaded);
+        QVERIFY(!queue()->isRunning());
+        QVERIFY(row(0).Downloaded);
         QTRY_VERIFY(w->engine->recordedArguments().size() >= 2);
         QVERIFY(w->engine->recordedArguments().at(1).contains(QStringLiteral("--update")));
     }
@@ -684,7 +1032,7 @@ private slots:
         for (int i = 0; i < 2; ++i)
             downloads()->appendItem(makeQueueItem(entry(i), choice, w->downloadFolder()));
         QTest::mouseClick(downloads()->joyButton7, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!driver()->getdownloadproccess && !driver()->busy(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(queueIdle(), 30000);
         const QModelIndex status0 = downloads()->model()->index(0, DownloadListModel::Status);
         const QModelIndex status1 = downloads()->model()->index(1, DownloadListModel::Status);
         QCOMPARE(status0.data(Qt::AccessibleTextRole).toString(), QStringLiteral("Already in the folder"));

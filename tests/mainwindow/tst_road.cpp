@@ -3,6 +3,7 @@
 #include "WindowFixture.h"
 
 #include "controls/TjoyButton.h"
+#include "engine/DownloadQueue.h"
 #include "engine/EngineWords.h"
 #include "frontend/DownloadListModel.h"
 #include "frontend/DownloadsPanel.h"
@@ -47,12 +48,12 @@ struct StatusLog {
 
     void watch(VYKYouTubeApi *driver, DownloadListModel *model, std::function<void()> onChange)
     {
-        perRow.resize(driver->DownloadList.size());
+        perRow.resize(driver->DownloadList->count());
         QObject::connect(model, &QAbstractItemModel::dataChanged, model,
                          [this, driver, onChange](const QModelIndex &from, const QModelIndex &to) {
                              for (int r = from.row(); r <= to.row(); ++r) {
                                  const StatusLook look =
-                                     statusLook(driver->DownloadList.at(r).percentaje);
+                                     statusLook(driver->DownloadList->at(r)->item().percentaje);
                                  const QString shown = look.percent
                                                            ? statusText(look.fraction, look.text)
                                                            : look.text;
@@ -103,8 +104,18 @@ private:
     }
 
 private slots:
+    // Rows run one after another, or several at once: never more than the
+    // setting allows, each to its end.
+    void searchTickAddStart_data()
+    {
+        QTest::addColumn<int>("atOnce");
+        QTest::newRow("one after another") << 1;
+        QTest::newRow("two at once") << 2;
+        QTest::newRow("three at once") << 3;
+    }
     void searchTickAddStart()
     {
+        QFETCH(int, atOnce);
         WindowFixture w;
         w.useRules({
             QJsonObject{{"match", "ytsearch"}, {"listing", 25}},
@@ -115,6 +126,8 @@ private slots:
         QVERIFY(w.open());
         QTRY_VERIFY(!w.driver()->busy());
         w.engine->clearRecords();
+        DownloadQueue *queue = w.driver()->DownloadList;
+        queue->setAtOnce(atOnce);
 
         searchAndQueue(w);
 
@@ -138,27 +151,31 @@ private slots:
         const QStringList titles{"Title 3", "Title 6", "Title 8"};
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(dview->model()->index(i, 0).data().toString(), titles.at(i));
-            QCOMPARE(w.driver()->DownloadList.at(i).percentaje, 0);
+            QCOMPARE(w.driver()->DownloadList->at(i)->item().percentaje, 0);
         }
         QCOMPARE(w.main->SearchList.size(), 22);
 
-        // Start: the items run one after the other.
-        bool searchTabLocked = false;
+        // Start: the search tab is locked and the switch down while rows run.
+        bool searchTabLocked = true;
+        int mostRunning = 0;
         StatusLog log;
         log.watch(w.driver(), w.main->downloadsPanel()->model(), [&]() {
-            if (!searchTabLocked && w.driver()->getdownloadproccess) {
-                w.main->Timer1Timer();
-                searchTabLocked = !w.main->Searchs->isEnabled()
+            if (queue->activeCount() > 0)
+                searchTabLocked = searchTabLocked && !w.main->Searchs->isEnabled()
                                   && w.main->downloadsPanel()->startDown();
-            }
+            mostRunning = qMax(mostRunning, queue->activeCount());
         });
         w.engine->clearRecords();
+        QSignalSpy ended(queue, &DownloadQueue::ended);
         QTest::mouseClick(w.main->downloadsPanel()->joyButton7, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!w.driver()->busy() && !w.driver()->getdownloadproccess
-                                     && w.driver()->DownloadList.at(2).percentaje == 100,
-                                 30000);
+        QVERIFY(ended.wait(30000));
         QVERIFY(searchTabLocked);
-        QCOMPARE(downloadRuns(*w.engine), (QStringList{"id3", "id6", "id8"}));
+        QCOMPARE(mostRunning, atOnce);
+        QStringList fetched = downloadRuns(*w.engine);
+        if (atOnce == 1)
+            QCOMPARE(fetched, (QStringList{"id3", "id6", "id8"}));
+        fetched.sort();
+        QCOMPARE(fetched, (QStringList{"id3", "id6", "id8"}));
 
         for (int r = 0; r < 3; ++r) {
             // A first "0.9%" is code 0, which shows nothing.
@@ -178,19 +195,25 @@ private slots:
             QVERIFY(shown.contains(QStringLiteral("Extracting Audio ...")));
             QVERIFY(shown.contains(QStringLiteral("Adding ID3V2 100%")));
             QCOMPARE(shown.last(), QStringLiteral("Finished 100%"));
-            QVERIFY(w.driver()->DownloadList.at(r).Downloaded);
+            QVERIFY(w.driver()->DownloadList->at(r)->item().Downloaded);
         }
-        // One after another: a row starts only once the row before it finished.
+        // One after another: a row starts only once the row before it
+        // finished. At once: the rows take turns.
         int lastRow = 0;
+        int turns = 0;
         for (const auto &change : std::as_const(log.changes)) {
-            QVERIFY(change.first >= lastRow);
-            if (change.first > lastRow)
-                QCOMPARE(log.perRow.at(lastRow).last(), QStringLiteral("Finished 100%"));
+            if (atOnce == 1) {
+                QVERIFY(change.first >= lastRow);
+                if (change.first > lastRow)
+                    QCOMPARE(log.perRow.at(lastRow).last(), QStringLiteral("Finished 100%"));
+            }
+            turns += change.first != lastRow;
             lastRow = change.first;
         }
+        if (atOnce > 1)
+            QVERIFY2(turns > 3, qPrintable(QString::number(turns)));
 
-        // The next status pass lets go of the search tab and the switch.
-        w.main->Timer1Timer();
+        // The queue's end lets go of the search tab and the switch.
         QVERIFY(w.main->Searchs->isEnabled());
         QVERIFY(!w.main->downloadsPanel()->startDown());
     }
@@ -214,24 +237,25 @@ private slots:
         searchAndQueue(w);
         w.engine->clearRecords();
 
+        w.driver()->DownloadList->setAtOnce(1);
         QTest::mouseClick(w.main->downloadsPanel()->joyButton7, Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(w.driver()->DownloadList.at(1).percentaje, 42, 20000);
-        QCOMPARE(w.driver()->DownloadList.at(0).percentaje, 100);
+        QTRY_COMPARE_WITH_TIMEOUT(w.driver()->DownloadList->at(1)->item().percentaje, 42, 20000);
+        QCOMPARE(w.driver()->DownloadList->at(0)->item().percentaje, 100);
 
+        QSignalSpy ended(w.driver()->DownloadList, &DownloadQueue::ended);
         QTest::mouseClick(w.main->downloadsPanel()->bcancel, Qt::LeftButton);
-        QTRY_VERIFY(!w.driver()->busy());
-        QVERIFY(!w.driver()->getdownloadproccess);
+        QVERIFY(ended.wait(10000));
+        QVERIFY(!w.driver()->DownloadList->isRunning());
         // The cancelled row waits again; the queue did not go on.
-        QCOMPARE(w.driver()->DownloadList.at(1).percentaje, 0);
-        QVERIFY(!w.driver()->DownloadList.at(1).Downloaded);
-        QCOMPARE(w.driver()->DownloadList.at(0).percentaje, 100);
+        QCOMPARE(w.driver()->DownloadList->at(1)->item().percentaje, 0);
+        QVERIFY(!w.driver()->DownloadList->at(1)->item().Downloaded);
+        QCOMPARE(w.driver()->DownloadList->at(0)->item().percentaje, 100);
         QTest::qWait(300);
-        QCOMPARE(w.driver()->DownloadList.at(2).percentaje, 0);
+        QCOMPARE(w.driver()->DownloadList->at(2)->item().percentaje, 0);
         QCOMPARE(downloadRuns(*w.engine), (QStringList{"id3", "id6"}));
         const QModelIndex status =
             w.main->downloadsPanel()->model()->index(1, DownloadListModel::Status);
         QCOMPARE(status.data(DownloadListModel::StatusCodeRole).toInt(), 0);
-        w.main->Timer1Timer();
         QVERIFY(!w.main->downloadsPanel()->startDown());
         QVERIFY(w.main->Searchs->isEnabled());
     }
@@ -260,22 +284,23 @@ private slots:
         QTRY_VERIFY(!w.driver()->busy());
         QVERIFY(p->bdownload->isEnabled());
 
-        BarRecorder recorder(p->mprogress);
+        // The bar after each report of the download.
+        QList<qint64> bar;
+        connect(w.driver(), &VYKYouTubeApi::singleChanged, this, [&] { bar << p->mprogress->position(); });
         QTest::mouseClick(p->bdownload, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(p->txtVideoURL->text().isEmpty(), 20000);
-        const QList<qint64> bar = recorder.stop();
         QVERIFY(p->txtvideotitle->text().isEmpty());
         QVERIFY(!p->bdownload->isEnabled());
         QCOMPARE(p->mprogress->position(), 0);
         // The bar went up on the way.
-        QVERIFY2(std::count_if(bar.cbegin(), bar.cend(), [](qint64 v) { return v > 0 && v < 100; })
-                     >= 2,
+        QVERIFY2(std::count_if(bar.cbegin(), bar.cend(), [](qint64 v) { return v > 0 && v < 100; }) >= 2,
                  qPrintable(QString::number(bar.size())));
+        QVERIFY(std::is_sorted(bar.cbegin(), bar.cend()));
         const QList<QStringList> runs = w.engine->recordedArguments();
         QCOMPARE(runs.size(), 2);
         QVERIFY(runs.at(1).join(QLatin1Char(' ')).contains(QStringLiteral("/watch?v=one")));
         QVERIFY(runs.at(1).contains(QStringLiteral("128k")) == false);
-        QVERIFY(w.driver()->DownloadList.isEmpty());
+        QCOMPARE(w.driver()->DownloadList->count(), 0);
     }
 
     void singleDownloadThatFails()
@@ -393,7 +418,7 @@ private slots:
         VYKYTitem earlier;
         earlier.videoId = QStringLiteral("old");
         earlier.title = QStringLiteral("Earlier result");
-        w.driver()->DoMyYoutubeSearch(earlier, false);
+        emit w.driver()->searchEntry(earlier);
         search->SearchEdit->setText(words);
         if (byButton)
             QTest::mouseClick(search->joyButton5, Qt::LeftButton);
@@ -407,7 +432,6 @@ private slots:
         QTest::qWait(100);
         QVERIFY(w.engine->recordedArguments().isEmpty());
         // Nothing runs, so the downloads tab stays free.
-        w.main->Timer1Timer();
         QVERIFY(w.main->TBDownloads->isEnabled());
     }
 
@@ -459,7 +483,6 @@ private slots:
         QTest::keyClicks(search->SearchEdit, QStringLiteral("two words"));
         QTest::keyClick(search->SearchEdit, Qt::Key_Enter);
         QTRY_COMPARE(search->ListView->model()->rowCount(), 3);
-        w.main->Timer1Timer();
         QVERIFY(!w.main->TBDownloads->isEnabled());
         QVERIFY(search->joyButton5->Down());
         QVERIFY(w.main->Searchs->isEnabled());
@@ -469,7 +492,6 @@ private slots:
         QVERIFY(!search->joyButton5->Down());
         QCOMPARE(search->ListView->model()->rowCount(), 3);
         QCOMPARE(w.main->SearchList.size(), 3);
-        w.main->Timer1Timer();
         QVERIFY(w.main->TBDownloads->isEnabled());
         QVERIFY(!search->joyButton5->Down());
     }

@@ -115,6 +115,7 @@ VYKYTitem queued(int n, int code, bool video)
     item.FormatVideo = video ? QStringLiteral("1080 MP4") : QString();
     item.Normalize = video ? QStringLiteral("NO") : QStringLiteral("YES");
     item.percentaje = code;
+    item.Downloaded = code == StageCode::Done;
     return item;
 }
 

@@ -1,6 +1,7 @@
 // The single panel with Debian's real engine against a local web server:
 // check an address, download it as MP3, watch the bar, and find the file.
 #include "WindowFixture.h"
+#include "engine/DownloadQueue.h"
 
 #include "controls/GradientBar.h"
 #include "controls/TjoyButton.h"
@@ -68,7 +69,7 @@ private slots:
         QVERIFY(p->bdownload->isEnabled());
         QCOMPARE(p->checkedId(), QStringLiteral("ld"));
 
-        BarRecorder recorder(p->mprogress);
+        BarRecorder recorder(w.driver(), p->mprogress);
         QTest::mouseClick(p->bdownload, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(p->txtVideoURL->text().isEmpty(), 120000);
         const QList<qint64> bar = recorder.stop();
@@ -80,7 +81,7 @@ private slots:
         const QString file = QDir(w.downloadDir.path()).filePath(title + QStringLiteral(".mp3"));
         QVERIFY2(QFile::exists(file),
                  qPrintable(QDir(w.downloadDir.path()).entryList(QDir::Files).join(", ")));
-        QVERIFY(w.driver()->DownloadList.isEmpty());
+        QCOMPARE(w.driver()->DownloadList->count(), 0);
     }
 
     // "Normalize" reaches the single download's MP3 as it reaches a queue
@@ -119,7 +120,7 @@ private slots:
 
         QStringList status;
         connect(p, &SinglePanel::statusText, this, [&status](const QString &t) { status << t; });
-        BarRecorder recorder(p->mprogress);
+        BarRecorder recorder(w.driver(), p->mprogress);
         QTest::mouseClick(p->bdownload, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(p->txtVideoURL->text().isEmpty(), 120000);
         const QList<qint64> bar = recorder.stop();

@@ -1,11 +1,11 @@
 // The whole road: Debian's real yt-dlp fetches an MP3 from a local server, the
-// driver's queue hands it to the normaliser, and the next item follows.
+// driver's queue hands it to the normaliser, and the next row is fetched
+// beside it.
 #include "Mp3Fixture.h"
+#include "engine/DownloadQueue.h"
 #include "engine/EngineWords.h"
-#include "engine/NormalizeHook.h"
 #include "engine/SiteAddress.h"
 #include "engine/VYKYouTubeApi.h"
-#include "platform/CommandLine.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestMedia.h"
 
@@ -25,18 +25,19 @@ private:
     QTemporaryDir temp;
     std::unique_ptr<LocalHttpServer> server;
     QList<int> codes;
+    quint64 firstId = 0;
+    quint64 secondId = 0;
 
-    QString mp3Item(const QString &page) const
+    QStringList mp3Item(const QString &page) const
     {
-        return QLatin1Char(' ') + CommandLine::quote(server->url(page).toString())
-            + QStringLiteral(" --user-agent default -i --no-playlist --extract-audio "
-                             "--audio-format mp3 --audio-quality 128k ")
-            + QStringLiteral(" -o ")
-            + CommandLine::quote(downloads.path() + QStringLiteral("/%(title)s.%(ext)s"))
-            + QStringLiteral("  --embed-thumbnail --add-metadata --postprocessor-args "
-                             "\"-id3v2_version 3\"");
+        return {server->url(page).toString(), "--user-agent", "default", "-i", "--no-playlist",
+                "--extract-audio", "--audio-format", "mp3", "--audio-quality", "128k",
+                "-o", downloads.path() + QStringLiteral("/%(title)s.%(ext)s"),
+                "--embed-thumbnail", "--add-metadata", "--postprocessor-args", "-id3v2_version 3"};
     }
 
+    // Two rows, one download at a time; the first row's stage codes are
+    // kept in codes as they change.
     void queue(VYKYouTubeApi &api)
     {
         VYKYTitem first;
@@ -49,8 +50,15 @@ private:
         second.title = QStringLiteral("Og Clip Title");
         second.Normalize.clear();
         second.Sufijo = mp3Item(QStringLiteral("og.html"));
-        api.DownloadList = {first, second};
-        api.DownloadItemsCount = 1;
+        DownloadQueue *q = api.DownloadList;
+        q->setAtOnce(1);
+        firstId = q->add(first);
+        secondId = q->add(second);
+        connect(q, &DownloadQueue::changed, this, [this, q](quint64 id) {
+            const int p = q->find(id)->item().percentaje;
+            if (id == firstId && (codes.isEmpty() || codes.last() != p))
+                codes << p;
+        });
     }
 
     QString firstFile() const
@@ -86,23 +94,21 @@ private slots:
     void queueNormalizesAndGoesOn()
     {
         VYKYouTubeApi api;
-        installNormalizer(&api);
-        api.MyYoutubeEvent = [this](int d, int p, const QString &, const QString &, const QString &) {
-            if (d == 0 && (codes.isEmpty() || codes.last() != p))
-                codes << p;
-        };
         queue(api);
-        api.downloadall();
-        QTRY_VERIFY_WITH_TIMEOUT(!api.busy() && !api.getdownloadproccess, 180000);
+        QSignalSpy ended(api.DownloadList, &DownloadQueue::ended);
+        QVERIFY(api.downloadall());
+        QVERIFY(ended.wait(180000));
 
-        const VYKYTitem &first = api.DownloadList.at(0);
+        const VYKYTitem &first = api.DownloadList->find(firstId)->item();
         QVERIFY2(first.Downloaded, qPrintable(first.errorText));
         QCOMPARE(first.percentaje, 100);
         const int normalizing = int(codes.indexOf(510));
         QVERIFY2(normalizing > 0, qPrintable(QString::number(codes.size())));
         QCOMPARE(codes.mid(normalizing),
                  (QList<int>{510, 520, 530, 540, 550, 560, 570, 580, 590, 600, 100}));
-        QVERIFY(!codes.contains(500));
+        // Before its turn at the normaliser the row waits at 0 %, once.
+        QCOMPARE(codes.at(normalizing - 1), int(StageCode::Normalizing));
+        QCOMPARE(codes.count(int(StageCode::Normalizing)), 1);
 
         const Measure m = measure(firstFile());
         QVERIFY(m.ok);
@@ -114,39 +120,40 @@ private slots:
         QCOMPARE(QString::fromStdWString(f.ID3v2Tag()->title().toWString()), first.title);
         QVERIFY(!f.ID3v2Tag()->frameListMap()["APIC"].isEmpty()); // the embedded thumbnail
 
-        // The next item ran after the normalisation and was left as fetched.
-        const VYKYTitem &second = api.DownloadList.at(1);
+        // The next row was fetched too and left as fetched.
+        const VYKYTitem &second = api.DownloadList->find(secondId)->item();
         QVERIFY2(second.Downloaded, qPrintable(second.errorText));
         QCOMPARE(second.percentaje, 100);
         QVERIFY(measure(QDir(downloads.path()).filePath(QStringLiteral("Og Clip Title.mp3"))).absPeak() < 0.5f);
     }
 
-    // Cancelling mid-normalisation keeps the file as fetched and ends the queue.
+    // Cancelling a row mid-normalisation keeps its file as fetched; the
+    // queue goes on with the next row.
     void cancelDuringNormalizing()
     {
         VYKYouTubeApi api;
-        installNormalizer(&api);
-        QByteArray fetched;
-        api.MyYoutubeEvent = [&](int d, int p, const QString &, const QString &, const QString &) {
-            if (d == 0 && (codes.isEmpty() || codes.last() != p))
-                codes << p;
-            if (p == 510 && fetched.isEmpty()) {
-                fetched = sha(firstFile());
-                api.cancelar();
-            }
-        };
         queue(api);
-        api.downloadall();
-        QTRY_VERIFY_WITH_TIMEOUT(!api.busy() && !api.getdownloadproccess, 180000);
+        QByteArray fetched;
+        connect(api.DownloadList, &DownloadQueue::changed, this, [&](quint64 id) {
+            if (id == firstId && codes.last() == 510 && fetched.isEmpty()) {
+                fetched = sha(firstFile());
+                api.DownloadList->cancel(firstId);
+            }
+        });
+        QSignalSpy ended(api.DownloadList, &DownloadQueue::ended);
+        QVERIFY(api.downloadall());
+        QVERIFY(ended.wait(180000));
 
         QVERIFY(!fetched.isEmpty());
         QCOMPARE(sha(firstFile()), fetched);
-        const VYKYTitem &first = api.DownloadList.at(0);
+        const VYKYTitem &first = api.DownloadList->find(firstId)->item();
         QCOMPARE(first.percentaje, int(StageCode::NotNormalized));
         QVERIFY(first.errorText.contains(QStringLiteral("cancelled")));
         QCOMPARE(codes.last(), int(StageCode::NotNormalized));
-        QVERIFY(!api.DownloadList.at(1).Downloaded);
-        QCOMPARE(entries(downloads.path()), QStringList{QFileInfo(firstFile()).fileName()});
+        const VYKYTitem &second = api.DownloadList->find(secondId)->item();
+        QVERIFY2(second.Downloaded, qPrintable(second.errorText));
+        QCOMPARE(entries(downloads.path()),
+                 (QStringList{"Og Clip Title.mp3", QFileInfo(firstFile()).fileName()}));
     }
 };
 

@@ -1,22 +1,16 @@
-// The normaliser as the queue runs it: which file, the events the row sees,
-// cancel, and what the row says when a file could not be normalised.
+// The normaliser as the queue runs it: which file, the codes the row shows,
+// cancel, one file at a time, and what the row says when a file could not
+// be normalised. The window's thread never waits for it.
 #include "Mp3Fixture.h"
+#include "engine/DownloadQueue.h"
+#include "engine/EngineLaunch.h"
 #include "engine/NormalizeHook.h"
-#include "engine/VYKYouTubeApi.h"
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 using namespace fixture;
-
-struct Event {
-    int index;
-    int percent;
-    QString estado;
-    QString title;
-};
 
 class tst_NormalizeHook : public QObject {
     Q_OBJECT
@@ -25,48 +19,37 @@ private:
     QTemporaryDir work;
     QTemporaryDir temp;
     QString downloads;
-    QList<Event> events;
 
-    void bind(VYKYouTubeApi &api)
+    // A finished MP3 row of the queue, marked for normalising.
+    static VYKYTitem finishedRow(const QString &folder, const QString &title,
+                                 const QString &formatAudio = QStringLiteral("MP3 320 (Best Quality)"))
     {
-        events.clear();
-        api.MyYoutubeEvent = [this](int d, int p, const QString &e, const QString &t, const QString &) {
-            events.append({d, p, e, t});
-        };
-        api.titulo = QStringLiteral("Engine title");
-        api.estado = QStringLiteral("FINISHED");
-        api.versiondl = QStringLiteral("2023.03.04");
-    }
-
-    // A queue of two items; the second is the one that just finished.
-    NormalizeJob queue(VYKYouTubeApi &api, const QString &title, const QString &formatAudio = "MP3 320 (Best Quality)")
-    {
-        VYKYTitem other;
-        other.title = QStringLiteral("Other");
         VYKYTitem item;
         item.title = title;
         item.FormatAudio = formatAudio;
         item.Normalize = QStringLiteral("X");
-        item.folder = downloads + QLatin1Char('/');
+        item.folder = folder + QLatin1Char('/');
+        item.Sufijo = {QStringLiteral("unused")};
         item.Downloaded = true;
-        item.percentaje = 100;
-        api.DownloadList = {other, item};
-        api.DownloadItemsCount = 1;
-        api.downloaded = 1;
-        NormalizeJob job;
-        job.index = 1;
-        job.item = item;
-        job.folder = item.folder;
-        return job;
+        item.percentaje = StageCode::Done;
+        return item;
     }
 
-    QList<int> percents() const
+    // The codes each row showed, in order, without repeats.
+    static QHash<quint64, QList<int>> *recordCodes(DownloadQueue &queue)
     {
-        QList<int> p;
-        for (const Event &e : events)
-            p << e.percent;
-        return p;
+        auto *codes = new QHash<quint64, QList<int>>;
+        QObject::connect(&queue, &DownloadQueue::changed, &queue, [codes, &queue](quint64 id) {
+            QList<int> &list = (*codes)[id];
+            const int code = queue.find(id)->item().percentaje;
+            if (list.isEmpty() || list.last() != code)
+                list << code;
+        });
+        QObject::connect(&queue, &QObject::destroyed, [codes] { delete codes; });
+        return codes;
     }
+
+    static EngineLaunch noEngine() { return {}; }
 
 private slots:
     void initTestCase()
@@ -120,53 +103,45 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(int, action);
         QFETCH(QString, path);
-        NormalizeJob job;
-        job.index = 0;
-        job.item.title = title;
-        job.item.FormatAudio = formatAudio;
-        job.item.Normalize = QStringLiteral("X");
-        job.extractedPath = extracted;
-        job.folder = folder;
-        const NormalizeTarget t = chooseNormalizeTarget(job);
+        VYKYTitem item;
+        item.title = title;
+        item.FormatAudio = formatAudio;
+        item.Normalize = QStringLiteral("X");
+        item.folder = folder;
+        const NormalizeTarget t = chooseNormalizeTarget(item, extracted);
         QCOMPARE(int(t.action), action);
         QCOMPARE(t.path, path);
         if (action == NormalizeTarget::Unknown)
             QVERIFY(!t.reason.isEmpty());
     }
 
+    // The stages 510..600 reach the row while the window's thread goes on
+    // turning; the file ends at full scale with its tag.
     void normalizesAndReports()
     {
-        const QString mp3 = makeMp3(downloads, QStringLiteral("My Song"), 3.0, 2, sine(0.5));
+        // Long enough that the scan, on both cores, outlasts a few turns.
+        const QString mp3 = makeMp3(downloads, QStringLiteral("My Song"), 60.0, 2, sine(0.5));
         QVERIFY(addTag(mp3, QStringLiteral("My Song"), QStringLiteral("Me")));
-        VYKYouTubeApi api;
-        bind(api);
-        installNormalizer(&api);
-        QVERIFY(api.normalizeHook);
-        NormalizeJob job = queue(api, QStringLiteral("My Song"));
-        api.fcancel = true; // left from before: a new run clears it
-
-        QElapsedTimer timer;
-        timer.start();
-        api.normalizeHook(job);
-        QVERIFY(timer.elapsed() >= 500);
-
-        QVERIFY(!events.isEmpty());
-        QCOMPARE(events.last().percent, 100);
-        QCOMPARE(events.last().estado, QStringLiteral("FINISHED"));
-        QCOMPARE(events.last().title, QStringLiteral("Engine title"));
-        QList<int> stages = percents();
-        stages.removeLast();
+        DownloadQueue queue(&noEngine);
+        auto *codes = recordCodes(queue);
+        queue.add(finishedRow(downloads, QStringLiteral("Other")));
+        const quint64 id = queue.add(finishedRow(downloads, QStringLiteral("My Song")));
+        int ticks = 0;
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, this, [&] { ++ticks; });
+        timer.start(10);
+        QSignalSpy ended(queue.find(id), &Download::normaliseEnded);
+        queue.normaliseInTurn(queue.find(id));
+        QCOMPARE(queue.find(id)->stage(), Download::Stage::Normalising);
+        QVERIFY(ended.wait(60000));
+        QVERIFY(ticks >= 5);
+        QList<int> stages = codes->value(id);
+        QCOMPARE(stages.takeFirst(), int(StageCode::Normalizing));
+        QCOMPARE(stages.takeLast(), int(StageCode::Done));
         QCOMPARE(stages, (QList<int>{510, 520, 530, 540, 550, 560, 570, 580, 590, 600}));
-        for (const Event &e : events) {
-            QCOMPARE(e.index, 1);
-            if (e.percent != 100)
-                QCOMPARE(e.estado, QStringLiteral("NORMALIZING..."));
-        }
-        QCOMPARE(api.DownloadList[1].percentaje, 100);
-        QVERIFY(api.DownloadList[1].Downloaded);
-        QCOMPARE(api.DownloadList[0].percentaje, 0);
-        QCOMPARE(api.Porcentaje, 600);
-        QVERIFY(!api.fcancel);
+        QCOMPARE(queue.find(id)->stage(), Download::Stage::Finished);
+        QVERIFY(queue.find(id)->item().Downloaded);
+        QCOMPARE(queue.at(0)->item().percentaje, int(StageCode::Done));
         QVERIFY(measure(mp3).absPeak() > 0.97f);
         TagLib::MPEG::File f(QFile::encodeName(mp3).constData());
         QCOMPARE(QString::fromStdString(f.ID3v2Tag()->artist().to8Bit(true)), QStringLiteral("Me"));
@@ -175,13 +150,14 @@ private slots:
     void usesTheFileTheEngineNamed()
     {
         const QString mp3 = makeMp3(downloads, QStringLiteral("Sanitized ｜ name"), 2.0, 2, sine(0.5));
-        VYKYouTubeApi api;
-        bind(api);
-        installNormalizer(&api);
-        NormalizeJob job = queue(api, QStringLiteral("Sanitized | name"));
-        job.extractedPath = mp3;
-        api.normalizeHook(job);
-        QCOMPARE(percents().last(), 100);
+        DownloadQueue queue(&noEngine);
+        VYKYTitem item = finishedRow(downloads, QStringLiteral("Sanitized | name"));
+        item.file = mp3;
+        const quint64 id = queue.add(item);
+        QSignalSpy ended(queue.find(id), &Download::normaliseEnded);
+        queue.normaliseInTurn(queue.find(id));
+        QVERIFY(ended.wait(30000));
+        QCOMPARE(queue.find(id)->stage(), Download::Stage::Finished);
         QVERIFY(measure(mp3).absPeak() > 0.97f);
     }
 
@@ -191,6 +167,7 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
         QTest::newRow("file missing") << "missing" << "file not found";
+        QTest::newRow("cancel before it starts") << "cancelwaiting" << "cancelled";
         QTest::newRow("cancel in peak scan") << "cancelscan" << "cancelled";
         QTest::newRow("cancel while encoding") << "cancelencode" << "cancelled";
         QTest::newRow("title with a separator") << "separator" << "path separator";
@@ -204,7 +181,7 @@ private slots:
         QString title = QStringLiteral("Song");
         if (kind == QLatin1String("separator"))
             title = QStringLiteral("Up/Down");
-        const QString mp3 = makeMp3(downloads, QStringLiteral("Song"), 3.0, 2, sine(0.5));
+        const QString mp3 = makeMp3(downloads, QStringLiteral("Song"), 20.0, 2, sine(0.5));
         QVERIFY(!mp3.isEmpty());
         if (kind == QLatin1String("missing"))
             title = QStringLiteral("Another song");
@@ -213,82 +190,78 @@ private slots:
             qputenv("TMPDIR", QFile::encodeName(QDir(work.path()).filePath(QStringLiteral("gone"))));
         const auto restoreTemp = qScopeGuard([this] { qputenv("TMPDIR", QFile::encodeName(temp.path())); });
 
-        VYKYouTubeApi api;
-        bind(api);
-        installNormalizer(&api);
-        NormalizeJob job = queue(api, title);
-        if (kind == QLatin1String("cancelscan")) {
-            // The first chance the scan gives to the event loop.
-            QTimer::singleShot(0, &api, [&api] { api.fcancel = true; });
-        } else if (kind == QLatin1String("cancelencode")) {
-            api.MyYoutubeEvent = [&](int d, int p, const QString &e, const QString &t, const QString &) {
-                events.append({d, p, e, t});
-                if (p == 520)
-                    api.fcancel = true;
-            };
+        DownloadQueue queue(&noEngine);
+        auto *codes = recordCodes(queue);
+        // Another row has the normaliser: this one waits its turn.
+        if (kind == QLatin1String("cancelwaiting")) {
+            makeMp3(downloads, QStringLiteral("First"), 20.0, 2, sine(0.5));
+            queue.normaliseInTurn(queue.find(queue.add(finishedRow(downloads, QStringLiteral("First")))));
         }
-
-        api.normalizeHook(job);
-        QTest::qWait(0);
-
-        QVERIFY(!events.isEmpty());
-        const Event last = events.last();
-        QCOMPARE(last.percent, int(StageCode::NotNormalized));
-        QCOMPARE(last.index, 1);
-        QVERIFY2(last.estado.contains(reason), qPrintable(last.estado));
-        for (int i = 0; i + 1 < events.size(); ++i)
-            QVERIFY(events[i].percent > 500 && events[i].percent <= 600);
-        if (kind == QLatin1String("cancelscan"))
-            QCOMPARE(events.size(), 1);
+        const quint64 id = queue.add(finishedRow(downloads, title));
+        Download *d = queue.find(id);
+        QSignalSpy ended(d, &Download::normaliseEnded);
         if (kind == QLatin1String("cancelencode"))
-            QCOMPARE(percents(), (QList<int>{510, 520, StageCode::NotNormalized}));
-        QCOMPARE(api.DownloadList[1].percentaje, int(StageCode::NotNormalized));
-        QVERIFY(api.DownloadList[1].Downloaded);
-        QVERIFY(api.DownloadList[1].errorText.contains(reason));
-        QCOMPARE(api.Porcentaje, int(StageCode::NotNormalized));
+            connect(&queue, &DownloadQueue::changed, this, [&](quint64 changed) {
+                if (changed == id && d->item().percentaje == 520)
+                    queue.cancel(id);
+            });
+        queue.normaliseInTurn(d);
+        if (kind == QLatin1String("cancelscan") || kind == QLatin1String("cancelwaiting"))
+            queue.cancel(id);
+        if (ended.isEmpty())
+            QVERIFY(ended.wait(60000));
+
+        QCOMPARE(d->stage(), Download::Stage::NotNormalised);
+        QCOMPARE(d->item().percentaje, int(StageCode::NotNormalized));
+        QVERIFY(d->item().Downloaded);
+        QVERIFY2(d->error().contains(reason), qPrintable(d->error()));
+        const QList<int> seen = codes->value(id);
+        QCOMPARE(seen.last(), int(StageCode::NotNormalized));
+        for (int i = 0; i + 1 < seen.size(); ++i)
+            QVERIFY(seen[i] >= 500 && seen[i] <= 600);
+        // Stopped part way: the encoding had begun and did not finish.
+        if (kind == QLatin1String("cancelencode"))
+            QVERIFY2(seen.contains(520) && !seen.contains(600), qPrintable(QString::number(seen.size())));
         QCOMPARE(sha(mp3), hash);
-        QCOMPARE(entries(downloads), QStringList{QStringLiteral("Song.mp3")});
+        // Let the first row of "cancelwaiting" finish before its file goes.
+        QTRY_VERIFY_WITH_TIMEOUT(queue.activeCount() == 0, 60000);
+        QVERIFY(entries(downloads).contains(QStringLiteral("Song.mp3")));
     }
 
-    // A WAV item is not touched, and its row is sent nothing. (A file the
-    // engine found in the folder already never reaches the normaliser.)
+    // A WAV row is not touched: it is finished at once.
     void leavesWavAlone()
     {
         const QString file = makeMp3(downloads, QStringLiteral("Song"), 1.0, 2, sine(0.5));
         const QByteArray hash = sha(file);
-        VYKYouTubeApi api;
-        bind(api);
-        installNormalizer(&api);
-        NormalizeJob job = queue(api, QStringLiteral("Song"), "WAV (Uncompressed)");
-        api.normalizeHook(job);
-        QCOMPARE(percents(), QList<int>{});
-        QCOMPARE(api.DownloadList[1].percentaje, 100);
-        QVERIFY(api.DownloadList[1].Downloaded);
+        DownloadQueue queue(&noEngine);
+        const quint64 id = queue.add(finishedRow(downloads, QStringLiteral("Song"), "WAV (Uncompressed)"));
+        queue.normaliseInTurn(queue.find(id));
+        QCOMPARE(queue.find(id)->stage(), Download::Stage::Finished);
+        QCOMPARE(queue.find(id)->item().percentaje, int(StageCode::Done));
         QCOMPARE(sha(file), hash);
     }
 
-    // The user interface runs while a file is normalised.
-    void eventsRunDuringTheRun()
+    // The normaliser uses every core: two finished rows take turns, the
+    // second waiting at 500 until the first is done.
+    void oneFileAtATime()
     {
-        // Long enough that the scan, on both cores, outlasts a few yields.
-        const QString mp3 = makeMp3(downloads, QStringLiteral("Song"), 120.0, 2, sine(0.5));
-        VYKYouTubeApi api;
-        bind(api);
-        installNormalizer(&api);
-        NormalizeJob job = queue(api, QStringLiteral("Song"));
-        int ticks = 0;
-        bool sawScan = false;
-        QTimer timer;
-        connect(&timer, &QTimer::timeout, this, [&] {
-            ++ticks;
-            if (events.isEmpty())
-                sawScan = true;
+        makeMp3(downloads, QStringLiteral("A"), 20.0, 2, sine(0.5));
+        makeMp3(downloads, QStringLiteral("B"), 20.0, 2, sine(0.5));
+        DownloadQueue queue(&noEngine);
+        const quint64 a = queue.add(finishedRow(downloads, QStringLiteral("A")));
+        const quint64 b = queue.add(finishedRow(downloads, QStringLiteral("B")));
+        bool together = false;
+        connect(&queue, &DownloadQueue::changed, this, [&] {
+            const int ca = queue.find(a)->item().percentaje;
+            const int cb = queue.find(b)->item().percentaje;
+            together = together || (ca > 500 && ca <= 600 && cb > 500 && cb <= 600);
         });
-        timer.start(10);
-        api.normalizeHook(job);
-        QCOMPARE(percents().last(), 100);
-        QVERIFY(sawScan);
-        QVERIFY(ticks >= 5);
+        queue.normaliseInTurn(queue.find(a));
+        queue.normaliseInTurn(queue.find(b));
+        QCOMPARE(queue.find(b)->item().percentaje, int(StageCode::Normalizing));
+        QTRY_VERIFY_WITH_TIMEOUT(queue.find(b)->stage() == Download::Stage::Finished, 60000);
+        QCOMPARE(queue.find(a)->stage(), Download::Stage::Finished);
+        QVERIFY(!together);
     }
 };
 

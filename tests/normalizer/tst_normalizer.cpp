@@ -430,8 +430,7 @@ private slots:
         const QString mp3 = makeMp3(downloads, QStringLiteral("Long"), seconds, 2, wave, lameOptions);
         QVERIFY(!mp3.isEmpty());
         const Measure m = measure(mp3);
-        int yields = 0;
-        const PeakScan scan = GetPeak(mp3, {}, [&] { ++yields; });
+        const PeakScan scan = GetPeak(mp3);
         QVERIFY(scan.error.isEmpty());
         QCOMPARE(scan.frames, m.frames);
         // Without lame's header the decoder cannot drop the encoder's padding.
@@ -440,7 +439,6 @@ private slots:
         QVERIFY2(qAbs(scan.peak - m.absPeak()) < 1e-3,
                  qPrintable(QStringLiteral("%1 vs %2").arg(scan.peak).arg(m.absPeak())));
         QVERIFY(scan.peak > 0.75f);
-        QVERIFY(yields >= 1);
         const decoders::Pcm straight = decoders::libmpg123(mp3);
         QVERIFY(straight.ok);
         QCOMPARE(scan.frames, straight.frames());

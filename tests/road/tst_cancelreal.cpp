@@ -25,6 +25,7 @@
 #include "platform/WindowFinder.h"
 
 #include "controls/TjoyButton.h"
+#include "engine/DownloadQueue.h"
 #include "engine/SiteAddress.h"
 #include "frontend/DownloadListModel.h"
 #include "frontend/DownloadsPanel.h"
@@ -36,6 +37,7 @@
 #include "support/TestMedia.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -76,17 +78,16 @@ const char *const StageNames[StageCount] = {"listing",  "downloading", "extracti
 // its first sign falls within it.
 const int StageSpanMs[Normalising + 1] = {1500, 2500, 400, 500, 800};
 
-Stage stageOf(int code)
+Stage stageOf(const Download *d)
 {
-    if (code > 0 && code < StageCode::Done)
-        return Downloading;
-    if (code == StageCode::ExtractingAudio)
-        return Extracting;
-    if (code == StageCode::WritingTags || code == StageCode::CoverArt)
-        return Tagging;
-    if (code > StageCode::Normalizing && code <= 600)
-        return Normalising;
-    return AfterTheEnd;
+    switch (d->stage()) {
+    case Download::Stage::Downloading: return Downloading;
+    case Download::Stage::Extracting: return Extracting;
+    case Download::Stage::Tagging:
+    case Download::Stage::Cover: return Tagging;
+    case Download::Stage::Normalising: return Normalising;
+    default: return AfterTheEnd;
+    }
 }
 
 // The processes of this test still running: an engine, ffmpeg or encoder
@@ -211,13 +212,13 @@ class tst_cancelreal : public QObject {
         QVERIFY2(search->resultsModel()->rowCount() == 1,
                  qPrintable(m_point + QStringLiteral("listed: %1 rows; %2")
                                           .arg(search->resultsModel()->rowCount())
-                                          .arg(w->driver()->lastErrorLine())));
+                                          .arg(w->main->mstat->toolTip())));
         const QRect cell = search->ListView->visualRect(search->resultsModel()->index(0, 0));
         QTest::mouseClick(search->ListView->viewport(), Qt::LeftButton, {},
                           QPoint(cell.left() + 10, cell.center().y()));
         QVERIFY(search->resultsModel()->isChecked(0));
         QTest::mouseClick(search->AddDownload, Qt::LeftButton);
-        QCOMPARE(w->driver()->DownloadList.size(), 1);
+        QCOMPARE(w->driver()->DownloadList->count(), 1);
     }
 
     // No engine, ffmpeg or encoder of ours runs on after a stop (or an end)
@@ -239,7 +240,8 @@ class tst_cancelreal : public QObject {
     // next run.
     void checkNothingLeft()
     {
-        for (const VYKYTitem &item : std::as_const(w->driver()->DownloadList)) {
+        for (const Download *d : w->driver()->DownloadList->rows()) {
+            const VYKYTitem &item = d->item();
             const bool finished = item.Downloaded || item.percentaje == StageCode::Done
                 || item.percentaje == StageCode::NotNormalized;
             if (finished) {
@@ -267,22 +269,25 @@ class tst_cancelreal : public QObject {
     void runToTheEnd()
     {
         VYKYouTubeApi *driver = w->driver();
-        if (driver->DownloadList.isEmpty())
+        DownloadQueue *queue = driver->DownloadList;
+        if (queue->count() == 0)
             listAndQueue();
-        QCOMPARE(driver->DownloadList.size(), 1);
-        const int code = driver->DownloadList.at(0).percentaje;
+        QCOMPARE(queue->count(), 1);
+        Download *d = queue->at(0);
+        const int code = d->item().percentaje;
         if (code == StageCode::NotNormalized) {
-            QVERIFY(driver->normalizeAgain(0));
+            QVERIFY(queue->normaliseAgain(d->id()));
+            QTRY_VERIFY_WITH_TIMEOUT(d->stage() != Download::Stage::Normalising, RunTimeoutMs);
         } else if (code != StageCode::Done) {
             QElapsedTimer run;
             run.start();
             QTest::mouseClick(w->main->downloadsPanel()->joyButton7, Qt::LeftButton);
-            QVERIFY(driver->getdownloadproccess);
-            QTRY_VERIFY_WITH_TIMEOUT(!driver->getdownloadproccess && !driver->busy(), RunTimeoutMs);
+            QVERIFY(queue->isRunning());
+            QTRY_VERIFY_WITH_TIMEOUT(!queue->isRunning() && !driver->busy(), RunTimeoutMs);
             if (m_runMs == 0)
                 m_runMs = run.elapsed();
         }
-        const VYKYTitem &item = driver->DownloadList.at(0);
+        const VYKYTitem &item = d->item();
         QVERIFY2(item.Downloaded && item.percentaje == StageCode::Done,
                  qPrintable(m_point + QStringLiteral("next run ended at %1 %2").arg(item.percentaje).arg(item.errorText)));
         const QString problem = wholeProblem(mp3Path());
@@ -299,9 +304,9 @@ class tst_cancelreal : public QObject {
     // Empties the queue and the folder for the next point.
     void startOver()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!w->driver()->busy() && !w->driver()->getdownloadproccess, RunTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->driver()->busy() && !w->driver()->DownloadList->isRunning(), RunTimeoutMs);
         QTest::mouseClick(w->main->downloadsPanel()->bclearall, Qt::LeftButton);
-        QCOMPARE(w->driver()->DownloadList.size(), 0);
+        QCOMPARE(w->driver()->DownloadList->count(), 0);
         for (const QString &f : entries(w->downloadDir.path()))
             QVERIFY(QFile::remove(w->downloadDir.filePath(f)));
     }
@@ -440,34 +445,25 @@ private slots:
                 stoppedIn = AfterTheEnd;
             stop();
         } else {
-            const TYoutubeEvent windowHandler = driver->MyYoutubeEvent;
-            int lastCode = 0;
-            driver->MyYoutubeEvent = [&, windowHandler](int d, int p, const QString &e, const QString &t,
-                                                        const QString &v) {
-                windowHandler(d, p, e, t, v);
-                if (d != 0)
-                    return;
-                // The normaliser begins as the engine's run is done.
-                const bool normalisingEnded = lastCode > StageCode::Normalizing && lastCode <= 600;
-                const Stage now = p == StageCode::Done && !normalisingEnded ? Normalising : stageOf(p);
-                lastCode = p;
-                if (stopped)
-                    return;
-                stoppedIn = now;
-                if (!armed && now == aim) {
-                    armed = true;
-                    stopTimer.start(delayMs);
-                }
-            };
-            // Whatever happens, the window's own handler is back afterwards.
-            const auto restore = qScopeGuard([&] {
-                if (main)
-                    driver->MyYoutubeEvent = windowHandler;
-            });
+            DownloadQueue *queue = driver->DownloadList;
+            // The row's stages as the window learns them, after the window.
+            const QMetaObject::Connection watch =
+                connect(queue, &DownloadQueue::changed, this, [&, queue](quint64 id) {
+                    const Download *d = queue->find(id);
+                    if (!d || stopped)
+                        return;
+                    const Stage now = stageOf(d);
+                    stoppedIn = now;
+                    if (!armed && now == aim) {
+                        armed = true;
+                        stopTimer.start(delayMs);
+                    }
+                });
+            const auto unwatch = qScopeGuard([watch] { QObject::disconnect(watch); });
             connect(&stopTimer, &QTimer::timeout, main, stop);
             QTest::mouseClick(main->downloadsPanel()->joyButton7, Qt::LeftButton);
             // A stop already timed comes even when the run ends first.
-            QTRY_VERIFY_WITH_TIMEOUT(stopped || (!armed && !driver->getdownloadproccess && !driver->busy()),
+            QTRY_VERIFY_WITH_TIMEOUT(stopped || (!armed && !queue->isRunning() && !driver->busy()),
                                      RunTimeoutMs);
         }
         // The stage looked for never came: the stop comes after the end.
@@ -476,17 +472,20 @@ private slots:
         if (delayMs == 0)
             m_aimedAtOnce[aim] = true;
 
+        // Judged from the stop, before anything is waited for: an engine
+        // that ignored the stop and ran to its end would be gone by then.
+        // Before the next window too, whose driver would end what still runs.
+        checkNothingRuns(sinceStop);
+        if (QTest::currentTestFailed())
+            return;
+        // A stop is a request: the window goes, and the queue ends, once
+        // every row has stopped.
         if (close) {
             QTRY_VERIFY2_WITH_TIMEOUT(main.isNull(), qPrintable(m_point + "the window stays"), RunTimeoutMs);
-            // Before the next window, whose driver would end what still runs.
-            checkNothingRuns(sinceStop);
-            if (QTest::currentTestFailed())
-                return;
             // The next start of the program finds the rows as they were left.
             QVERIFY(openWindow());
         } else {
-            QTRY_VERIFY_WITH_TIMEOUT(!driver->busy(), RunTimeoutMs);
-            checkNothingRuns(sinceStop);
+            QTRY_VERIFY_WITH_TIMEOUT(!driver->busy() && !driver->DownloadList->isRunning(), RunTimeoutMs);
         }
         checkNothingLeft();
         if (QTest::currentTestFailed())

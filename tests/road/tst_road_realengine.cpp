@@ -12,6 +12,7 @@
 #include "engine/VYKYouTubeApi.h"
 #include "engine/SiteAddress.h"
 #include "frontend/Accordion.h"
+#include "engine/DownloadQueue.h"
 #include "frontend/DownloadListModel.h"
 #include "frontend/DownloadsPanel.h"
 #include "frontend/MessageReporter.h"
@@ -393,12 +394,13 @@ void tst_road_realengine::startAndWait(QList<QList<RowState>> &rows, const State
     TMain *m = w->main.get();
     rows = QList<QList<RowState>>(downloads()->model()->rowCount());
 
-    // The window's own handler first; then what the row shows because of it.
+    // The list listened to the queue first; then what the row shows because
+    // of the change.
     VYKYouTubeApi *driver = w->driver();
-    const TYoutubeEvent windowHandler = driver->MyYoutubeEvent;
-    driver->MyYoutubeEvent = [this, &rows, onState, windowHandler](int d, int p, const QString &e,
-                                                                   const QString &t, const QString &v) {
-        windowHandler(d, p, e, t, v);
+    DownloadQueue *queue = driver->DownloadList;
+    QObject guard;
+    connect(queue, &DownloadQueue::changed, &guard, [this, &rows, onState, queue](quint64 id) {
+        const int d = queue->rowOf(id);
         if (d < 0 || d >= rows.size())
             return;
         const RowState now = rowState(downloads(), d);
@@ -407,13 +409,13 @@ void tst_road_realengine::startAndWait(QList<QList<RowState>> &rows, const State
             if (onState)
                 onState(d, now);
         }
-    };
+    });
 
+    QSignalSpy ended(queue, &DownloadQueue::ended);
     QTest::mouseClick(downloads()->joyButton7, Qt::LeftButton);
-    QVERIFY(driver->getdownloadproccess);
-    QTRY_VERIFY_WITH_TIMEOUT(!driver->getdownloadproccess && !driver->busy(), kRunTimeoutMs);
-    driver->MyYoutubeEvent = windowHandler;
-    // The once-a-second pass lifts the start switch and frees the search tab.
+    QVERIFY(queue->isRunning());
+    QVERIFY(ended.wait(kRunTimeoutMs));
+    // The queue's end lifts the start switch and frees the search tab.
     QTRY_VERIFY(!downloads()->startDown());
     QTRY_VERIFY(m->Searchs->isEnabled());
     for (int i = 0; i < rows.size(); ++i)
@@ -461,7 +463,7 @@ void tst_road_realengine::listedAddressLandsAsTaggedMp3()
     QVERIFY2(states.contains(RowState{300, QStringLiteral("Adding ID3V2 100%")}), qPrintable(describe(states)));
     QCOMPARE(states.last(), (RowState{100, QStringLiteral("Finished 100%")}));
     QCOMPARE(rowState(downloads(), 0), (RowState{100, QStringLiteral("Finished 100%")}));
-    QVERIFY(w->driver()->DownloadList.at(0).Downloaded);
+    QVERIFY(w->driver()->DownloadList->at(0)->item().Downloaded);
 
     // The queue fetched the site's watch address of the listed id.
     QVERIFY(m_server->requests().contains(watchRequest + QStringLiteral("ld 200")));
@@ -493,8 +495,8 @@ void tst_road_realengine::directFileLandsAsVideo()
 
     QList<RowState> states;
     queueAndRun(states);
-    QCOMPARE(w->driver()->DownloadList.at(0).AudioorVideo, QStringLiteral("VIDEO"));
-    QCOMPARE(w->driver()->DownloadList.at(0).FormatVideo, QStringLiteral("MP4 MAX"));
+    QCOMPARE(w->driver()->DownloadList->at(0)->item().AudioorVideo, QStringLiteral("VIDEO"));
+    QCOMPARE(w->driver()->DownloadList->at(0)->item().FormatVideo, QStringLiteral("MP4 MAX"));
     QCOMPARE(states.last(), (RowState{100, QStringLiteral("Finished 100%")}));
     QCOMPARE(rowState(downloads(), 0), (RowState{100, QStringLiteral("Finished 100%")}));
     QVERIFY(m_server->requests().contains(watchRequest + QStringLiteral("clip2 200")));
@@ -519,7 +521,7 @@ void tst_road_realengine::failedRunShowsFailed()
     QCOMPARE(rowState(downloads(), 0), (RowState{StageCode::Failed, QStringLiteral("Failed")}));
     QVERIFY2(!std::any_of(states.begin(), states.end(), [](const RowState &s) { return s.code == 100; }),
              qPrintable(describe(states)));
-    const VYKYTitem &item = w->driver()->DownloadList.at(0);
+    const VYKYTitem &item = w->driver()->DownloadList->at(0)->item();
     QVERIFY(!item.Downloaded);
 
     // Hovering the row shows the engine's own words.
@@ -556,7 +558,7 @@ void tst_road_realengine::ownPageWithoutSiteOverride()
     qputenv(SiteAddress::OverrideVariable, m_server->baseUrl().toString().toUtf8());
 
     QCOMPARE(states.last(), (RowState{100, QStringLiteral("Finished 100%")}));
-    QVERIFY(w->driver()->DownloadList.at(0).Downloaded);
+    QVERIFY(w->driver()->DownloadList->at(0)->item().Downloaded);
     QCOMPARE(m_server->requests().count(QStringLiteral("GET /ld.html 200")), listedRequests + 1);
     QCOMPARE(filesIn(w->downloadDir.path()), QStringList{kMp3Name});
     const QString file = w->downloadDir.filePath(kMp3Name);
@@ -564,7 +566,7 @@ void tst_road_realengine::ownPageWithoutSiteOverride()
     QVERIFY(mp3.valid);
     QCOMPARE(mp3.title, kTitle);
     // The row knows its file by the name the engine gave it.
-    QCOMPARE(w->driver()->DownloadList.at(0).file, file);
+    QCOMPARE(w->driver()->DownloadList->at(0)->item().file, file);
 }
 
 // A whole playlist (a podcast feed, whose entries have no id) lists its
@@ -625,20 +627,27 @@ void tst_road_realengine::normalisedMp3ReachesFullScale()
 
     QList<RowState> states;
     queueAndRun(states);
-    QCOMPARE(w->driver()->DownloadList.at(0).Normalize, QStringLiteral("X"));
+    QCOMPARE(w->driver()->DownloadList->at(0)->item().Normalize, QStringLiteral("X"));
 
     const auto normalizing = [](const RowState &s) {
         return s.code > StageCode::Normalizing && s.code <= 600
                && s.text == QStringLiteral("Normalizing %1%").arg(s.code - StageCode::Normalizing);
     };
     QVERIFY2(std::any_of(states.begin(), states.end(), normalizing), qPrintable(describe(states)));
+    // Waiting for its turn at the normaliser (0 % of it), the row says so too.
+    QVERIFY2(std::all_of(states.begin(), states.end(),
+                         [](const RowState &s) {
+                             return s.code < StageCode::Normalizing || s.code > 600
+                                    || s.text.startsWith(QStringLiteral("Normalizing"));
+                         }),
+             qPrintable(describe(states)));
     // Normalising comes after the engine's own stages.
     const auto firstNormalizing = std::find_if(states.begin(), states.end(), normalizing);
     QVERIFY2(std::none_of(firstNormalizing, states.end(),
                           [](const RowState &s) { return s.code >= 200 && s.code <= 400; }),
              qPrintable(describe(states)));
     QCOMPARE(states.last(), (RowState{100, QStringLiteral("Finished 100%")}));
-    QVERIFY(w->driver()->DownloadList.at(0).Downloaded);
+    QVERIFY(w->driver()->DownloadList->at(0)->item().Downloaded);
 
     QCOMPARE(filesIn(w->downloadDir.path()), QStringList{kMp3Name});
     const QString file = w->downloadDir.filePath(kMp3Name);
@@ -674,7 +683,7 @@ void tst_road_realengine::fileAlreadyThereIsNotNormalisedAgain()
     QCOMPARE(rowState(downloads(), 0), (RowState{100, QStringLiteral("Finished 100%")}));
     QCOMPARE(rowState(downloads(), 1), (RowState{StageCode::AlreadyThere, QStringLiteral("Already in the folder")}));
     for (int i = 0; i < 2; ++i)
-        QVERIFY(w->driver()->DownloadList.at(i).Downloaded);
+        QVERIFY(w->driver()->DownloadList->at(i)->item().Downloaded);
 
     QCOMPARE(filesIn(w->downloadDir.path()), QStringList{kMp3Name});
     const QString file = w->downloadDir.filePath(kMp3Name);
@@ -702,7 +711,7 @@ void tst_road_realengine::cancelWhileExtractingLeavesNoMp3()
     });
     QVERIFY(cancelled);
     QCOMPARE(rowState(downloads(), 0), (RowState{0, QString()}));
-    QVERIFY(!w->driver()->DownloadList.at(0).Downloaded);
+    QVERIFY(!w->driver()->DownloadList->at(0)->item().Downloaded);
     const QStringList left = filesIn(w->downloadDir.path());
     qInfo("left after the cancel: %s", qPrintable(left.join(QStringLiteral(", "))));
     QVERIFY2(!left.contains(kMp3Name), qPrintable(left.join(QStringLiteral(", "))));
@@ -750,14 +759,12 @@ void tst_road_realengine::singlePanelDownloads()
     const QString watchRequest = serveWatchPage(ldWatchPage());
     QVERIFY(!watchRequest.isEmpty());
 
-    // The bar as it stands after each single event; one picture mid-way.
+    // The bar as it stands after each change the panel was told of (it
+    // listens first); one picture mid-way.
     QList<qint64> bar;
     bool shotTaken = false;
     VYKYouTubeApi *driver = w->driver();
-    const TYoutubeEvent windowHandler = driver->MyYoutubeSingleEvent;
-    driver->MyYoutubeSingleEvent = [&, windowHandler](int d, int pc, const QString &e, const QString &t,
-                                                      const QString &v) {
-        windowHandler(d, pc, e, t, v);
+    const auto record = [&] {
         const qint64 now = p->mprogress->position();
         if (bar.isEmpty() || bar.last() != now)
             bar << now;
@@ -765,10 +772,15 @@ void tst_road_realengine::singlePanelDownloads()
             shotTaken = m->grab().save(shotsFolder() + QStringLiteral("road-single-progress.png"));
         }
     };
+    QObject guard;
+    connect(driver, &VYKYouTubeApi::singleChanged, &guard, record);
+    connect(driver, &VYKYouTubeApi::singleEnded, &guard, record);
+    QSignalSpy ended(driver, &VYKYouTubeApi::singleEnded);
     QTest::mouseClick(p->bdownload, Qt::LeftButton);
-    QVERIFY(driver->busy());
-    QTRY_VERIFY_WITH_TIMEOUT(!driver->busy(), kRunTimeoutMs);
-    driver->MyYoutubeSingleEvent = windowHandler;
+    QCOMPARE(driver->runKind(), VYKYouTubeApi::RunKind::Single);
+    QVERIFY(ended.wait(kRunTimeoutMs));
+    QVERIFY(ended.first().first().toBool());
+    QTRY_VERIFY(!driver->busy());
 
     QStringList shown;
     for (qint64 v : bar)

@@ -67,6 +67,10 @@ private slots:
     void siteAccessKeyboardReach_data();
     void siteAccessKeyboardReach();
     void showCookiesForFocusesTheCookieChoice();
+    void atOnceSavedAndReadBack_data();
+    void atOnceSavedAndReadBack();
+    void atOnceOddStoreValues_data();
+    void atOnceOddStoreValues();
     void screenshot();
 
 private:
@@ -431,9 +435,11 @@ void TestTConfig::siteAccessKeyboardReach_data()
     QTest::addColumn<QStringList>("chain");
     QTest::addColumn<QList<QPair<int, QString>>>("letters");
     const QStringList start{"Edit1", "Button1", "CookieSource"};
-    const QStringList end{"PauseSeconds", "Button3"};
+    const QStringList end{"PauseSeconds", "AtOnce", "Button3"};
     QTest::newRow("no cookies") << 0 << start + end
-                                << QList<QPair<int, QString>>{{Qt::Key_C, "CookieSource"}, {Qt::Key_A, "PauseSeconds"}};
+                                << QList<QPair<int, QString>>{{Qt::Key_C, "CookieSource"},
+                                                              {Qt::Key_A, "PauseSeconds"},
+                                                              {Qt::Key_O, "AtOnce"}};
     QTest::newRow("a browser's") << 1 << start + QStringList{"CookieBrowser", "CookieProfile"} + end
                                  << QList<QPair<int, QString>>{{Qt::Key_B, "CookieBrowser"}, {Qt::Key_P, "CookieProfile"}};
     QTest::newRow("a cookies.txt file") << 2 << start + QStringList{"CookieFile", "CookieFileButton"} + end
@@ -487,6 +493,84 @@ void TestTConfig::showCookiesForFocusesTheCookieChoice()
     c.showCookiesFor(&main);
     QVERIFY(shown);
     QCOMPARE(focused, QStringLiteral("CookieSource"));
+}
+
+void TestTConfig::atOnceSavedAndReadBack_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("one after another") << 1;
+    QTest::newRow("two") << 2;
+    QTest::newRow("three") << 3;
+    QTest::newRow("the most") << 4;
+}
+
+// "Downloads at once" goes into the settings store beside the site access,
+// is handed on when saved and again at the next load; cfg.txt never has it.
+void TestTConfig::atOnceSavedAndReadBack()
+{
+    QFETCH(int, count);
+    const QByteArray lines("/data/dl/\r\nY\r\nN\r\n1\r\n2\r\n1\r\n25\r\n");
+    writeAll(cfg(), lines);
+    {
+        TConfig c;
+        c.loadcfg();
+        auto *atOnce = c.findChild<QSpinBox *>("AtOnce");
+        QVERIFY(atOnce);
+        QCOMPARE(atOnce->minimum(), 1);
+        QCOMPARE(atOnce->maximum(), 4);
+        // The other way from where it was, so that a save of the old value shows.
+        atOnce->setValue(count == 1 ? 4 : 1);
+        atOnce->setValue(count);
+        QSignalSpy changed(&c, &TConfig::downloadsAtOnceChanged);
+        c.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&c));
+        c.findChild<QPushButton *>("Button3")->click();
+        QVERIFY(!c.isVisible());
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).toInt(), count);
+    }
+    QCOMPARE(readAll(cfg()), lines);
+    QCOMPARE(store().value("Downloads/atOnce").toInt(), count);
+
+    TConfig again;
+    QSignalSpy loaded(&again, &TConfig::downloadsAtOnceChanged);
+    again.loadcfg();
+    QCOMPARE(loaded.count(), 1);
+    QCOMPARE(loaded.at(0).at(0).toInt(), count);
+    QCOMPARE(again.findChild<QSpinBox *>("AtOnce")->value(), count);
+}
+
+// A store edited by hand, or written by a later version that allows more:
+// a number out of range goes to the nearest allowed one, anything else to
+// the default of two.
+void TestTConfig::atOnceOddStoreValues_data()
+{
+    QTest::addColumn<QVariant>("stored"); // invalid: nothing stored
+    QTest::addColumn<int>("expected");
+    QTest::newRow("nothing stored") << QVariant() << 2;
+    QTest::newRow("none at once") << QVariant(0) << 1;
+    QTest::newRow("below zero") << QVariant(-3) << 1;
+    QTest::newRow("one past the most") << QVariant(5) << 4;
+    QTest::newRow("far past the most") << QVariant(99999) << 4;
+    QTest::newRow("a number as text") << QVariant("3") << 3;
+    QTest::newRow("not a number") << QVariant("many") << 2;
+    QTest::newRow("empty") << QVariant("") << 2;
+}
+
+void TestTConfig::atOnceOddStoreValues()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(int, expected);
+    if (stored.isValid())
+        store().setValue("Downloads/atOnce", stored);
+    TConfig c;
+    QSignalSpy loaded(&c, &TConfig::downloadsAtOnceChanged);
+    c.loadcfg();
+    QCOMPARE(loaded.count(), 1);
+    QCOMPARE(loaded.at(0).at(0).toInt(), expected);
+    QCOMPARE(c.findChild<QSpinBox *>("AtOnce")->value(), expected);
+    // Loading never writes the store.
+    QCOMPARE(store().value("Downloads/atOnce"), stored);
 }
 
 void TestTConfig::screenshot()

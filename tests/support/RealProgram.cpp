@@ -1,7 +1,7 @@
 #include "support/RealProgram.h"
 
 #include "engine/QueueFile.h"
-#include "frontend/DownloadArgs.h"
+#include "engine/EngineArgs.h"
 #include "platform/EngineProcess.h"
 #include "support/ProcessProbe.h"
 
@@ -294,7 +294,8 @@ bool ProgramCopy::keepAudioRow(const VYKYTitem &listed)
     mp3.audioEntry = 3;
     mp3.normalize = true;
     const VYKYTitem row = makeQueueItem(listed, mp3, downloads());
-    return DownloadArgs::isOwnArgumentString(row) && QueueFile::writeQueueFile(keptList(), QueueFile::saveQueue({row}));
+    return DownloadArgs::isOwnArguments(row, row.Sufijo)
+        && QueueFile::writeQueueFile(keptList(), QueueFile::saveQueue({QueueFile::KeptRow{row}}));
 }
 
 QJsonObject ProgramCopy::keptRow(int index) const

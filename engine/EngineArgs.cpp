@@ -1,17 +1,18 @@
-#include "frontend/DownloadArgs.h"
+#include "engine/EngineArgs.h"
 
+#include "engine/EngineWords.h"
 #include "engine/SiteAddress.h"
 #include "platform/CommandLine.h"
 
 namespace {
 
-const QChar kQuote = QLatin1Char('"');
 const QString kTitleTemplate = QStringLiteral("%(title)s.%(ext)s");
-const QString kTags = QStringLiteral("  --embed-thumbnail --add-metadata --postprocessor-args \"-id3v2_version 3\"");
+const QStringList kTags{QStringLiteral("--embed-thumbnail"), QStringLiteral("--add-metadata"),
+                        QStringLiteral("--postprocessor-args"), QStringLiteral("-id3v2_version 3")};
 
 struct AudioRow {
     const char *entry;
-    const char *options; // between the address and the output part
+    const char *options; // between the address and the output part, as words
     const char *label;
     bool tags;
 };
@@ -22,7 +23,7 @@ struct AudioRow {
 // it gets the top one.
 const AudioRow kAudio[] = {
     {"MP3 Highest available (Recommended)",
-     " --user-agent default -i --no-playlist -f \"ba/b\" --extract-audio --audio-format mp3 --audio-quality 0 ",
+     " --user-agent default -i --no-playlist -f ba/b --extract-audio --audio-format mp3 --audio-quality 0 ",
      "MP3 320 (Best Quality)", true},
     {"MP3  320 (Force Best Quality) ",
      " --user-agent default -i --no-playlist --extract-audio --audio-format mp3 --audio-quality 320k ",
@@ -58,21 +59,24 @@ const VideoRow kVideo[] = {
 constexpr int kVideoCount = int(sizeof kVideo / sizeof kVideo[0]);
 
 // The engine reads "%" in the output value as a template field, so a folder
-// holding one is written with "%%". A folder without quotes keeps the plain
-// quoted form; one with quotes needs the escaping rules of the command line.
-QString outputPart(const QString &folder)
+// holding one is written with "%%".
+QStringList outputPart(const QString &folder)
 {
     QString value = folder;
     value.replace(QLatin1Char('%'), QStringLiteral("%%"));
-    value += kTitleTemplate;
-    const QString quoted = value.contains(kQuote) ? CommandLine::quote(value)
-                                                  : kQuote + value + kQuote;
-    return QStringLiteral(" -o ") + quoted;
+    return {QStringLiteral("-o"), value + kTitleTemplate};
 }
 
-QString addressPart(const QString &videoId, const QString &webpage)
+QStringList words(const char *options)
 {
-    return QLatin1Char(' ') + CommandLine::quote(SiteAddress::downloadUrl(videoId, webpage));
+    return QString::fromLatin1(options).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// What every query prints: one line per video with its fields joined by the
+// separator, skipping the download.
+QStringList queryPart()
+{
+    return {QStringLiteral("--print"), EngineWords::PrintTemplate, QStringLiteral("--skip-download")};
 }
 
 } // namespace
@@ -147,12 +151,12 @@ QString folderProblem(const QString &folder)
     return {};
 }
 
-bool isOwnArgumentString(const VYKYTitem &item)
+bool isOwnArguments(const VYKYTitem &item, const QStringList &arguments)
 {
-    if (item.Sufijo.isEmpty())
+    if (arguments.isEmpty())
         return false;
-    const auto matches = [&item](const DownloadChoice &c) {
-        return argumentString(c, item.videoId, item.folder, item.webpage) == item.Sufijo;
+    const auto matches = [&](const DownloadChoice &c) {
+        return downloadArguments(c, item.videoId, item.folder, item.webpage) == arguments;
     };
     DownloadChoice c;
     for (c.audioEntry = 0; c.audioEntry < kAudioCount; ++c.audioEntry)
@@ -168,25 +172,27 @@ bool isOwnArgumentString(const VYKYTitem &item)
 
 } // namespace DownloadArgs
 
-QString argumentString(const DownloadChoice &choice, const QString &videoId,
-                       const QString &folder, const QString &webpage)
+QStringList downloadArguments(const DownloadChoice &choice, const QString &videoId,
+                              const QString &folder, const QString &webpage)
 {
     if (!DownloadArgs::folderProblem(folder).isEmpty())
         return {};
+    const QString address = SiteAddress::downloadUrl(videoId, webpage);
     if (choice.audio) {
         if (choice.audioEntry < 0 || choice.audioEntry >= kAudioCount)
             return {};
         const AudioRow &row = kAudio[choice.audioEntry];
-        return addressPart(videoId, webpage) + QString::fromLatin1(row.options) + outputPart(folder)
-               + (row.tags ? kTags : QString());
+        return QStringList{address} + words(row.options) + outputPart(folder)
+               + (row.tags ? kTags : QStringList());
     }
     if (choice.formatEntry < 0 || choice.formatEntry >= kVideoCount || choice.heightEntry < 0
         || choice.heightEntry >= kHeightCount)
         return {};
     const VideoRow &row = kVideo[choice.formatEntry];
-    return addressPart(videoId, webpage) + QStringLiteral("  -f ") + kQuote
-           + QString::fromLatin1(row.video) + DownloadArgs::heightFilter(choice.heightEntry)
-           + QString::fromLatin1(row.audio) + kQuote + outputPart(folder);
+    return QStringList{address, QStringLiteral("-f"),
+                       QString::fromLatin1(row.video) + DownloadArgs::heightFilter(choice.heightEntry)
+                           + QString::fromLatin1(row.audio)}
+           + outputPart(folder);
 }
 
 VYKYTitem makeQueueItem(const VYKYTitem &result, const DownloadChoice &choice,
@@ -212,7 +218,42 @@ VYKYTitem makeQueueItem(const VYKYTitem &result, const DownloadChoice &choice,
         item.Normalize = result.Normalize;
     }
     item.webpage = result.webpage;
-    item.Sufijo = argumentString(choice, result.videoId, folder, result.webpage);
+    item.Sufijo = downloadArguments(choice, result.videoId, folder, result.webpage);
     item.folder = folder;
     return item;
 }
+
+namespace QueryArgs {
+
+// Searches and whole playlists are listed flat: from the site's list pages
+// alone, each page's lines printed as it comes.
+QStringList search(const QString &words, int count)
+{
+    return queryPart() + EngineWords::FlatListing
+           << EngineWords::SearchKey + QString::number(count) + QLatin1Char(':') + words;
+}
+
+// The check looks the one video up in full, going on past an error.
+QStringList check(const QString &address)
+{
+    return QStringList{address, QStringLiteral("-i")} + queryPart() << QStringLiteral("--no-playlist");
+}
+
+QStringList listing(const QString &target, bool playlist)
+{
+    if (playlist)
+        return queryPart() + EngineWords::FlatListing << target << QStringLiteral("--yes-playlist");
+    return queryPart() << target << QStringLiteral("--no-playlist");
+}
+
+QStringList version()
+{
+    return {QStringLiteral("--version")};
+}
+
+QStringList update()
+{
+    return {QStringLiteral("--update")};
+}
+
+} // namespace QueryArgs

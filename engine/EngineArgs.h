@@ -1,7 +1,7 @@
 #pragma once
-// The user's download choices turned into what the engine and the queue
-// need: the engine argument string of one run and the fields of a queue item.
-// Pure functions: no widgets, no driver.
+// Every engine run's arguments, made here and nowhere else: the queries,
+// the version and update runs, and a download from the user's choices (with
+// the fields of its queue row). Pure functions: no widgets, no driver.
 #include "engine/VYKYTitem.h"
 
 #include <QString>
@@ -40,21 +40,32 @@ QString videoLabel(int formatEntry, int heightEntry);
 // user chose.
 QString folderProblem(const QString &folder);
 
-// True when the item's argument string is one that argumentString() makes
-// for its id, page and folder with some choice of the lists.
-bool isOwnArgumentString(const VYKYTitem &item);
+// True when arguments are ones downloadArguments() makes for the item's id,
+// page and folder with some choice of the lists.
+bool isOwnArguments(const VYKYTitem &item, const QStringList &arguments);
 
 } // namespace DownloadArgs
 
-// The whole engine command line of one download (it begins with a blank, so
-// every word after it is an argument). The address (the video's own page, or
-// the site's watch address of its id, SiteAddress::downloadUrl) and the
-// folder are quoted so that each stays inside its one argument. Empty when
-// the folder is refused by folderProblem() or an index is out of range.
-QString argumentString(const DownloadChoice &choice, const QString &videoId,
-                       const QString &folder, const QString &webpage = QString());
+// The engine's arguments for one download. The address is the video's own
+// page, or the site's watch address of its id (SiteAddress::downloadUrl).
+// Empty when the folder is refused by folderProblem() or an index is out of
+// range.
+QStringList downloadArguments(const DownloadChoice &choice, const QString &videoId,
+                              const QString &folder, const QString &webpage = QString());
 
-// A new queue item from a results entry: descriptive fields, normalise mark,
-// argument string and the folder it is queued with.
+// A new queue item from a results entry: descriptive fields, normalise mark
+// and the folder it is queued with; its arguments are downloadArguments().
 VYKYTitem makeQueueItem(const VYKYTitem &result, const DownloadChoice &choice,
                         const QString &folder);
+
+// The arguments of the driver's own runs.
+namespace QueryArgs {
+// A keyword search of the site for count entries.
+QStringList search(const QString &words, int count);
+// The check of one video address (the video alone, never its playlist).
+QStringList check(const QString &address);
+// A listing of target: the whole playlist, or the video alone.
+QStringList listing(const QString &target, bool playlist);
+QStringList version();
+QStringList update();
+} // namespace QueryArgs
