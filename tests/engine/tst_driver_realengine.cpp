@@ -68,6 +68,17 @@ VYKYTitem videoRow(const QString &title, const QString &page, const QString &fol
     return makeQueueItem(listed, mp4, folder);
 }
 
+// Four clips served slowly, queued as video rows, three at once.
+struct PacedQueue {
+    QTemporaryDir site;
+    std::unique_ptr<LocalHttpServer> paced;
+    QTemporaryDir downloads;
+    QString folder;
+    VYKYouTubeApi api;
+    DownloadQueue *queue = api.DownloadList;
+    QList<quint64> ids;
+};
+
 } // namespace
 
 class TestDriverRealEngine : public QObject {
@@ -99,7 +110,7 @@ private:
     }
     // Three clips of a few seconds each at 256 KiB/s, and a fourth, for
     // several downloads at once.
-    void makePacedClips(QTemporaryDir &site);
+    void queuePacedClips(PacedQueue &q);
 
     QTemporaryDir m_site;
     QTemporaryDir m_downloads;
@@ -484,22 +495,31 @@ void TestDriverRealEngine::userConfigChangesNothing()
     }())));
 }
 
-void TestDriverRealEngine::makePacedClips(QTemporaryDir &site)
-{
-    QVERIFY(site.isValid());
-    QString error;
-    // About a megabyte: four seconds and more at the pace below.
-    const QString clip = TestMedia::makeMp4(site.path(), QStringLiteral("clipA.mp4"), 120.0, &error);
-    QVERIFY2(!clip.isEmpty(), qPrintable(error));
-    QVERIFY2(QFileInfo(clip).size() > 512 * 1024, qPrintable(QString::number(QFileInfo(clip).size())));
-    for (const char *other : {"clipB.mp4", "clipC.mp4", "clipD.mp4"})
-        QVERIFY(QFile::copy(clip, site.filePath(QLatin1String(other))));
-}
-
 namespace {
 constexpr int PacedBytesPerSecond = 256 * 1024;
 const QStringList ClipNames{QStringLiteral("clipA"), QStringLiteral("clipB"), QStringLiteral("clipC"),
                             QStringLiteral("clipD")};
+} // namespace
+
+void TestDriverRealEngine::queuePacedClips(PacedQueue &q)
+{
+    QVERIFY(q.site.isValid());
+    QString error;
+    // About a megabyte: four seconds and more at the pace below.
+    const QString clip = TestMedia::makeMp4(q.site.path(), QStringLiteral("clipA.mp4"), 120.0, &error);
+    QVERIFY2(!clip.isEmpty(), qPrintable(error));
+    QVERIFY2(QFileInfo(clip).size() > 512 * 1024, qPrintable(QString::number(QFileInfo(clip).size())));
+    for (const char *other : {"clipB.mp4", "clipC.mp4", "clipD.mp4"})
+        QVERIFY(QFile::copy(clip, q.site.filePath(QLatin1String(other))));
+    q.paced = std::make_unique<LocalHttpServer>(q.site.path(), PacedBytesPerSecond);
+    QVERIFY2(q.paced->start(), qPrintable(q.paced->errorString()));
+    q.folder = q.downloads.path() + QLatin1Char('/');
+    q.queue->setAtOnce(3);
+    for (const QString &name : ClipNames)
+        q.ids << q.queue->add(videoRow(name, q.paced->url(name + ".mp4").toString(), q.folder));
+}
+
+namespace {
 
 bool midway(const Download *d)
 {
@@ -513,19 +533,15 @@ bool midway(const Download *d)
 // every row ends with its whole file.
 void TestDriverRealEngine::threeAtOnce()
 {
-    QTemporaryDir site;
-    makePacedClips(site);
-    LocalHttpServer paced(site.path(), PacedBytesPerSecond);
-    QVERIFY2(paced.start(), qPrintable(paced.errorString()));
-    QTemporaryDir downloads;
-    const QString folder = downloads.path() + QLatin1Char('/');
-
-    VYKYouTubeApi api;
-    DownloadQueue *queue = api.DownloadList;
-    queue->setAtOnce(3);
-    QList<quint64> ids;
-    for (const QString &name : ClipNames)
-        ids << queue->add(videoRow(name, paced.url(name + ".mp4").toString(), folder));
+    PacedQueue q;
+    queuePacedClips(q);
+    if (QTest::currentTestFailed())
+        return;
+    VYKYouTubeApi &api = q.api;
+    DownloadQueue *queue = q.queue;
+    const QList<quint64> &ids = q.ids;
+    const QString &folder = q.folder;
+    const QTemporaryDir &site = q.site;
 
     int most = 0;
     bool allThreeMidway = false;
@@ -570,19 +586,15 @@ void TestDriverRealEngine::threeAtOnce()
 // waiting row starts in its place.
 void TestDriverRealEngine::removeRunningRow()
 {
-    QTemporaryDir site;
-    makePacedClips(site);
-    LocalHttpServer paced(site.path(), PacedBytesPerSecond);
-    QVERIFY2(paced.start(), qPrintable(paced.errorString()));
-    QTemporaryDir downloads;
-    const QString folder = downloads.path() + QLatin1Char('/');
-
-    VYKYouTubeApi api;
-    DownloadQueue *queue = api.DownloadList;
-    queue->setAtOnce(3);
-    QList<quint64> ids;
-    for (const QString &name : ClipNames)
-        ids << queue->add(videoRow(name, paced.url(name + ".mp4").toString(), folder));
+    PacedQueue q;
+    queuePacedClips(q);
+    if (QTest::currentTestFailed())
+        return;
+    VYKYouTubeApi &api = q.api;
+    DownloadQueue *queue = q.queue;
+    const QList<quint64> &ids = q.ids;
+    const QString &folder = q.folder;
+    const QTemporaryDir &site = q.site;
     const quint64 removedId = ids.at(1);
     QSignalSpy ended(queue, &DownloadQueue::ended);
     QVERIFY(api.downloadall());
