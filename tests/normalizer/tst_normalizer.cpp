@@ -66,7 +66,8 @@ static qint64 statusKb(const QByteArray &key)
     return -1;
 }
 
-// A sanitizer's shadow memory counts in the resident set.
+// A sanitizer's shadow memory counts in the resident set, and its checks
+// make an hour of audio take minutes: the long file is the plain build's.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr bool MemoryMeasurable = false;
 #else
@@ -625,6 +626,8 @@ private slots:
     // a short one takes.
     void longFile()
     {
+        if (!MemoryMeasurable)
+            QSKIP("a sanitizer build: the plain build normalises the long file");
         // Copies of a short stream without an info frame, one after the
         // other: frames from the first to the last, whose number alone
         // gives the length.
@@ -651,7 +654,7 @@ private slots:
         QVERIFY2(frames > 50 * 60 * Rate, qPrintable(QString::number(frames)));
 
         QFile peak(QStringLiteral("/proc/self/clear_refs"));
-        const bool measured = MemoryMeasurable && peak.open(QIODevice::WriteOnly) && peak.write("5") == 1;
+        const bool measured = peak.open(QIODevice::WriteOnly) && peak.write("5") == 1;
         peak.close();
         const qint64 residentBefore = statusKb("VmRSS:");
         const NormalizeResult r = normalizeFile(mp3, mp3, options());
