@@ -112,16 +112,18 @@ QStringList Download::filesBeingWritten() const
     return files;
 }
 
-void Download::setStage(Stage stage, int percent)
+bool Download::setStage(Stage stage, int percent)
 {
-    if (stage == m_stage && percent == m_percent)
-        return;
+    // Waiting for its next try, the row counts the seconds down.
+    const int code = m_paused ? StageCode::Paused + percent : stageCode(stage, percent, m_alreadyThere);
+    if (stage == m_stage && percent == m_percent && code == m_item.percentaje)
+        return false;
     m_stage = stage;
     m_percent = percent;
-    // Waiting for its next try, the row counts the seconds down.
-    m_item.percentaje = m_paused ? StageCode::Paused + percent : stageCode(stage, percent, m_alreadyThere);
+    m_item.percentaje = code;
     m_item.Downloaded = stage == Stage::Finished || stage == Stage::NotNormalised;
     emit changed(m_id);
+    return true;
 }
 
 void Download::start(const EngineLaunch &launch)
@@ -221,8 +223,9 @@ void Download::onTerminated(int exitCode, bool crashed)
 void Download::fail(const QString &why)
 {
     m_item.errorText = why.isEmpty() ? EngineWords::Failed : why;
-    m_percent = -1; // the stage is set anew even when it was Failed already
-    setStage(Stage::Failed);
+    // A new reason for a row that had failed already is a change too.
+    if (!setStage(Stage::Failed))
+        emit changed(m_id);
     emit engineEnded(m_id);
 }
 
@@ -234,7 +237,6 @@ void Download::cancel()
         m_pauseTimer->stop();
         m_item.pausedOnce = false;
         m_item.errorText.clear();
-        m_percent = -1;
         setStage(Stage::Waiting);
         emit canceled(m_id);
         return;
@@ -290,7 +292,6 @@ void Download::pauseBeforeRetry(int ms)
     m_paused = true;
     m_pauseEnds.setRemainingTime(ms);
     m_stage = Stage::Waiting;
-    m_percent = -1;
     pauseTick();
 }
 
@@ -306,7 +307,6 @@ void Download::pauseTick()
     const int left = int(m_pauseEnds.remainingTime());
     if (left <= 0) {
         m_paused = false;
-        m_percent = -1;
         setStage(Stage::Waiting);
         emit retryDue(m_id);
         return;

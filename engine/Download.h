@@ -113,7 +113,8 @@ private:
     void onTerminated(int exitCode, bool crashed);
     void onStopped();
     void onFailedToStart(const QString &program, const QString &systemMessage);
-    void setStage(Stage stage, int percent = 0);
+    // False when nothing the row shows changed.
+    bool setStage(Stage stage, int percent = 0);
     void fail(const QString &why);
     void removeBrokenAudio(bool runCutOff);
     void normaliseDone(bool ok, const QString &message);
