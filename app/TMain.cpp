@@ -1,6 +1,7 @@
 #include "app/TMain.h"
 
 #include "app/AccessibleShell.h"
+#include "app/EngineUpdater.h"
 #include "app/Tsplashform.h"
 #include "platform/DesktopNotice.h"
 #include "companions/Launchers.h"
@@ -159,13 +160,7 @@ void TMain::FormCreate()
         if (!vykyt->busy())
             vykyt->updateversion(false);
     });
-    // The queue that an engine update stopped goes on once it has ended.
-    connect(vykyt, &VYKYouTubeApi::versionEnded, this, [this] {
-        if (resumeQueue && !updatePending) {
-            resumeQueue = false;
-            vykyt->downloadall();
-        }
-    });
+    Updater = new EngineUpdater(vykyt, Offer, Reporter, [this] { return downloadsRunning(); }, this);
 
     SearchP->installHeaderCheckBox();
     restoreWindowState();
@@ -304,50 +299,13 @@ void TMain::Button2Click()
 
 void TMain::bupdateClick()
 {
-    if (vykyt->downloadRunning()) {
-        // The queue goes on after the update: only the running rows stop.
-        if (!Reporter->askStopDownload(QStringLiteral("update the video engine"), 0, downloadsRunning()))
-            return;
-    }
-    Offer->beginRound(EngineOffer::Round::UpdateButton);
-    if (vykyt->enginePath().isEmpty()) {
-        Offer->engineMissing();
-        return;
-    }
-    // The queue's rows are stopped first and go on once the engine is
-    // updated; the update waits until none of them runs any more.
-    if (vykyt->DownloadList->isRunning()) {
-        resumeQueue = true;
-        updatePending = true;
-        vykyt->DownloadList->stop();
-        return;
-    }
-    runUpdate();
-}
-
-void TMain::runUpdate()
-{
-    updatePending = false;
-    // The kit's engine updates itself; its Deno is brought up to date beside it.
-    if (vykyt->engineSource() == VYKYouTubeApi::EngineSource::Kit)
-        Offer->refreshJsRuntime();
-    vykyt->updateversion(true);
+    Updater->update();
 }
 
 void TMain::startEngineCheck()
 {
     showEngineSource();
-    if (vykyt->enginePath().isEmpty()) {
-        Offer->engineMissing();
-        return;
-    }
-    if (autoupdate->Down()) {
-        bupdateClick();
-        // The update button's round would drop the start-up's "don't ask".
-        Offer->beginRound(EngineOffer::Round::StartUp);
-    } else {
-        vykyt->updateversion(false);
-    }
+    Updater->checkAtStart(autoupdate->Down());
 }
 
 void TMain::showEngineSource()
@@ -377,7 +335,7 @@ void TMain::joyButton7Click()
     // A search or listing would go on filling the list beside the downloads.
     if (vykyt->busy() && !vykyt->downloadRunning())
         vykyt->cancelar();
-    resumeQueue = false;
+    Updater->queueStartedByUser();
     vykyt->downloadall();
 }
 
@@ -410,11 +368,9 @@ void TMain::queueEnded()
         close();
         return;
     }
-    if (updatePending) {
-        runUpdate();
+    if (Updater->queueEnded())
         return;
-    }
-    const QString text = queueEndText(queueItems());
+    const QString text = queueEndText(vykyt->DownloadList->rows());
     showStatus(text);
     DesktopNotice::show(windowTitle(), text);
 }
@@ -423,14 +379,6 @@ int TMain::downloadsRunning() const
 {
     const bool single = vykyt->runKind() == VYKYouTubeApi::RunKind::Single;
     return qMax(1, vykyt->DownloadList->activeCount() + (single ? 1 : 0));
-}
-
-ListVYKYTitem TMain::queueItems() const
-{
-    ListVYKYTitem items;
-    for (const Download *d : vykyt->DownloadList->rows())
-        items.append(d->item());
-    return items;
 }
 
 void TMain::AddDownloadClick()
@@ -475,12 +423,12 @@ void TMain::MMyYoutubeEvent(quint64 id)
         return;
     }
     // The queue's overall progress: how far the last row started has got.
-    const QVector<Download *> rows = vykyt->DownloadList->rows();
+    const QVector<Download *> &rows = vykyt->DownloadList->rows();
     int lastRunning = -1;
     for (int row = 0; row < rows.size(); ++row)
         if (rows.at(row)->engineRunning() || rows.at(row)->normalising())
             lastRunning = row;
-    const QString overall = queueProgressText(queueProgress(queueItems(), lastRunning));
+    const QString overall = queueProgressText(queueProgress(rows, lastRunning));
     if (!overall.isEmpty())
         showStatus(overall);
 }

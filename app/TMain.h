@@ -11,6 +11,7 @@
 class Accordion;
 class DownloadsPanel;
 class EngineOffer;
+class EngineUpdater;
 class MessageReporter;
 class OptionsPanel;
 class QLabel;
@@ -145,12 +146,9 @@ private:
     void restoreWindowState();
     void saveWindowState();
     void startEngineCheck();
-    // The engine's self-update, once no queue row runs.
-    void runUpdate();
     // What runs now, on the switches and tabs.
     void showRunState();
     void queueEnded();
-    ListVYKYTitem queueItems() const;
     // The downloads a stop would end: the queue's running rows and the
     // single download (at least one, as the question is asked about one).
     int downloadsRunning() const;
@@ -182,9 +180,6 @@ private:
     EngineOffer *Offer = nullptr;
     // The tab the window had when it was closed last, -1 when none is known.
     int lastTab = -1;
-    // An engine update waits for the queue's rows to stop.
-    bool updatePending = false;
-    // The queue that an engine update stopped goes on after it.
-    bool resumeQueue = false;
+    EngineUpdater *Updater = nullptr;
     QueueKeeper *Keeper = nullptr;
 };

@@ -55,6 +55,11 @@ public:
     bool startFailed() const { return m_startFailed; }
     // Its engine runs, or is being stopped.
     bool engineRunning() const { return m_engineLive; }
+    // Its engine still fetches: it has not got to converting or tagging yet.
+    bool fetching() const
+    {
+        return m_engineLive && (m_stage == Stage::Waiting || m_stage == Stage::Downloading);
+    }
     // Its file waits for the normaliser or is being normalised.
     bool normalising() const { return m_stage == Stage::Normalising; }
     // A cancel was asked for and has not completed yet.

@@ -23,6 +23,12 @@ quint64 DownloadQueue::add(const VYKYTitem &item)
     const quint64 id = m_nextId++;
     auto *d = new Download(id, item, this);
     connect(d, &Download::changed, this, &DownloadQueue::changed);
+    // Converting or tagging, the row no longer holds a place among those
+    // that fetch.
+    connect(d, &Download::changed, this, [this, d] {
+        if (d->engineRunning() && !d->fetching())
+            fill();
+    });
     connect(d, &Download::fileNamed, this, &DownloadQueue::fileNamed);
     connect(d, &Download::engineEnded, this, [this, d] { onEngineEnded(d); });
     connect(d, &Download::retryDue, this, &DownloadQueue::fill);
@@ -133,14 +139,23 @@ void DownloadQueue::fill()
     // limited: the rows after it would only be refused as well.
     if (std::any_of(m_rows.cbegin(), m_rows.cend(), [](const Download *d) { return d->pausedFor() > 0; }))
         return;
+    int fetching = 0;
+    int engines = 0;
+    const auto count = [&] {
+        fetching = int(std::count_if(m_rows.cbegin(), m_rows.cend(), [](const Download *d) { return d->fetching(); }));
+        engines = int(std::count_if(m_rows.cbegin(), m_rows.cend(),
+                                    [](const Download *d) { return d->engineRunning(); }));
+    };
+    count();
     for (int row = 0; row < m_rows.size(); ++row) {
-        const int downloading = int(std::count_if(m_rows.cbegin(), m_rows.cend(),
-                                                  [](const Download *d) { return d->engineRunning(); }));
-        if (downloading >= m_atOnce || !m_running || m_stopping)
+        if (fetching >= m_atOnce || engines >= 2 * m_atOnce || !m_running || m_stopping)
             break;
         Download *d = m_rows.at(row);
-        if (startable(d) && !sameFileRunning(d))
+        if (startable(d) && !sameFileRunning(d)) {
             d->start(m_launch());
+            // A start that failed at once has already been handled.
+            count();
+        }
     }
     endIfIdle();
 }

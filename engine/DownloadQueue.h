@@ -1,7 +1,8 @@
 #pragma once
 // The download queue: the downloads in their order, each known by its id.
 // While it runs it starts the next waiting download whenever fewer than
-// atOnce() run, lets at most one file be normalised at a time (the
+// atOnce() fetch (a row whose engine only converts or tags its file does not
+// count, so the next one fetches meanwhile, up to twice atOnce() engines), lets at most one file be normalised at a time (the
 // normaliser uses every core) and ends when nothing is left to start.
 // Listeners learn everything from its signals; nothing needs to poll it.
 #include "engine/Download.h"
@@ -38,7 +39,7 @@ public:
     Download *at(int row) const { return m_rows.at(row); }
     Download *find(quint64 id) const;
     int rowOf(quint64 id) const;
-    QVector<Download *> rows() const { return m_rows; }
+    const QVector<Download *> &rows() const { return m_rows; }
 
     // Starts the waiting rows, in order (a cancelled row too); when the queue
     // was not running, the failed rows are fetched again as well. False when

@@ -1,5 +1,7 @@
 #include "engine/QueueProgress.h"
 
+#include "engine/Download.h"
+
 namespace {
 
 // The share of one row's work that is done, in per cent.
@@ -17,7 +19,7 @@ int rowPercent(const VYKYTitem &item)
 
 } // namespace
 
-QueueProgress queueProgress(const ListVYKYTitem &rows, int runningRow)
+QueueProgress queueProgress(const QVector<Download *> &rows, int runningRow)
 {
     QueueProgress p;
     p.count = int(rows.size());
@@ -26,8 +28,8 @@ QueueProgress queueProgress(const ListVYKYTitem &rows, int runningRow)
     if (p.count == 0)
         return p;
     qint64 sum = 0;
-    for (const VYKYTitem &item : rows)
-        sum += rowPercent(item);
+    for (const Download *d : rows)
+        sum += rowPercent(d->item());
     p.percent = int(sum / p.count);
     return p;
 }
@@ -39,12 +41,13 @@ QString queueProgressText(const QueueProgress &p)
     return QStringLiteral("Downloading %1 of %2 (%3%)").arg(p.position).arg(p.count).arg(p.percent);
 }
 
-QString queueEndText(const ListVYKYTitem &rows)
+QString queueEndText(const QVector<Download *> &rows)
 {
     int finished = 0;
     int there = 0;
     int failed = 0;
-    for (const VYKYTitem &item : rows) {
+    for (const Download *d : rows) {
+        const VYKYTitem &item = d->item();
         const bool already = item.percentaje == StageCode::AlreadyThere;
         finished += item.Downloaded && !already ? 1 : 0;
         there += already ? 1 : 0;

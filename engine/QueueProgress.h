@@ -1,9 +1,10 @@
 #pragma once
 // How far the whole queue is: the row being fetched and the share of the
 // queue's work that is done, for the status line.
-#include "engine/VYKYTitem.h"
-
 #include <QString>
+#include <QVector>
+
+class Download;
 
 struct QueueProgress {
     int position = 0; // 1-based number of the running row, 0 when none runs
@@ -14,7 +15,7 @@ struct QueueProgress {
 // Every row counts alike: a finished, failed or not normalised row is done,
 // the running row counts by its download percentage (its later stages as
 // done), a waiting row not at all.
-QueueProgress queueProgress(const ListVYKYTitem &rows, int runningRow);
+QueueProgress queueProgress(const QVector<Download *> &rows, int runningRow);
 
 // "Downloading 3 of 12 (27%)"; empty when no row runs.
 QString queueProgressText(const QueueProgress &p);
@@ -22,4 +23,4 @@ QString queueProgressText(const QueueProgress &p);
 // What the status line says when the queue has ended:
 // "Queue ended: 11 finished, 1 failed", with "2 already in the folder"
 // after the finished ones when the engine found files there.
-QString queueEndText(const ListVYKYTitem &rows);
+QString queueEndText(const QVector<Download *> &rows);

@@ -64,6 +64,7 @@ private slots:
     void progressNeverGoesBack();
     void severalAtOnce_data();
     void severalAtOnce();
+    void convertingRowLetsTheNextOneFetch();
     void failedRowQueueGoesOn();
     void cancelOneRowOthersGoOn();
     void removeRunningRowQueueGoesOn();
@@ -260,6 +261,37 @@ void TestDownloadQueue::severalAtOnce()
         QCOMPARE(order.size(), 6);
     else
         QVERIFY2(order.size() > 12, qPrintable(QString::number(order.size())));
+}
+
+// One at a time means one fetching: while a row's engine converts its file,
+// the next row already fetches. Each such pair is one fetch and one convert.
+void TestDownloadQueue::convertingRowLetsTheNextOneFetch()
+{
+    const QByteArray fetched = "[download] Destination: x.webm\n[download] 100% of 1.00MiB\n"
+                               "[ExtractAudio] Destination: x.mp3\n";
+    setRules({QJsonObject{{"text", QString::fromUtf8(fetched + "Deleting original file x.webm\n")},
+                          {"chunks", QJsonArray{fetched.size()}},
+                          {"delayMs", 600}}});
+    DownloadQueue queue([this] { return launch(); });
+    queue.setAtOnce(1);
+    int mostEngines = 0;
+    int mostFetching = 0;
+    connect(&queue, &DownloadQueue::changed, &queue, [&] {
+        int fetching = 0;
+        for (const Download *d : queue.rows())
+            fetching += d->fetching() ? 1 : 0;
+        mostFetching = qMax(mostFetching, fetching);
+        mostEngines = qMax(mostEngines, downloading(queue));
+    });
+    for (int i = 0; i < 4; ++i)
+        queue.add(queued({QStringLiteral("row%1").arg(i)}, QStringLiteral("t%1").arg(i)));
+    QSignalSpy ended(&queue, &DownloadQueue::ended);
+    queue.start();
+    QVERIFY(ended.wait(30000));
+    QCOMPARE(mostFetching, 1);
+    QCOMPARE(mostEngines, 2);
+    for (const Download *d : queue.rows())
+        QCOMPARE(d->stage(), Download::Stage::Finished);
 }
 
 void TestDownloadQueue::failedRowQueueGoesOn()

@@ -1,16 +1,24 @@
 // The whole queue's progress as the status line tells it.
+#include "engine/Download.h"
 #include "engine/QueueProgress.h"
 
 #include <QtTest>
 
 namespace {
-VYKYTitem row(int code, bool downloaded = false)
-{
-    VYKYTitem item;
-    item.percentaje = code;
-    item.Downloaded = downloaded;
-    return item;
-}
+// The queue's rows, each in the state its code tells.
+struct Rows {
+    QVector<Download *> rows;
+    explicit Rows(const QVector<int> &codes)
+    {
+        for (int code : codes) {
+            VYKYTitem item;
+            item.percentaje = code;
+            item.Downloaded = code == StageCode::Done || code == StageCode::NotNormalized;
+            rows << new Download(quint64(rows.size() + 1), item);
+        }
+    }
+    ~Rows() { qDeleteAll(rows); }
+};
 } // namespace
 
 class tst_queueprogress : public QObject {
@@ -35,16 +43,12 @@ private slots:
     {
         QFETCH(QVector<int>, codes);
         QFETCH(int, running);
-        ListVYKYTitem rows;
-        for (int c : codes)
-            rows << row(c, c == 100 || c == 710);
-        QTEST(queueProgressText(queueProgress(rows, running)), "text");
+        QTEST(queueProgressText(queueProgress(Rows(codes).rows, running)), "text");
     }
 
     void endText()
     {
-        const ListVYKYTitem rows{row(100, true), row(700), row(710, true), row(0)};
-        QCOMPARE(queueEndText(rows), QStringLiteral("Queue ended: 2 finished, 1 failed"));
+        QCOMPARE(queueEndText(Rows({100, 700, 710, 0}).rows), QStringLiteral("Queue ended: 2 finished, 1 failed"));
     }
 };
 

@@ -1,0 +1,45 @@
+#pragma once
+// The download options beyond format and quality: subtitles, SponsorBlock,
+// chapters, a time range, the speed limit, the download archive. Chosen in
+// the settings window (the time range in the single-download panel), kept in
+// the user's settings store, and taken into a download's arguments when the
+// row is added or the single download starts, so that a changed setting never
+// alters a row already waiting.
+//
+// The proxy is not among them: it reaches every engine run when it starts
+// (EngineLaunch), so that it is never written into the kept list.
+#include <QString>
+#include <QStringList>
+
+struct DownloadOptions {
+    enum class Subtitles { Off, Beside, Embed };
+    enum class SponsorBlock { Off, Mark, Remove };
+
+    // Video downloads only.
+    Subtitles subtitles = Subtitles::Off;
+    QString subtitleLanguages = QStringLiteral("en"); // as --sub-langs takes it: "en,de"
+    bool autoSubtitles = false;                        // auto-generated ones count
+
+    SponsorBlock sponsorBlock = SponsorBlock::Off;
+    // The engine's category names: sponsor, selfpromo, interaction, intro,
+    // outro, preview, music_offtopic.
+    QStringList sponsorCategories{QStringLiteral("sponsor")};
+    // The SponsorBlock server, from the network settings; empty: the engine's own.
+    QString sponsorBlockApi;
+
+    bool embedChapters = false; // video
+    bool splitChapters = false; // audio and video: one file per chapter
+
+    // Only the single download has one: "h:mm:ss" (or m:ss, or seconds); both
+    // empty: the whole video.
+    QString rangeFrom;
+    QString rangeTo;
+
+    QString rateLimit; // as --limit-rate takes it ("2M"); empty: none
+
+    // The file of --download-archive; empty: no archive.
+    QString archiveFile;
+
+    bool operator==(const DownloadOptions &o) const;
+    bool operator!=(const DownloadOptions &o) const { return !(*this == o); }
+};
