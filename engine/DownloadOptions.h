@@ -43,3 +43,23 @@ struct DownloadOptions {
     bool operator==(const DownloadOptions &o) const;
     bool operator!=(const DownloadOptions &o) const { return !(*this == o); }
 };
+
+// What the user types for an option, checked where it is typed: each returns
+// an empty text when the value may reach the engine, otherwise the message
+// to show. An empty value means "none" and is always accepted.
+namespace OptionInput {
+// "2M", "500K", "1.5M", "800000": a number of bytes a second with K, M or G.
+QString rateLimitProblem(const QString &text);
+// "socks5://127.0.0.1:9050", "http://proxy.example:3128": a scheme the engine
+// knows, a host and a port. A name and password in it are refused: the
+// address is kept in the settings store as it stands.
+QString proxyProblem(const QString &text);
+// "en", "en,de", "en.*,-live_chat", "all": language codes (the engine's
+// patterns) separated by commas.
+QString languagesProblem(const QString &text);
+// A clock time "h:mm:ss", "m:ss" or seconds; -1 when it is none.
+int clockSeconds(const QString &text);
+// From and To of a time range; either may be empty (from the start, to the
+// end). From must come before To.
+QString timeRangeProblem(const QString &from, const QString &to);
+} // namespace OptionInput

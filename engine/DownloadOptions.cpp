@@ -1,0 +1,103 @@
+#include "engine/DownloadOptions.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+
+bool DownloadOptions::operator==(const DownloadOptions &o) const
+{
+    return subtitles == o.subtitles && subtitleLanguages == o.subtitleLanguages
+        && autoSubtitles == o.autoSubtitles && sponsorBlock == o.sponsorBlock
+        && sponsorCategories == o.sponsorCategories && sponsorBlockApi == o.sponsorBlockApi
+        && embedChapters == o.embedChapters && splitChapters == o.splitChapters
+        && rangeFrom == o.rangeFrom && rangeTo == o.rangeTo && rateLimit == o.rateLimit
+        && archiveFile == o.archiveFile;
+}
+
+namespace OptionInput {
+
+QString rateLimitProblem(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return {};
+    static const QRegularExpression rate(QStringLiteral("^(\\d+(?:\\.\\d+)?)([KkMmGg]?)$"));
+    const QRegularExpressionMatch m = rate.match(t);
+    if (!m.hasMatch() || m.captured(1).toDouble() <= 0)
+        return QStringLiteral("\"%1\" is not a speed. Write a number of bytes a second, with K, M or G "
+                              "for kilo-, mega- or gigabytes: \"2M\" is 2 megabytes a second.")
+            .arg(t);
+    return {};
+}
+
+QString proxyProblem(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return {};
+    static const QStringList schemes{QStringLiteral("http"),    QStringLiteral("https"),
+                                     QStringLiteral("socks4"),  QStringLiteral("socks4a"),
+                                     QStringLiteral("socks5"),  QStringLiteral("socks5h")};
+    const QUrl url(t, QUrl::StrictMode);
+    const QString form = QStringLiteral(
+        "Write the proxy as scheme://host:port, for example \"socks5://127.0.0.1:9050\" or "
+        "\"http://proxy.example:3128\" (schemes: http, https, socks4, socks4a, socks5, socks5h).");
+    if (!url.isValid() || !schemes.contains(url.scheme()) || url.host().isEmpty() || url.port() <= 0
+        || (!url.path().isEmpty() && url.path() != QStringLiteral("/")) || url.hasQuery() || url.hasFragment())
+        return QStringLiteral("\"%1\" is not a proxy address. ").arg(t) + form;
+    if (!url.userInfo().isEmpty())
+        return QStringLiteral("A proxy that asks for a name and password cannot be used here: the "
+                              "settings would keep the password as plain text. Use a proxy without "
+                              "a password, for example a local one that signs in for you.");
+    return {};
+}
+
+QString languagesProblem(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return {};
+    // A code, a pattern of one ("en.*"), or one left out ("-live_chat").
+    static const QRegularExpression entry(QStringLiteral("^-?[A-Za-z0-9_-]+(?:\\.\\*)?$"));
+    for (const QString &part : t.split(QLatin1Char(','))) {
+        if (!entry.match(part.trimmed()).hasMatch())
+            return QStringLiteral("\"%1\" is not a list of languages. Write language codes separated "
+                                  "by commas, for example \"en,de\", \"en.*\" for every kind of "
+                                  "English, or \"all\".")
+                .arg(t);
+    }
+    return {};
+}
+
+int clockSeconds(const QString &text)
+{
+    static const QRegularExpression clock(QStringLiteral("^(?:(?:(\\d+):)?([0-5]?\\d):)?(\\d+)$"));
+    const QRegularExpressionMatch m = clock.match(text.trimmed());
+    if (!m.hasMatch())
+        return -1;
+    const bool hasMinutes = !m.captured(2).isEmpty();
+    const int seconds = m.captured(3).toInt();
+    // With minutes before them, the seconds stay under 60 and take two digits.
+    if (hasMinutes && (seconds > 59 || m.captured(3).size() != 2))
+        return -1;
+    const qint64 total = m.captured(1).toLongLong() * 3600 + m.captured(2).toLongLong() * 60 + seconds;
+    return total > 100 * 3600 ? -1 : int(total);
+}
+
+QString timeRangeProblem(const QString &from, const QString &to)
+{
+    const QString f = from.trimmed();
+    const QString t = to.trimmed();
+    const QString form = QStringLiteral(" Write it as h:mm:ss, m:ss or seconds, for example 1:02:30.");
+    if (!f.isEmpty() && clockSeconds(f) < 0)
+        return QStringLiteral("\"%1\" is not a time to start from.").arg(f) + form;
+    if (!t.isEmpty() && clockSeconds(t) < 0)
+        return QStringLiteral("\"%1\" is not a time to stop at.").arg(t) + form;
+    if (!t.isEmpty() && clockSeconds(t) == 0)
+        return QStringLiteral("The part to download cannot end at the very start.");
+    if (!f.isEmpty() && !t.isEmpty() && clockSeconds(f) >= clockSeconds(t))
+        return QStringLiteral("The part to download must start before it ends: From %1 comes after To %2.")
+            .arg(f, t);
+    return {};
+}
+
+} // namespace OptionInput
