@@ -2,6 +2,7 @@
 // Every engine run's arguments, made here and nowhere else: the queries,
 // the version and update runs, and a download from the user's choices (with
 // the fields of its queue row). Pure functions: no widgets, no driver.
+#include "engine/DownloadOptions.h"
 #include "engine/VYKYTitem.h"
 
 #include <QString>
@@ -15,6 +16,7 @@ struct DownloadChoice {
     int heightEntry = 0;   // ComboBox1: 0 "MAX", 1 "1080" ... 6 "144"
     int formatEntry = 0;   // ComboBox2: 0 "WEBM", 1 "MP4", 2 "MKV"
     bool normalize = false; // bnormalizar down
+    DownloadOptions options; // the settings' options, and the single panel's time range
 };
 
 namespace DownloadArgs {

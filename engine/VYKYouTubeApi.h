@@ -86,6 +86,11 @@ public:
 
     // The user's cookies and pause, given to every look-up and download.
     SiteAccess siteAccess;
+    // The proxy every run that reaches the site goes through (scheme://host:port),
+    // and the speed limit of the driver's own look-ups; empty: none. A
+    // download's speed limit is among its own options.
+    QString proxy;
+    QString rateLimit;
 
     // The engine version text last received.
     QString versiondl;

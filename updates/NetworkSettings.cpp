@@ -25,6 +25,7 @@ static NetworkSettings loadNetworkSettings()
     n.connectivityHost = store.value(QStringLiteral("connectivityHost"), n.connectivityHost).toString();
     n.engineReleaseUrl = store.value(QStringLiteral("engineReleaseUrl"), n.engineReleaseUrl).toString();
     n.jsRuntimeReleaseUrl = store.value(QStringLiteral("jsRuntimeReleaseUrl"), n.jsRuntimeReleaseUrl).toString();
+    n.sponsorBlockApi = store.value(QStringLiteral("sponsorBlockApi"), n.sponsorBlockApi).toString();
     n.requestTimeoutMs = store.value(QStringLiteral("requestTimeoutMs"), n.requestTimeoutMs).toInt();
     n.gravotteInstallerSha256 =
         store.value(QStringLiteral("gravotteInstallerSha256"), n.gravotteInstallerSha256).toByteArray();

@@ -22,6 +22,8 @@ struct NetworkSettings {
     // ".sha256sum" beside each archive); asset names are appended.
     QString engineReleaseUrl = QStringLiteral("https://github.com/yt-dlp/yt-dlp/releases/latest/download");
     QString jsRuntimeReleaseUrl = QStringLiteral("https://github.com/denoland/deno/releases/latest/download");
+    // The SponsorBlock server the engine asks for a video's segments.
+    QString sponsorBlockApi = QStringLiteral("https://sponsor.ajay.app");
     // No byte for this long ends a request, so a network that never answers
     // cannot hold the start-up.
     int requestTimeoutMs = 5000;
