@@ -4,10 +4,11 @@
 # arguments:
 #   - as root, installs the Debian package on a fresh Debian 12 and starts it
 #     there (in the background, on an X server of its own);
-#   - runs the in-process tests built with AddressSanitizer and
-#     UndefinedBehaviorSanitizer, and the encoder and normaliser tests built
-#     with ThreadSanitizer;
-#   - runs each fuzz target (clang), two at a time, for FUZZ_SECONDS.
+#   - builds the in-process tests and the fuzz targets with clang under
+#     AddressSanitizer and UndefinedBehaviorSanitizer, in one build, and
+#     runs them: the tests, then each fuzz target, two at a time, for
+#     FUZZ_SECONDS;
+#   - runs the encoder and normaliser tests built with ThreadSanitizer.
 # Each stage's time is printed at the end.
 # With arguments (e.g. -R driver) only those CTest runs are made, with them.
 set -euo pipefail
@@ -15,7 +16,6 @@ cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
 SANITIZE_DIR=${SANITIZE_DIR:-$BUILD_DIR-sanitize}
 TSAN_DIR=${TSAN_DIR:-$BUILD_DIR-tsan}
-FUZZ_DIR=${FUZZ_DIR:-$BUILD_DIR-fuzz}
 FUZZ_SECONDS=${FUZZ_SECONDS:-20}
 cores=$(nproc)
 # Window and engine tests mostly wait: more of them than cores can run at once.
@@ -85,19 +85,27 @@ else
   echo "== The Debian package on a fresh Debian 12: skipped, making a fresh system in a folder needs root"
 fi
 
+# One clang build serves the sanitized tests and the fuzz targets. Line
+# tables are all a sanitizer's report needs.
+sanitized_build() {
+  CC=clang CXX=clang++ cmake -S . -B "$SANITIZE_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG" \
+    -DCLIPVANE_SANITIZE=ON -DCLIPVANE_FUZZ=ON >/dev/null &&
+  cmake --build "$SANITIZE_DIR" -j"$cores" --target sanitizer-suite fuzzers
+}
 sanitized_suite() {
-  cmake -S . -B "$SANITIZE_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCLIPVANE_SANITIZE=ON >/dev/null &&
-  cmake --build "$SANITIZE_DIR" -j"$cores" --target sanitizer-suite &&
   # Qt and the system libraries keep memory until exit: leaks are not faults here.
   ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:detect_stack_use_after_return=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$SANITIZE_DIR" --output-on-failure -j"$TEST_JOBS"
 }
+stage "build under ASan and UBSan (clang)" sanitized_build
 stage "suite under ASan and UBSan" sanitized_suite
 
 thread_tests=(tst_mp3encoder tst_normalizer tst_normalizehook)
 thread_suite() {
-  cmake -S . -B "$TSAN_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCLIPVANE_TSAN=ON >/dev/null &&
+  cmake -S . -B "$TSAN_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
+    -DCLIPVANE_TSAN=ON >/dev/null &&
   cmake --build "$TSAN_DIR" -j"$cores" --target "${thread_tests[@]}" &&
   # Qt's wait condition orders itself through a futex the sanitizer cannot
   # see (tsan.supp); QProcess's children must outlive a fork.
@@ -110,25 +118,23 @@ stage "encoder and normaliser under TSan" thread_suite
 fuzz_one() {
   local target=$1 name corpus seeds
   name=$(basename "$target")
-  corpus="$FUZZ_DIR/corpus/$name"
+  corpus="$SANITIZE_DIR/fuzz/corpus/$name"
   mkdir -p "$corpus"
   seeds=(tests/fixtures/transcripts)
   [ -d "fuzz/seeds/$name" ] && seeds+=("fuzz/seeds/$name")
   if ASAN_OPTIONS=detect_leaks=0 "$target" -max_total_time="$FUZZ_SECONDS" -max_len=70000 \
-    -print_final_stats=1 "$corpus" "${seeds[@]}" >"$FUZZ_DIR/$name.log" 2>&1; then
-    echo "$name: $(grep -m1 'stat::number_of_executed_units' "$FUZZ_DIR/$name.log" | awk '{print $2}') runs"
+    -print_final_stats=1 "$corpus" "${seeds[@]}" >"$SANITIZE_DIR/fuzz/$name.log" 2>&1; then
+    echo "$name: $(grep -m1 'stat::number_of_executed_units' "$SANITIZE_DIR/fuzz/$name.log" | awk '{print $2}') runs"
   else
     echo "$name: FAILED"
-    tail -n 40 "$FUZZ_DIR/$name.log"
+    tail -n 40 "$SANITIZE_DIR/fuzz/$name.log"
     return 1
   fi
 }
 fuzz_all() {
-  CC=clang CXX=clang++ cmake -S . -B "$FUZZ_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCLIPVANE_FUZZ=ON >/dev/null &&
-  cmake --build "$FUZZ_DIR" -j"$cores" --target fuzzers || return 1
-  export FUZZ_DIR FUZZ_SECONDS
+  export SANITIZE_DIR FUZZ_SECONDS
   export -f fuzz_one
-  find "$FUZZ_DIR/fuzz" -maxdepth 1 -name 'fuzz_*' -type f -executable -print0 |
+  find "$SANITIZE_DIR/fuzz" -maxdepth 1 -name 'fuzz_*' -type f -executable -print0 |
     xargs -0 -n1 -P2 bash -c 'fuzz_one "$1"' _
 }
 stage "fuzz targets, ${FUZZ_SECONDS} s each, two at a time" fuzz_all

@@ -550,7 +550,7 @@ void TestDriverRealEngine::threeAtOnce()
     connect(queue, &DownloadQueue::changed, this, [&](quint64 id) {
         const QVector<Download *> rows = queue->rows();
         most = qMax(most, int(std::count_if(rows.cbegin(), rows.cend(),
-                                            [](const Download *d) { return d->engineRunning(); })));
+                                            [](const Download *d) { return d->fetching(); })));
         if (std::count_if(rows.cbegin(), rows.cend(), midway) == 3)
             allThreeMidway = true;
         const Download *d = queue->find(id);

@@ -104,8 +104,8 @@ private:
     }
 
 private slots:
-    // Rows run one after another, or several at once: never more than the
-    // setting allows, each to its end.
+    // Rows are fetched one after another, or several at once: never more
+    // than the setting allows, each to its end.
     void searchTickAddStart_data()
     {
         QTest::addColumn<int>("atOnce");
@@ -157,20 +157,23 @@ private slots:
 
         // Start: the search tab is locked and the switch down while rows run.
         bool searchTabLocked = true;
-        int mostRunning = 0;
+        int mostFetching = 0;
         StatusLog log;
         log.watch(w.driver(), w.main->downloadsPanel()->model(), [&]() {
             if (queue->activeCount() > 0)
                 searchTabLocked = searchTabLocked && !w.main->Searchs->isEnabled()
                                   && w.main->downloadsPanel()->startDown();
-            mostRunning = qMax(mostRunning, queue->activeCount());
+            int fetching = 0;
+            for (const Download *d : queue->rows())
+                fetching += d->fetching() ? 1 : 0;
+            mostFetching = qMax(mostFetching, fetching);
         });
         w.engine->clearRecords();
         QSignalSpy ended(queue, &DownloadQueue::ended);
         QTest::mouseClick(w.main->downloadsPanel()->joyButton7, Qt::LeftButton);
         QVERIFY(ended.wait(30000));
         QVERIFY(searchTabLocked);
-        QCOMPARE(mostRunning, atOnce);
+        QCOMPARE(mostFetching, atOnce);
         QStringList fetched = downloadRuns(*w.engine);
         if (atOnce == 1)
             QCOMPARE(fetched, (QStringList{"id3", "id6", "id8"}));
@@ -197,15 +200,18 @@ private slots:
             QCOMPARE(shown.last(), QStringLiteral("Finished 100%"));
             QVERIFY(w.driver()->DownloadList->at(r)->item().Downloaded);
         }
-        // One after another: a row starts only once the row before it
-        // finished. At once: the rows take turns.
+        // One after another: a row starts fetching only once the row before
+        // it has been fetched (its audio may still be converted meanwhile).
+        // At once: the rows take turns.
         int lastRow = 0;
+        int lastFetchingRow = 0;
         int turns = 0;
         for (const auto &change : std::as_const(log.changes)) {
-            if (atOnce == 1) {
-                QVERIFY(change.first >= lastRow);
-                if (change.first > lastRow)
-                    QCOMPARE(log.perRow.at(lastRow).last(), QStringLiteral("Finished 100%"));
+            if (atOnce == 1 && change.second.startsWith(QLatin1String("Downloading "))) {
+                QVERIFY(change.first >= lastFetchingRow);
+                if (change.first > lastFetchingRow)
+                    QVERIFY(!log.perRow.at(lastFetchingRow).last().startsWith(QLatin1String("Downloading ")));
+                lastFetchingRow = change.first;
             }
             turns += change.first != lastRow;
             lastRow = change.first;
