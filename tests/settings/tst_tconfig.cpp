@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -435,11 +436,12 @@ void TestTConfig::siteAccessKeyboardReach_data()
     QTest::addColumn<QStringList>("chain");
     QTest::addColumn<QList<QPair<int, QString>>>("letters");
     const QStringList start{"Edit1", "Button1", "CookieSource"};
-    const QStringList end{"PauseSeconds", "AtOnce", "Button3"};
+    const QStringList end{"PauseSeconds", "AtOnce", "WatchClipboard", "Button3"};
     QTest::newRow("no cookies") << 0 << start + end
                                 << QList<QPair<int, QString>>{{Qt::Key_C, "CookieSource"},
                                                               {Qt::Key_A, "PauseSeconds"},
-                                                              {Qt::Key_O, "AtOnce"}};
+                                                              {Qt::Key_O, "AtOnce"},
+                                                              {Qt::Key_W, "WatchClipboard"}};
     QTest::newRow("a browser's") << 1 << start + QStringList{"CookieBrowser", "CookieProfile"} + end
                                  << QList<QPair<int, QString>>{{Qt::Key_B, "CookieBrowser"}, {Qt::Key_P, "CookieProfile"}};
     QTest::newRow("a cookies.txt file") << 2 << start + QStringList{"CookieFile", "CookieFileButton"} + end
@@ -582,19 +584,39 @@ void TestTConfig::screenshot()
     main.show();
     TConfig c;
     c.loadcfg();
-    QImage shot;
+    auto *pages = c.findChild<QTabWidget *>("ConfigPages");
+    QVERIFY(pages);
+    QList<QImage> shots;
+    QList<QSize> sizes;
     int offCentre = -1;
     QTimer::singleShot(300, &c, [&] {
-        shot = c.screen()->grabWindow(0).toImage();
         offCentre = qAbs(c.frameGeometry().center().x() - main.frameGeometry().center().x());
+        // Each page as it is seen, one with a value typed wrong.
+        for (int page = 0; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            if (page == 1) {
+                c.findChild<QLineEdit *>("RateLimit")->setText("fast");
+                c.findChild<QPushButton *>("Button3")->click();
+            }
+            QTest::qWait(100);
+            shots << c.screen()->grabWindow(0).toImage();
+            sizes << c.frameGeometry().size();
+        }
         c.reject();
     });
     c.showModalFor(&main);
     // Checked once the dialog is closed, so that a failure cannot leave it open.
-    QVERIFY(shot.save(QDir(QCoreApplication::applicationDirPath()).filePath("tconfig-shot.png")));
+    QCOMPARE(shots.size(), 2);
+    QVERIFY(shots.at(0).save(QDir(QCoreApplication::applicationDirPath()).filePath("tconfig-shot.png")));
+    QVERIFY(shots.at(1).save(QDir(QCoreApplication::applicationDirPath()).filePath("tconfig-options-shot.png")));
     // Centred on the main window, and drawn.
     QVERIFY2(offCentre >= 0 && offCentre <= 2, qPrintable(QString::number(offCentre)));
-    QVERIFY(ShotCheck::colours(shot, c.frameGeometry()) >= ShotCheck::Drawn);
+    QVERIFY(ShotCheck::colours(shots.at(0), c.frameGeometry()) >= ShotCheck::Drawn);
+    // Whole on a laptop's 1366 x 768 screen, with room for a panel, whichever
+    // page shows and with a message under a field.
+    for (const QSize &size : std::as_const(sizes))
+        QVERIFY2(size.width() <= 1366 && size.height() <= 768 - 48,
+                 qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
 }
 
 QTEST_MAIN(TestTConfig)
