@@ -211,6 +211,15 @@ void TMain::applySettings()
     connect(Config, &TConfig::siteAccessChanged, this,
             [this](const SiteAccess &access) { vykyt->siteAccess = access; });
     connect(Config, &TConfig::downloadsAtOnceChanged, vykyt->DownloadList, &DownloadQueue::setAtOnce);
+    // Taken into each row as it is added, so that a row already waiting
+    // keeps the options it was added with.
+    connect(Config, &TConfig::downloadOptionsChanged, this,
+            [this](const DownloadOptions &options) { settingsOptions = options; });
+    // The driver's own runs (searches, listings, checks) follow at once.
+    connect(Config, &TConfig::networkChanged, this, [this](const QString &proxy, const QString &rateLimit) {
+        vykyt->proxy = proxy;
+        vykyt->rateLimit = rateLimit;
+    });
     const ClipvaneSettings values = Config->loadcfg();
     pathdownload = values.pathdownload;
     SearchP->results->setValue(values.results);
@@ -403,7 +412,7 @@ void TMain::AddDownloadClick()
         vykyt->cancelar();
     SearchP->joyButton5->setDown(false);
 
-    const DownloadChoice choice = Options->choice();
+    const DownloadChoice choice = downloadChoice();
     for (int i : results->checkedRows()) {
         item = makeQueueItem(SearchList.at(i), choice, pathdownload);
         Downloads->appendItem(item);
@@ -413,6 +422,14 @@ void TMain::AddDownloadClick()
     TBSearch->setCurrentWidget(TBDownloads);
     // The next step is starting the queue, not whatever the tab had last.
     Downloads->joyButton7->setFocus(Qt::OtherFocusReason);
+}
+
+DownloadChoice TMain::downloadChoice() const
+{
+    DownloadChoice choice = Options->choice();
+    choice.options = settingsOptions;
+    choice.options.sponsorBlockApi = networkSettings().sponsorBlockApi;
+    return choice;
 }
 
 void TMain::MMyYoutubeEvent(quint64 id)
