@@ -28,9 +28,9 @@ FieldProblem::FieldProblem(QList<QLineEdit *> fieldList, QLabel *message,
 void FieldProblem::lookOfMessage(QLabel *message)
 {
     message->setWordWrap(true);
-    QPalette red = message->palette();
-    red.setColor(QPalette::WindowText, QColor(0xc6, 0x28, 0x28));
-    message->setPalette(red);
+    // A style sheet, so that the window's own sheet does not paint it over;
+    // a window with a dark background gives it a lighter red of its own.
+    message->setStyleSheet(QStringLiteral("color: #c62828;"));
     message->hide();
 }
 
