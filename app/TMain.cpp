@@ -26,7 +26,9 @@
 #include "updates/EngineOffer.h"
 #include "updates/NetworkSettings.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -220,6 +222,11 @@ void TMain::applySettings()
         vykyt->proxy = proxy;
         vykyt->rateLimit = rateLimit;
     });
+    connect(Config, &TConfig::clipboardWatchingChanged, this,
+            [this](bool watch) { clipboardOffer.setWatching(watch); });
+    // What is copied, not what is selected: a selection changes at every
+    // drag of the mouse over text.
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &TMain::clipboardChanged);
     const ClipvaneSettings values = Config->loadcfg();
     pathdownload = values.pathdownload;
     SearchP->results->setValue(values.results);
@@ -572,6 +579,18 @@ void TMain::showCookieSettings()
 {
     if (Config)
         Config->showCookiesFor(this);
+}
+
+void TMain::clipboardChanged()
+{
+    // The search panel's box, as it lists a playlist as well as one video.
+    QLineEdit *box = SearchP->Edit2;
+    const QString address = clipboardOffer.offer(QGuiApplication::clipboard()->text(QClipboard::Clipboard),
+                                                 box->text(), box->hasFocus());
+    if (address.isEmpty())
+        return;
+    box->setText(address);
+    showStatus(QStringLiteral("The address copied is in the address box: List URL lists it."), address);
 }
 
 void TMain::showQualityChoice()

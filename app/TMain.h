@@ -6,6 +6,7 @@
 #include "engine/EngineArgs.h"
 #include "engine/EngineErrorText.h"
 #include "engine/VYKYTitem.h"
+#include "frontend/ClipboardOffer.h"
 
 #include <QWidget>
 #include <functional>
@@ -173,6 +174,8 @@ private:
     void showCookieSettings();
     // The quality list of the options, on the search tab.
     void showQualityChoice();
+    // Something new was copied: an address may be offered in the address box.
+    void clipboardChanged();
 
     TConfig *Config;
     Tsplashform *splashform;
@@ -189,4 +192,5 @@ private:
     QueueKeeper *Keeper = nullptr;
     // The download options as last loaded or saved in the settings.
     DownloadOptions settingsOptions;
+    ClipboardOffer clipboardOffer;
 };
