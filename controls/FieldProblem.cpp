@@ -14,6 +14,8 @@ FieldProblem::FieldProblem(QList<QLineEdit *> fieldList, QLabel *message,
     const QIcon warning = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
     for (QLineEdit *field : std::as_const(fields)) {
         QAction *mark = field->addAction(warning, QLineEdit::TrailingPosition);
+        // The mark is a button of its own to a screen reader: named by what it says.
+        mark->setText(QStringLiteral("Value refused"));
         mark->setVisible(false);
         marks << mark;
         descriptions << field->accessibleDescription();
