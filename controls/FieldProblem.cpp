@@ -14,9 +14,12 @@ FieldProblem::FieldProblem(QList<QLineEdit *> fieldList, QLabel *message,
     const QIcon warning = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
     for (QLineEdit *field : std::as_const(fields)) {
         QAction *mark = field->addAction(warning, QLineEdit::TrailingPosition);
-        // The mark is a button of its own to a screen reader: named by what it says.
-        mark->setText(QStringLiteral("Value refused"));
         mark->setVisible(false);
+        // The mark is a button of its own to a screen reader: named by what
+        // it says, without a caption that its icon's room would cut.
+        for (QObject *shown : mark->associatedObjects())
+            if (auto *button = qobject_cast<QWidget *>(shown); button && button != field)
+                button->setAccessibleName(QStringLiteral("Value refused"));
         marks << mark;
         descriptions << field->accessibleDescription();
         connect(field, &QLineEdit::editingFinished, this, &FieldProblem::show);
