@@ -26,7 +26,9 @@
 #include "updates/EngineOffer.h"
 #include "updates/NetworkSettings.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -211,6 +213,20 @@ void TMain::applySettings()
     connect(Config, &TConfig::siteAccessChanged, this,
             [this](const SiteAccess &access) { vykyt->siteAccess = access; });
     connect(Config, &TConfig::downloadsAtOnceChanged, vykyt->DownloadList, &DownloadQueue::setAtOnce);
+    // Taken into each row as it is added, so that a row already waiting
+    // keeps the options it was added with.
+    connect(Config, &TConfig::downloadOptionsChanged, this,
+            [this](const DownloadOptions &options) { settingsOptions = options; });
+    // The driver's own runs (searches, listings, checks) follow at once.
+    connect(Config, &TConfig::networkChanged, this, [this](const QString &proxy, const QString &rateLimit) {
+        vykyt->proxy = proxy;
+        vykyt->rateLimit = rateLimit;
+    });
+    connect(Config, &TConfig::clipboardWatchingChanged, this,
+            [this](bool watch) { clipboardOffer.setWatching(watch); });
+    // What is copied, not what is selected: a selection changes at every
+    // drag of the mouse over text.
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &TMain::clipboardChanged);
     const ClipvaneSettings values = Config->loadcfg();
     pathdownload = values.pathdownload;
     SearchP->results->setValue(values.results);
@@ -403,7 +419,7 @@ void TMain::AddDownloadClick()
         vykyt->cancelar();
     SearchP->joyButton5->setDown(false);
 
-    const DownloadChoice choice = Options->choice();
+    const DownloadChoice choice = downloadChoice();
     for (int i : results->checkedRows()) {
         item = makeQueueItem(SearchList.at(i), choice, pathdownload);
         Downloads->appendItem(item);
@@ -413,6 +429,14 @@ void TMain::AddDownloadClick()
     TBSearch->setCurrentWidget(TBDownloads);
     // The next step is starting the queue, not whatever the tab had last.
     Downloads->joyButton7->setFocus(Qt::OtherFocusReason);
+}
+
+DownloadChoice TMain::downloadChoice() const
+{
+    DownloadChoice choice = Options->choice();
+    choice.options = settingsOptions;
+    choice.options.sponsorBlockApi = networkSettings().sponsorBlockApi;
+    return choice;
 }
 
 void TMain::MMyYoutubeEvent(quint64 id)
@@ -555,6 +579,18 @@ void TMain::showCookieSettings()
 {
     if (Config)
         Config->showCookiesFor(this);
+}
+
+void TMain::clipboardChanged()
+{
+    // The search panel's box, as it lists a playlist as well as one video.
+    QLineEdit *box = SearchP->Edit2;
+    const QString address = clipboardOffer.offer(QGuiApplication::clipboard()->text(QClipboard::Clipboard),
+                                                 box->text(), box->hasFocus());
+    if (address.isEmpty())
+        return;
+    box->setText(address);
+    showStatus(QStringLiteral("The address copied is in the address box: List URL lists it."), address);
 }
 
 void TMain::showQualityChoice()

@@ -2,8 +2,11 @@
 // The program's one main window: a frameless frame that owns the engine
 // driver, the results and the download folder, and carries the panels of
 // the download front end on its two tabs.
+#include "engine/DownloadOptions.h"
+#include "engine/EngineArgs.h"
 #include "engine/EngineErrorText.h"
 #include "engine/VYKYTitem.h"
+#include "frontend/ClipboardOffer.h"
 
 #include <QWidget>
 #include <functional>
@@ -58,6 +61,9 @@ public:
     DownloadsPanel *downloadsPanel() const { return Downloads; }
     Accordion *panelGroup() const { return CategoryPanelGroup1; }
     EngineOffer *engineOffer() const { return Offer; }
+    // What a row added now or a single download started now is made from:
+    // the option panel's lists and switch, and the options of the settings.
+    DownloadChoice downloadChoice() const;
 
     VYKYouTubeApi *vykyt = nullptr;
     VYKYTitem item;
@@ -168,6 +174,8 @@ private:
     void showCookieSettings();
     // The quality list of the options, on the search tab.
     void showQualityChoice();
+    // Something new was copied: an address may be offered in the address box.
+    void clipboardChanged();
 
     TConfig *Config;
     Tsplashform *splashform;
@@ -182,4 +190,7 @@ private:
     int lastTab = -1;
     EngineUpdater *Updater = nullptr;
     QueueKeeper *Keeper = nullptr;
+    // The download options as last loaded or saved in the settings.
+    DownloadOptions settingsOptions;
+    ClipboardOffer clipboardOffer;
 };

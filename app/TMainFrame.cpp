@@ -328,7 +328,7 @@ void TMain::buildTabs()
     Options = new OptionsPanel(Searchs);
     SearchP = new SearchPanel(vykyt, SearchList, SearchItemsCount);
     Urlp = new SinglePanel(
-        vykyt, Reporter, [this]() { return Options->choice(); },
+        vykyt, Reporter, [this]() { return downloadChoice(); },
         [this]() { return pathdownload; });
     CategoryPanelGroup1 = new Accordion(Searchs);
     CategoryPanelGroup1->setObjectName(QStringLiteral("CategoryPanelGroup1"));

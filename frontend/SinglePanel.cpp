@@ -1,5 +1,6 @@
 #include "frontend/SinglePanel.h"
 
+#include "controls/FieldProblem.h"
 #include "controls/GradientBar.h"
 #include "controls/TjoyButton.h"
 #include "engine/VYKYouTubeApi.h"
@@ -40,6 +41,34 @@ SinglePanel::SinglePanel(VYKYouTubeApi *vykyt, MessageReporter *reporter,
     txtvideotitle->setReadOnly(true);
     PanelLook::nameField(Label3, txtvideotitle);
 
+    // The part to download, beside the title, under the buttons of the row above.
+    LabelFrom = PanelLook::caption(QStringLiteral("From:"), this, 811, 73);
+    RangeFrom = PanelLook::darkEdit(this, QRect(811, 93, 87, 20));
+    RangeFrom->setObjectName(QStringLiteral("RangeFrom"));
+    LabelTo = PanelLook::caption(QStringLiteral("To:"), this, 904, 73);
+    RangeTo = PanelLook::darkEdit(this, QRect(904, 93, 87, 20));
+    RangeTo->setObjectName(QStringLiteral("RangeTo"));
+    for (QLineEdit *box : {RangeFrom, RangeTo}) {
+        box->setPlaceholderText(QStringLiteral("h:mm:ss"));
+        box->setToolTip(QStringLiteral("Only this part of the video is downloaded: h:mm:ss, m:ss or seconds. "
+                                       "Empty: from the start, to the end."));
+        box->setAccessibleDescription(box->toolTip());
+    }
+    RangeFrom->setAccessibleName(QStringLiteral("Download from"));
+    RangeTo->setAccessibleName(QStringLiteral("Download to"));
+    LabelFrom->setBuddy(RangeFrom);
+    LabelTo->setBuddy(RangeTo);
+    RangeProblem = new QLabel(this);
+    RangeProblem->setObjectName(QStringLiteral("RangeProblem"));
+    RangeProblem->setGeometry(21, 114, 970, 18);
+    rangeProblem = new FieldProblem({RangeFrom, RangeTo}, RangeProblem, [this] {
+        return OptionInput::timeRangeProblem(RangeFrom->text(), RangeTo->text());
+    }, this);
+    // One line, under the title and the range, above the bar's caption; a
+    // red that reads on the panel's dark background.
+    RangeProblem->setWordWrap(false);
+    RangeProblem->setStyleSheet(QStringLiteral("color: #ff8a80;"));
+
     Label4 = PanelLook::caption(QStringLiteral("Download / Conversion Progress"), this, 22, 133);
     mprogress = new GradientBar(this, GradientBar::Look::Smooth);
     mprogress->setObjectName(QStringLiteral("mprogress"));
@@ -52,6 +81,10 @@ SinglePanel::SinglePanel(VYKYouTubeApi *vykyt, MessageReporter *reporter,
     bdownload = PanelLook::button(PanelLook::Face::Download, this, QPoint(811, 155));
     bdownload->setObjectName(QStringLiteral("bdownload"));
     bdownload->setEnabled(false);
+
+    setTabOrder(txtvideotitle, RangeFrom);
+    setTabOrder(RangeFrom, RangeTo);
+    setTabOrder(RangeTo, bdownload);
 
     connect(paste, &TjoyButton::clicked, this, &SinglePanel::pasteClick);
     connect(bffd1, &TjoyButton::clicked, this, &SinglePanel::bffd1Click);
@@ -104,17 +137,32 @@ void SinglePanel::txtVideoURLKeyPress(QKeyEvent *event)
         bffd1Click();
 }
 
+DownloadChoice SinglePanel::downloadChoice() const
+{
+    DownloadChoice c = choice();
+    c.options.rangeFrom = RangeFrom->text().trimmed();
+    c.options.rangeTo = RangeTo->text().trimmed();
+    return c;
+}
+
 void SinglePanel::bdownloadClick()
 {
     if (foundId.isEmpty())
         return;
+    // A part that is typed wrong or reversed is said under its boxes, and
+    // nothing starts.
+    if (!rangeProblem->show().isEmpty()) {
+        const bool fromWrong = !OptionInput::timeRangeProblem(RangeFrom->text(), QString()).isEmpty();
+        (fromWrong ? RangeFrom : RangeTo)->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     const QString where = folder();
     // Described as a queue row would be, so that "Normalize" reaches its MP3 too.
     VYKYTitem checked;
     checked.videoId = foundId;
     checked.title = txtvideotitle->text();
     checked.webpage = foundPage;
-    const VYKYTitem item = makeQueueItem(checked, choice(), where);
+    const VYKYTitem item = makeQueueItem(checked, downloadChoice(), where);
     if (item.Sufijo.isEmpty()) {
         const QString problem = DownloadArgs::folderProblem(where);
         if (!problem.isEmpty())
@@ -178,6 +226,10 @@ void SinglePanel::singleEnded(bool ok, const QString &text)
         emit statusText(text + QLatin1Char('.'));
     txtVideoURL->clear();
     txtvideotitle->clear();
+    // The part belonged to the video just fetched.
+    RangeFrom->clear();
+    RangeTo->clear();
+    rangeProblem->clear();
     foundId.clear();
     foundPage.clear();
     // A disabled button passes the keyboard on to whatever comes next in

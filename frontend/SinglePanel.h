@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 
+class FieldProblem;
 class GradientBar;
 class MessageReporter;
 class QKeyEvent;
@@ -25,6 +26,9 @@ public:
     // The id the last check found for the address in the box; empty while
     // nothing has been found for it.
     QString checkedId() const { return foundId; }
+    // What a download started now takes: the choice of the window's options
+    // and the part of the video in the From and To boxes, as typed.
+    DownloadChoice downloadChoice() const;
 
     QLabel *Label2 = nullptr;
     QLineEdit *txtVideoURL = nullptr;
@@ -32,6 +36,13 @@ public:
     TjoyButton *bffd1 = nullptr;
     QLabel *Label3 = nullptr;
     QLineEdit *txtvideotitle = nullptr;
+    // The part of the video to download (h:mm:ss); both empty: all of it.
+    QLabel *LabelFrom = nullptr;
+    QLineEdit *RangeFrom = nullptr;
+    QLabel *LabelTo = nullptr;
+    QLineEdit *RangeTo = nullptr;
+    // Why the part is refused, under the boxes.
+    QLabel *RangeProblem = nullptr;
     QLabel *Label4 = nullptr;
     GradientBar *mprogress = nullptr;
     TjoyButton *bdownload = nullptr;
@@ -72,4 +83,5 @@ private:
     std::function<QString()> folder;
     QString foundId;
     QString foundPage;
+    FieldProblem *rangeProblem = nullptr;
 };

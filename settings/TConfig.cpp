@@ -2,8 +2,10 @@
 
 #include "controls/AlertCaption.h"
 #include "engine/DownloadQueue.h"
+#include "settings/DownloadOptionsPage.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -16,6 +18,8 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -36,7 +40,8 @@ const QString CookieRiskText = QStringLiteral(
     "The site may ban an account whose cookies are used. A private window's cookies are the "
     "safer choice: sign in there, save its cookies to a cookies.txt file and close the window.");
 const QString SettingsStoreFailedText =
-    QStringLiteral("The cookies and pause could not be saved in the settings store \"%1\".");
+    QStringLiteral("The cookies, the pause and the download options could not be saved in the settings "
+                   "store \"%1\".");
 
 // The cookie choices in the order of the list; the store keeps their words.
 const QList<QPair<SiteAccess::Cookies, QString>> CookieSources{
@@ -46,6 +51,12 @@ const QList<QPair<SiteAccess::Cookies, QString>> CookieSources{
 };
 
 const QString AtOnceKey = QStringLiteral("Downloads/atOnce");
+
+// The file of the download archive, beside the other settings files.
+QString downloadArchiveFile()
+{
+    return settingsFolder() + QStringLiteral("archive.txt");
+}
 
 QSettings userStore()
 {
@@ -128,22 +139,49 @@ TConfig::TConfig(QWidget *parent)
     // Enter presses the button that has the focus; anywhere else it saves.
     Button3->setDefault(true);
 
+    // Two pages, so that the window fits a laptop's screen: what the program
+    // does in general, and what a download brings.
+    Pages = new QTabWidget(this);
+    Pages->setObjectName(QStringLiteral("ConfigPages"));
+    Pages->setAccessibleName(QStringLiteral("Settings pages"));
+    Pages->tabBar()->setAccessibleName(Pages->accessibleName());
+    auto *general = new QWidget;
+    general->setObjectName(QStringLiteral("GeneralPage"));
     auto *folderRow = new QHBoxLayout;
     folderRow->addWidget(Edit1);
     folderRow->addWidget(Button1);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 10, 12, 12);
-    layout->addWidget(Label14);
-    layout->addLayout(folderRow);
-    layout->addSpacing(8);
-    buildSiteAccess(layout);
-    // Last in the Tab order, as it is last on screen.
+    auto *generalLayout = new QVBoxLayout(general);
+    generalLayout->setContentsMargins(10, 10, 10, 10);
+    generalLayout->addWidget(Label14);
+    generalLayout->addLayout(folderRow);
+    generalLayout->addSpacing(8);
+    buildSiteAccess(generalLayout);
+    generalLayout->addSpacing(8);
+    WatchClipboard = new QCheckBox(QStringLiteral("&Watch the clipboard for video addresses"), general);
+    WatchClipboard->setObjectName(QStringLiteral("WatchClipboard"));
+    WatchClipboard->setAccessibleDescription(
+        QStringLiteral("A video or playlist address copied in any program is offered in the address box"));
+    WatchClipboard->setToolTip(WatchClipboard->accessibleDescription());
+    generalLayout->addWidget(WatchClipboard);
+    generalLayout->addStretch();
+    DownloadPage = new DownloadOptionsPage;
+    DownloadPage->setSettings(keptDownloads);
+    Pages->addTab(general, QStringLiteral("General"));
+    Pages->addTab(DownloadPage, QStringLiteral("Download options"));
+
+    // Tab goes down the page shown, then to Save, which is last on screen.
+    setTabOrder(Pages->tabBar(), Edit1);
     setTabOrder(PauseSeconds, AtOnce);
-    setTabOrder(AtOnce, Button3);
+    setTabOrder(AtOnce, WatchClipboard);
+    setTabOrder(WatchClipboard, DownloadPage->firstControl());
+    setTabOrder(DownloadPage->lastControl(), Button3);
     auto *saveRow = new QHBoxLayout;
     saveRow->addStretch();
     saveRow->addWidget(Button3);
     saveRow->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 10, 12, 12);
+    layout->addWidget(Pages);
     layout->addSpacing(8);
     layout->addLayout(saveRow);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -283,9 +321,13 @@ ClipvaneSettings TConfig::loadcfg()
     bool isNumber = false;
     const int atOnce = store.value(AtOnceKey).toInt(&isNumber);
     AtOnce->setValue(isNumber ? atOnce : DownloadQueue::DefaultAtOnce);
+    keptDownloads = DownloadSettingsStore::read(store);
+    DownloadPage->setSettings(keptDownloads);
+    WatchClipboard->setChecked(DownloadSettingsStore::readClipboardWatching(store));
     emit settingsLoaded(current);
     emit siteAccessChanged(siteAccess());
     emit downloadsAtOnceChanged(AtOnce->value());
+    emitDownloadSettings();
     return current;
 }
 
@@ -300,15 +342,21 @@ bool TConfig::savecfg()
         error = LineBreakFolderText;
     else if (writeFileReplacing(cfgFilePath(), serializeCfg(next), &error))
         emit pathdownloadChanged(next.pathdownload);
-    // The cookies and pause live in the settings store, apart from cfg.txt,
-    // and are saved whatever becomes of it.
+    // The cookies, the pause and the download options live in the settings
+    // store, apart from cfg.txt, and are saved whatever becomes of it. A
+    // download option typed wrong keeps the value saved before.
     QSettings store = userStore();
+    const DownloadSettings downloads = downloadSettings();
     writeSiteAccess(store, siteAccess());
     store.setValue(AtOnceKey, AtOnce->value());
+    DownloadSettingsStore::write(store, downloads);
+    DownloadSettingsStore::writeClipboardWatching(store, WatchClipboard->isChecked());
     store.sync();
     if (store.status() == QSettings::NoError) {
+        keptDownloads = downloads;
         emit siteAccessChanged(siteAccess());
         emit downloadsAtOnceChanged(AtOnce->value());
+        emitDownloadSettings();
     }
     else if (error.isEmpty())
         error = SettingsStoreFailedText.arg(QDir::toNativeSeparators(store.fileName()));
@@ -338,6 +386,7 @@ int TConfig::showCookiesFor(QWidget *mainWindow)
 {
     // Given once the dialog is up: a dialog that shows puts the focus on
     // its first field.
+    Pages->setCurrentIndex(0);
     QTimer::singleShot(0, CookieSource, [this] { CookieSource->setFocus(Qt::OtherFocusReason); });
     return showModalFor(mainWindow);
 }
@@ -387,8 +436,26 @@ void TConfig::Button1Click()
         setDownloadFolder(picked, this);
 }
 
+DownloadSettings TConfig::downloadSettings() const { return DownloadPage->settings(keptDownloads); }
+
+void TConfig::emitDownloadSettings()
+{
+    DownloadOptions options = keptDownloads.options;
+    options.archiveFile = keptDownloads.archive ? downloadArchiveFile() : QString();
+    emit downloadOptionsChanged(options);
+    emit networkChanged(keptDownloads.proxy, options.rateLimit);
+    emit clipboardWatchingChanged(WatchClipboard->isChecked());
+}
+
 void TConfig::Button3Click()
 {
+    // Nothing is saved while a value is typed wrong: its message is shown
+    // beside it and the keyboard goes there.
+    if (QWidget *wrong = DownloadPage->firstProblem()) {
+        Pages->setCurrentWidget(DownloadPage);
+        wrong->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (savecfg())
         accept();
 }

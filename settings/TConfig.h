@@ -29,17 +29,27 @@
 //     writes it, each emitting siteAccessChanged(), which the main window
 //     hands to the engine driver. showCookiesFor(mainWindow) opens the window
 //     with the cookie choice focused, for a "use a browser's cookies" button.
+//   * The download options (subtitles, SponsorBlock, chapters, the speed
+//     limit, the archive), the proxy and clipboard watching are kept in the
+//     settings store as well, and handed on the same way: loadcfg() and
+//     savecfg() emit downloadOptionsChanged(), networkChanged() and
+//     clipboardWatchingChanged(). "Save" refuses while one of them is typed
+//     wrong; any other save keeps the value saved before in its place.
 #include "engine/SiteAccess.h"
 #include "settings/CfgFile.h"
+#include "settings/DownloadSettings.h"
 
 #include <QDialog>
 #include <functional>
 
+class DownloadOptionsPage;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+class QTabWidget;
 class QVBoxLayout;
 
 class TConfig : public QDialog {
@@ -71,6 +81,9 @@ public:
     // The cookies and pause as the window shows them now.
     SiteAccess siteAccess() const;
     void setSiteAccess(const SiteAccess &access);
+    // The download options as the window shows them, each value typed wrong
+    // replaced by the one last loaded or saved.
+    DownloadSettings downloadSettings() const;
 
     // The system's folder picker (no title, no start folder).
     static QString pickFolderWithDialog(QWidget *parent, const QString &startFolder);
@@ -84,6 +97,13 @@ signals:
     void siteAccessChanged(const SiteAccess &access);
     // How many queue rows run at once (1 to 4) was loaded or saved.
     void downloadsAtOnceChanged(int count);
+    // The download options were loaded or saved: what a row added or a
+    // single download started from now on takes (archiveFile is set when
+    // the archive is on).
+    void downloadOptionsChanged(const DownloadOptions &options);
+    // The proxy and the speed limit, for every engine run; empty: none.
+    void networkChanged(const QString &proxy, const QString &rateLimit);
+    void clipboardWatchingChanged(bool watch);
     // A save failed; the text is what the error box shows.
     void saveFailed(const QString &message);
 
@@ -95,6 +115,7 @@ public slots:
 private:
     void buildSiteAccess(QVBoxLayout *layout);
     void showCookieSource();
+    void emitDownloadSettings();
 
     QLabel *Label14 = nullptr;
     QLineEdit *Edit1 = nullptr;
@@ -107,6 +128,11 @@ private:
     QPushButton *CookieFileButton = nullptr;
     QSpinBox *PauseSeconds = nullptr;
     QSpinBox *AtOnce = nullptr;
+    QCheckBox *WatchClipboard = nullptr;
+    QTabWidget *Pages = nullptr;
+    DownloadOptionsPage *DownloadPage = nullptr;
+    // The download options last loaded or saved.
+    DownloadSettings keptDownloads;
     ClipvaneSettings current;
     SettingsProvider provider;
 };

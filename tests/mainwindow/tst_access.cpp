@@ -395,6 +395,8 @@ private slots:
         QTest::newRow("main window, search") << "main" << "Search on YouTube" << "VYK Clipvane";
         QTest::newRow("main window, queue") << "queue" << "Downloads" << "VYK Clipvane";
         QTest::newRow("settings") << "bconfig" << "Download Folder" << "Settings";
+        QTest::newRow("settings, download options") << "download options" << "SponsorBlock" << "Settings";
+        QTest::newRow("main window, single download") << "single" << "Download from" << "VYK Clipvane";
         QTest::newRow("help") << "joyButton8" << "Help and documents" << "VYK Clipvane Help";
         QTest::newRow("mixing program") << "vykdj" << "Not installed on this computer yet" << "VYK Gravotte";
         QTest::newRow("training program") << "tamsel" << "Not installed on this computer yet" << "VYK Tamsel";
@@ -459,6 +461,9 @@ private slots:
                 if (!modal)
                     return;
                 poll.stop();
+                // The settings' second page, as Ctrl+Tab brings it.
+                if (which == QLatin1String("download options"))
+                    modal->findChild<QTabWidget *>(QStringLiteral("ConfigPages"))->setCurrentIndex(1);
                 inspect(modal);
                 if (auto *dialog = qobject_cast<QDialog *>(modal))
                     dialog->reject();
@@ -470,6 +475,9 @@ private slots:
         };
 
         if (which == QLatin1String("main")) {
+            inspect(w.main.get());
+        } else if (which == QLatin1String("single")) {
+            w.main->panelGroup()->expand(1);
             inspect(w.main.get());
         } else if (which == QLatin1String("queue")) {
             w.main->TBSearch->setCurrentWidget(w.main->TBDownloads);
@@ -492,7 +500,8 @@ private slots:
             QTRY_VERIFY(w.reporter()->current());
             inspect(w.reporter()->current());
         } else {
-            auto *opener = w.main->findChild<TjoyButton *>(which);
+            auto *opener = w.main->findChild<TjoyButton *>(
+                which == QLatin1String("download options") ? QStringLiteral("bconfig") : which);
             QVERIFY(opener);
             if (which == QLatin1String("joyButton11"))
                 w.main->TBSearch->setCurrentWidget(w.main->TBDownloads);
@@ -617,6 +626,8 @@ private slots:
         QTest::newRow("playlist address") << "Edit2" << "Paste Video or PlayList URL";
         QTest::newRow("single address") << "txtVideoURL" << "Video URL";
         QTest::newRow("single title") << "txtvideotitle" << "Title";
+        QTest::newRow("single part from") << "RangeFrom" << "Download from";
+        QTest::newRow("single part to") << "RangeTo" << "Download to";
         QTest::newRow("download folder") << "Edit1" << "Download Folder";
         // A list's name is its chosen entry; its caption labels it.
         QTest::newRow("audio quality") << "combobox3" << "Select Quality:";

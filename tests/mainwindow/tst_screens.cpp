@@ -163,9 +163,16 @@ private slots:
         single->txtVideoURL->setText(QStringLiteral("https://www.youtube.com/watch?v=abc"));
         single->txtvideotitle->setText(QStringLiteral("A checked title"));
         single->mprogress->setPosition(45);
+        // A reversed part, told under its boxes once the keyboard leaves them.
+        single->RangeFrom->setText(QStringLiteral("5:00"));
+        single->RangeTo->setText(QStringLiteral("1:00"));
+        single->RangeTo->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(single->RangeTo, Qt::Key_Tab);
+        QTRY_VERIFY(single->RangeProblem->isVisible());
         QVERIFY(clippedCaptions(m).isEmpty());
         QCOMPARE(shoot(m, QStringLiteral("main-single"),
-                       {single->txtVideoURL, single->txtvideotitle, single->mprogress, single->bdownload}),
+                       {single->txtVideoURL, single->txtvideotitle, single->RangeFrom, single->RangeTo,
+                        single->RangeProblem, single->mprogress, single->bdownload}),
                  QString());
         m->panelGroup()->expand(0);
 

@@ -1,8 +1,10 @@
 #include "MessageBoxCatcher.h"
+#include "settings/DownloadOptionsPage.h"
 #include "settings/TConfig.h"
 #include "support/ShotCheck.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -13,6 +15,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -20,6 +24,8 @@
 
 Q_DECLARE_METATYPE(ClipvaneSettings)
 Q_DECLARE_METATYPE(SiteAccess)
+Q_DECLARE_METATYPE(DownloadSettings)
+Q_DECLARE_METATYPE(DownloadOptions)
 
 namespace {
 QByteArray readAll(const QString &path)
@@ -33,6 +39,39 @@ void writeAll(const QString &path, const QByteArray &bytes)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+// The download options as a user sets them on the page.
+void showOnPage(TConfig &c, const DownloadSettings &s, bool watchClipboard)
+{
+    auto *page = c.findChild<DownloadOptionsPage *>();
+    const DownloadOptions &o = s.options;
+    page->Subtitles->setCurrentIndex(int(o.subtitles));
+    page->SubtitleLanguages->setText(o.subtitleLanguages);
+    page->AutoSubtitles->setChecked(o.autoSubtitles);
+    page->SponsorBlock->setCurrentIndex(int(o.sponsorBlock));
+    const auto &categories = DownloadSettingsStore::sponsorCategories();
+    for (int i = 0; i < categories.size(); ++i)
+        page->SponsorCategories.at(i)->setChecked(o.sponsorCategories.contains(categories.at(i).engineName));
+    page->EmbedChapters->setChecked(o.embedChapters);
+    page->SplitChapters->setChecked(o.splitChapters);
+    page->RateLimit->setText(o.rateLimit);
+    page->Proxy->setText(s.proxy);
+    page->Archive->setChecked(s.archive);
+    c.findChild<QCheckBox *>("WatchClipboard")->setChecked(watchClipboard);
+}
+
+DownloadSettings someDownloadSettings()
+{
+    DownloadSettings s;
+    s.options.subtitles = DownloadOptions::Subtitles::Embed;
+    s.options.subtitleLanguages = QStringLiteral("en,de");
+    s.options.sponsorBlock = DownloadOptions::SponsorBlock::Remove;
+    s.options.sponsorCategories = QStringList{"sponsor", "intro"};
+    s.options.rateLimit = QStringLiteral("2M");
+    s.proxy = QStringLiteral("socks5://127.0.0.1:9050");
+    s.archive = true;
+    return s;
 }
 
 // Stands in for the main window's controls.
@@ -71,6 +110,20 @@ private slots:
     void atOnceSavedAndReadBack();
     void atOnceOddStoreValues_data();
     void atOnceOddStoreValues();
+    void downloadOptionsStartOff();
+    void downloadOptionsSavedAndReadBack_data();
+    void downloadOptionsSavedAndReadBack();
+    void downloadOptionsOddStoreValues_data();
+    void downloadOptionsOddStoreValues();
+    void badInputToldWhereTyped_data();
+    void badInputToldWhereTyped();
+    void badInputNeverSavedByOtherSaves();
+    void sponsorBlockWithoutCategoryRefused();
+    void justTheMusic_data();
+    void justTheMusic();
+    void downloadOptionsKeyboardReach_data();
+    void downloadOptionsKeyboardReach();
+    void keyLettersUniqueInTheWindow();
     void screenshot();
 
 private:
@@ -435,11 +488,12 @@ void TestTConfig::siteAccessKeyboardReach_data()
     QTest::addColumn<QStringList>("chain");
     QTest::addColumn<QList<QPair<int, QString>>>("letters");
     const QStringList start{"Edit1", "Button1", "CookieSource"};
-    const QStringList end{"PauseSeconds", "AtOnce", "Button3"};
+    const QStringList end{"PauseSeconds", "AtOnce", "WatchClipboard", "Button3"};
     QTest::newRow("no cookies") << 0 << start + end
                                 << QList<QPair<int, QString>>{{Qt::Key_C, "CookieSource"},
                                                               {Qt::Key_A, "PauseSeconds"},
-                                                              {Qt::Key_O, "AtOnce"}};
+                                                              {Qt::Key_O, "AtOnce"},
+                                                              {Qt::Key_W, "WatchClipboard"}};
     QTest::newRow("a browser's") << 1 << start + QStringList{"CookieBrowser", "CookieProfile"} + end
                                  << QList<QPair<int, QString>>{{Qt::Key_B, "CookieBrowser"}, {Qt::Key_P, "CookieProfile"}};
     QTest::newRow("a cookies.txt file") << 2 << start + QStringList{"CookieFile", "CookieFileButton"} + end
@@ -573,6 +627,456 @@ void TestTConfig::atOnceOddStoreValues()
     QCOMPARE(store().value("Downloads/atOnce"), stored);
 }
 
+// Nothing of the options is on before the user chooses it; loading hands on
+// the defaults and writes nothing.
+void TestTConfig::downloadOptionsStartOff()
+{
+    TConfig c;
+    QSignalSpy options(&c, &TConfig::downloadOptionsChanged);
+    QSignalSpy network(&c, &TConfig::networkChanged);
+    QSignalSpy clipboard(&c, &TConfig::clipboardWatchingChanged);
+    c.loadcfg();
+    QCOMPARE(c.downloadSettings(), DownloadSettings());
+    QCOMPARE(options.count(), 1);
+    QCOMPARE(options.at(0).at(0).value<DownloadOptions>(), DownloadOptions());
+    QCOMPARE(network.count(), 1);
+    QCOMPARE(network.at(0), (QVariantList{QString(), QString()}));
+    QCOMPARE(clipboard.count(), 1);
+    QCOMPARE(clipboard.at(0).at(0).toBool(), false);
+    QVERIFY(!c.findChild<QCheckBox *>("WatchClipboard")->isChecked());
+    QVERIFY(store().allKeys().isEmpty());
+}
+
+void TestTConfig::downloadOptionsSavedAndReadBack_data()
+{
+    QTest::addColumn<DownloadSettings>("settings");
+    QTest::addColumn<bool>("watchClipboard");
+    QTest::newRow("nothing chosen") << DownloadSettings() << false;
+    QTest::newRow("subtitles, SponsorBlock, speed, proxy, archive, clipboard") << someDownloadSettings() << true;
+    DownloadSettings beside;
+    beside.options.subtitles = DownloadOptions::Subtitles::Beside;
+    beside.options.subtitleLanguages = QStringLiteral("en.*,-live_chat");
+    beside.options.autoSubtitles = true;
+    beside.options.embedChapters = true;
+    beside.options.splitChapters = true;
+    beside.options.rateLimit = QStringLiteral("1.5M");
+    beside.proxy = QStringLiteral("http://proxy.example:3128");
+    QTest::newRow("subtitles beside, auto-generated, chapters") << beside << false;
+    DownloadSettings marked;
+    marked.options.sponsorBlock = DownloadOptions::SponsorBlock::Mark;
+    marked.options.sponsorCategories.clear();
+    for (const auto &c : DownloadSettingsStore::sponsorCategories())
+        marked.options.sponsorCategories << c.engineName;
+    marked.options.subtitleLanguages.clear();
+    QTest::newRow("every category marked, no language") << marked << true;
+    DownloadSettings music;
+    music.options.sponsorBlock = DownloadOptions::SponsorBlock::Remove;
+    music.options.sponsorCategories = QStringList{"music_offtopic"};
+    music.options.splitChapters = true;
+    QTest::newRow("just the music, one file per chapter") << music << false;
+}
+
+// Each choice goes into the settings store (never cfg.txt), is handed on
+// when saved and again at the next load, the archive with its file.
+void TestTConfig::downloadOptionsSavedAndReadBack()
+{
+    QFETCH(DownloadSettings, settings);
+    QFETCH(bool, watchClipboard);
+    const QByteArray lines("/data/dl/\r\nY\r\nN\r\n1\r\n2\r\n1\r\n25\r\n");
+    writeAll(cfg(), lines);
+    DownloadOptions handedOn = settings.options;
+    handedOn.archiveFile = settings.archive ? settingsFolder() + "archive.txt" : QString();
+    const auto checkSignals = [&](const QSignalSpy &options, const QSignalSpy &network, const QSignalSpy &clipboard) {
+        QCOMPARE(options.count(), 1);
+        QCOMPARE(options.at(0).at(0).value<DownloadOptions>(), handedOn);
+        QCOMPARE(network.count(), 1);
+        QCOMPARE(network.at(0), (QVariantList{settings.proxy, settings.options.rateLimit}));
+        QCOMPARE(clipboard.count(), 1);
+        QCOMPARE(clipboard.at(0).at(0).toBool(), watchClipboard);
+    };
+    {
+        TConfig c;
+        c.loadcfg();
+        // The other way first, so that a save of what was there shows.
+        showOnPage(c, someDownloadSettings(), !watchClipboard);
+        showOnPage(c, settings, watchClipboard);
+        QSignalSpy options(&c, &TConfig::downloadOptionsChanged);
+        QSignalSpy network(&c, &TConfig::networkChanged);
+        QSignalSpy clipboard(&c, &TConfig::clipboardWatchingChanged);
+        c.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&c));
+        c.findChild<QPushButton *>("Button3")->click();
+        QVERIFY(!c.isVisible());
+        checkSignals(options, network, clipboard);
+    }
+    QCOMPARE(readAll(cfg()), lines);
+    QVERIFY(store().childGroups().contains("DownloadOptions"));
+
+    TConfig again;
+    QSignalSpy options(&again, &TConfig::downloadOptionsChanged);
+    QSignalSpy network(&again, &TConfig::networkChanged);
+    QSignalSpy clipboard(&again, &TConfig::clipboardWatchingChanged);
+    again.loadcfg();
+    QCOMPARE(again.downloadSettings(), settings);
+    checkSignals(options, network, clipboard);
+}
+
+// A store edited by hand: each value the window would refuse, or does not
+// know, reads as its default and is never handed on.
+void TestTConfig::downloadOptionsOddStoreValues_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<DownloadSettings>("expected");
+    const DownloadSettings none;
+    const auto with = [](const std::function<void(DownloadSettings &)> &change) {
+        DownloadSettings s;
+        change(s);
+        return s;
+    };
+    QTest::newRow("speed not a speed") << "rateLimit" << QVariant("fast") << none;
+    QTest::newRow("speed below nothing") << "rateLimit" << QVariant("-2M") << none;
+    QTest::newRow("speed with an option after it") << "rateLimit" << QVariant("2M --exec rm") << none;
+    QTest::newRow("speed in lower case") << "rateLimit" << QVariant("500k")
+                                         << with([](DownloadSettings &s) { s.options.rateLimit = "500k"; });
+    QTest::newRow("proxy with a password") << "proxy" << QVariant("http://me:secret@proxy.example:3128") << none;
+    QTest::newRow("proxy of an unknown scheme") << "proxy" << QVariant("ftp://proxy.example:21") << none;
+    QTest::newRow("proxy without a port") << "proxy" << QVariant("socks5://127.0.0.1") << none;
+    QTest::newRow("proxy written with commas round it")
+        << "proxy" << QVariant(QStringList{"http://a:1", "http://b:2"}) << none;
+    QTest::newRow("languages with a semicolon") << "subtitleLanguages" << QVariant("en;de") << none;
+    QTest::newRow("languages as a list") << "subtitleLanguages" << QVariant(QStringList{"en", "de"})
+                                         << with([](DownloadSettings &s) { s.options.subtitleLanguages = "en,de"; });
+    QTest::newRow("subtitles of an unknown kind") << "subtitles" << QVariant("sideways") << none;
+    QTest::newRow("subtitles in capitals") << "subtitles" << QVariant("EMBED")
+                                           << with([](DownloadSettings &s) {
+                                                  s.options.subtitles = DownloadOptions::Subtitles::Embed;
+                                              });
+    QTest::newRow("SponsorBlock of an unknown kind") << "sponsorBlock" << QVariant("skip") << none;
+    QTest::newRow("categories unknown, mixed and twice")
+        << "sponsorCategories" << QVariant("intro, nonsense,sponsor,intro")
+        << with([](DownloadSettings &s) { s.options.sponsorCategories = QStringList{"sponsor", "intro"}; });
+    QTest::newRow("a switch that says yes") << "archive" << QVariant("yes") << none;
+    QTest::newRow("a switch as a number") << "embedChapters" << QVariant(7) << none;
+}
+
+void TestTConfig::downloadOptionsOddStoreValues()
+{
+    QFETCH(QString, key);
+    QFETCH(QVariant, stored);
+    QFETCH(DownloadSettings, expected);
+    store().setValue("DownloadOptions/" + key, stored);
+    TConfig c;
+    QSignalSpy options(&c, &TConfig::downloadOptionsChanged);
+    QSignalSpy network(&c, &TConfig::networkChanged);
+    c.loadcfg();
+    QCOMPARE(c.downloadSettings(), expected);
+    QCOMPARE(options.at(0).at(0).value<DownloadOptions>(), expected.options);
+    QCOMPARE(network.at(0), (QVariantList{expected.proxy, expected.options.rateLimit}));
+}
+
+// SponsorBlock with categories the user did not tick stays off: a store
+// that names none, or none the window knows.
+void TestTConfig::sponsorBlockWithoutCategoryRefused()
+{
+    {
+        QSettings s = store();
+        s.setValue("DownloadOptions/sponsorBlock", "mark");
+        s.setValue("DownloadOptions/sponsorCategories", "nonsense");
+    }
+    TConfig c;
+    c.loadcfg();
+    QCOMPARE(c.downloadSettings().options.sponsorBlock, DownloadOptions::SponsorBlock::Off);
+
+    // Typed so: told under the categories, and Save refuses.
+    auto *page = c.findChild<DownloadOptionsPage *>();
+    page->SponsorBlock->setCurrentIndex(int(DownloadOptions::SponsorBlock::Mark));
+    for (QCheckBox *box : std::as_const(page->SponsorCategories))
+        box->setChecked(false);
+    c.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&c));
+    c.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&c));
+    QSignalSpy options(&c, &TConfig::downloadOptionsChanged);
+    c.findChild<QPushButton *>("Button3")->click();
+    QVERIFY(c.isVisible());
+    QCOMPARE(options.count(), 0);
+    auto *message = c.findChild<QLabel *>("SponsorCategoriesProblem");
+    QVERIFY(message->isVisible());
+    QVERIFY(message->text().contains("Tick at least one"));
+    QCOMPARE(QApplication::focusWidget(), page->SponsorBlock);
+    // Ticking one takes the message away and lets Save through.
+    page->SponsorCategories.at(3)->setChecked(true);
+    QVERIFY(!message->isVisible());
+    c.findChild<QPushButton *>("Button3")->click();
+    QVERIFY(!c.isVisible());
+    QCOMPARE(options.count(), 1);
+    QCOMPARE(options.at(0).at(0).value<DownloadOptions>().sponsorCategories, QStringList{"intro"});
+}
+
+void TestTConfig::badInputToldWhereTyped_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("fixed");
+    QTest::addColumn<QString>("says"); // part of the message
+    QTest::newRow("speed, a word") << "RateLimit" << "fast" << "2M" << "\"fast\" is not a speed";
+    QTest::newRow("speed, a unit not known") << "RateLimit" << "2T" << "2G" << "is not a speed";
+    QTest::newRow("speed, an option") << "RateLimit" << "--exec=x" << "" << "is not a speed";
+    QTest::newRow("proxy, no scheme") << "Proxy" << "127.0.0.1:9050" << "socks5://127.0.0.1:9050"
+                                      << "is not a proxy address";
+    QTest::newRow("proxy, a password") << "Proxy" << "http://me:pw@proxy.example:3128"
+                                       << "http://proxy.example:3128" << "password";
+    QTest::newRow("languages, a semicolon") << "SubtitleLanguages" << "en;de" << "en,de"
+                                            << "is not a list of languages";
+    QTest::newRow("languages, an empty entry") << "SubtitleLanguages" << "en,,de" << "all"
+                                               << "is not a list of languages";
+}
+
+// A value typed wrong is told under its field when the keyboard leaves it,
+// the field is marked and described so, and Save refuses (the window stays,
+// the page and the field come to the front, nothing is stored or handed
+// on) until it is put right.
+void TestTConfig::badInputToldWhereTyped()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, fixed);
+    QFETCH(QString, says);
+    TConfig c;
+    c.loadcfg();
+    auto *page = c.findChild<DownloadOptionsPage *>();
+    page->Subtitles->setCurrentIndex(int(DownloadOptions::Subtitles::Beside));
+    auto *pages = c.findChild<QTabWidget *>("ConfigPages");
+    pages->setCurrentWidget(page);
+    auto *edit = c.findChild<QLineEdit *>(field);
+    auto *message = c.findChild<QLabel *>(field + "Problem");
+    QVERIFY(edit && message);
+    c.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&c));
+    c.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&c));
+
+    edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(edit, typed);
+    QVERIFY(!message->isVisible()); // not while it is being typed
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QVERIFY(message->isVisible());
+    QVERIFY2(message->text().contains(says), qPrintable(message->text()));
+    QCOMPARE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Description), message->text());
+    QVERIFY(edit->actions().size() == 1 && edit->actions().first()->isVisible());
+
+    pages->setCurrentIndex(0);
+    QSignalSpy options(&c, &TConfig::downloadOptionsChanged);
+    QSignalSpy network(&c, &TConfig::networkChanged);
+    c.findChild<QPushButton *>("Button3")->click();
+    QVERIFY(c.isVisible());
+    QCOMPARE(pages->currentWidget(), page);
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QCOMPARE(options.count() + network.count(), 0);
+    QVERIFY(store().allKeys().isEmpty());
+
+    // Put right, the message goes at once, and Save saves.
+    edit->setText(fixed);
+    QVERIFY(!message->isVisible());
+    QVERIFY(!edit->actions().first()->isVisible());
+    c.findChild<QPushButton *>("Button3")->click();
+    QVERIFY(!c.isVisible());
+    QCOMPARE(options.count(), 1);
+    QCOMPARE(network.count(), 1);
+    QCOMPARE(store().value("DownloadOptions/" + (field == "SubtitleLanguages" ? QStringLiteral("subtitleLanguages")
+                                                 : field == "RateLimit"       ? QStringLiteral("rateLimit")
+                                                                              : QStringLiteral("proxy")))
+                 .toString(),
+             fixed);
+}
+
+// The saves that are not "Save" (the folder's "Change", the main window's
+// close) store everything else and keep the value saved before in place of
+// one typed wrong.
+void TestTConfig::badInputNeverSavedByOtherSaves()
+{
+    TConfig c;
+    c.loadcfg();
+    showOnPage(c, someDownloadSettings(), false);
+    QVERIFY(c.savecfg());
+    auto *page = c.findChild<DownloadOptionsPage *>();
+    page->RateLimit->setText("fast");
+    page->Proxy->setText("http://me:pw@proxy.example:3128");
+    page->SubtitleLanguages->setText("en;de");
+    page->Archive->setChecked(false);
+    QSignalSpy options(&c, &TConfig::downloadOptionsChanged);
+    QSignalSpy network(&c, &TConfig::networkChanged);
+    QVERIFY(c.savecfg());
+    DownloadSettings expected = someDownloadSettings();
+    expected.archive = false;
+    QCOMPARE(c.downloadSettings(), expected);
+    QCOMPARE(options.at(0).at(0).value<DownloadOptions>(), expected.options);
+    QCOMPARE(network.at(0), (QVariantList{expected.proxy, expected.options.rateLimit}));
+    TConfig again;
+    again.loadcfg();
+    QCOMPARE(again.downloadSettings(), expected);
+}
+
+void TestTConfig::justTheMusic_data()
+{
+    QTest::addColumn<int>("mode");          // SponsorBlock before
+    QTest::addColumn<QStringList>("ticked"); // categories before
+    QTest::addColumn<bool>("shown");        // Just the music shows ticked
+    QTest::addColumn<int>("modeAfter");     // after a click on it
+    QTest::addColumn<QStringList>("tickedAfter");
+    const int off = int(DownloadOptions::SponsorBlock::Off);
+    const int mark = int(DownloadOptions::SponsorBlock::Mark);
+    const int remove = int(DownloadOptions::SponsorBlock::Remove);
+    QTest::newRow("off: the click turns removing on") << off << QStringList{"sponsor"} << false << remove
+                                                      << QStringList{"sponsor", "music_offtopic"};
+    QTest::newRow("marking: the click removes instead") << mark << QStringList{"intro"} << false << remove
+                                                        << QStringList{"intro", "music_offtopic"};
+    QTest::newRow("marking the non-music sections is not removing them")
+        << mark << QStringList{"music_offtopic"} << false << remove << QStringList{"music_offtopic"};
+    QTest::newRow("removed with others: the click keeps the others")
+        << remove << QStringList{"sponsor", "music_offtopic"} << true << remove << QStringList{"sponsor"};
+    QTest::newRow("removed alone: the click turns SponsorBlock off")
+        << remove << QStringList{"music_offtopic"} << true << off << QStringList{};
+}
+
+// "Just the music" is Remove with the non-music sections, shown ticked
+// whichever way that was chosen.
+void TestTConfig::justTheMusic()
+{
+    QFETCH(int, mode);
+    QFETCH(QStringList, ticked);
+    QFETCH(bool, shown);
+    QFETCH(int, modeAfter);
+    QFETCH(QStringList, tickedAfter);
+    TConfig c;
+    c.loadcfg();
+    DownloadSettings s;
+    s.options.sponsorBlock = DownloadOptions::SponsorBlock(mode);
+    s.options.sponsorCategories = ticked;
+    showOnPage(c, s, false);
+    auto *page = c.findChild<DownloadOptionsPage *>();
+    QCOMPARE(page->JustTheMusic->isChecked(), shown);
+    page->JustTheMusic->click();
+    QCOMPARE(page->JustTheMusic->isChecked(), !shown);
+    QCOMPARE(page->SponsorBlock->currentIndex(), modeAfter);
+    QStringList after;
+    const auto &categories = DownloadSettingsStore::sponsorCategories();
+    for (int i = 0; i < categories.size(); ++i)
+        if (page->SponsorCategories.at(i)->isChecked())
+            after << categories.at(i).engineName;
+    QCOMPARE(after, tickedAfter);
+}
+
+// On the page of download options Tab reaches what the choices use, in the
+// order they are seen, then Save; each control has a name to be read out
+// and its key letter goes to it.
+void TestTConfig::downloadOptionsKeyboardReach_data()
+{
+    QTest::addColumn<int>("subtitles");
+    QTest::addColumn<int>("sponsorBlock");
+    QTest::addColumn<QStringList>("chain");
+    const QStringList end{"JustTheMusic", "EmbedChapters", "SplitChapters", "RateLimit", "Proxy", "Archive", "Button3"};
+    QStringList categories;
+    for (const auto &c : DownloadSettingsStore::sponsorCategories())
+        categories << "Sponsor_" + c.engineName;
+    QTest::newRow("all off") << 0 << 0 << QStringList{"Subtitles", "SponsorBlock"} + end;
+    QTest::newRow("subtitles and SponsorBlock on")
+        << 2 << 1 << QStringList{"Subtitles", "SubtitleLanguages", "AutoSubtitles", "SponsorBlock"} + categories + end;
+}
+
+void TestTConfig::downloadOptionsKeyboardReach()
+{
+    QFETCH(int, subtitles);
+    QFETCH(int, sponsorBlock);
+    QFETCH(QStringList, chain);
+    TConfig c;
+    c.loadcfg();
+    auto *page = c.findChild<DownloadOptionsPage *>();
+    page->Subtitles->setCurrentIndex(subtitles);
+    page->SponsorBlock->setCurrentIndex(sponsorBlock);
+    c.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&c));
+    c.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&c));
+    // From the first field of the first page, Ctrl+Tab brings the second.
+    c.findChild<QWidget *>("Edit1")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    auto *pages = c.findChild<QTabWidget *>("ConfigPages");
+    QCOMPARE(pages->currentWidget(), page);
+    pages->tabBar()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(pages->tabBar(), Qt::Key_Tab);
+    QStringList seen;
+    for (int i = 0; i < chain.size(); ++i) {
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        seen << focused->objectName();
+        QAccessibleInterface *told = QAccessible::queryAccessibleInterface(focused);
+        QVERIFY2(told && !told->text(QAccessible::Name).isEmpty(), qPrintable(focused->objectName()));
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    QCOMPARE(seen, chain);
+    // Each key letter of the page reaches its control.
+    const QList<QPair<int, QString>> letters{
+        {Qt::Key_S, "Subtitles"}, {Qt::Key_K, "SponsorBlock"}, {Qt::Key_J, "JustTheMusic"},
+        {Qt::Key_H, "EmbedChapters"}, {Qt::Key_L, "SplitChapters"}, {Qt::Key_D, "RateLimit"},
+        {Qt::Key_Y, "Proxy"}, {Qt::Key_X, "Archive"}};
+    for (const auto &letter : letters) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(letter.first), Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), letter.second);
+    }
+}
+
+namespace {
+// The key letter of a caption ("Spee&d limit": D), or 0.
+QChar keyLetter(const QString &caption)
+{
+    for (int i = 0; i + 1 < caption.size(); ++i) {
+        if (caption.at(i) != QLatin1Char('&'))
+            continue;
+        if (caption.at(i + 1) != QLatin1Char('&'))
+            return caption.at(i + 1).toUpper();
+        ++i;
+    }
+    return {};
+}
+} // namespace
+
+// A key letter leads to one control only, on whichever page it is.
+void TestTConfig::keyLettersUniqueInTheWindow()
+{
+    TConfig c;
+    QMap<QChar, QStringList> owners;
+    for (const QLabel *label : c.findChildren<QLabel *>())
+        if (const QChar k = keyLetter(label->text()); !k.isNull())
+            owners[k] << label->text();
+    for (const QAbstractButton *button : c.findChildren<QAbstractButton *>())
+        if (const QChar k = keyLetter(button->text()); !k.isNull())
+            owners[k] << button->text();
+    QStringList twice;
+    for (auto it = owners.cbegin(); it != owners.cend(); ++it)
+        if (it.value().size() > 1)
+            twice << it.value().join(" / ");
+    QVERIFY2(twice.isEmpty(), qPrintable(twice.join("; ")));
+    // Every control of the download options page has one, through its
+    // label or its own caption.
+    auto *page = c.findChild<DownloadOptionsPage *>();
+    QStringList without;
+    for (QWidget *w : page->findChildren<QWidget *>()) {
+        if (!(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        bool lettered = false;
+        if (auto *button = qobject_cast<QAbstractButton *>(w))
+            lettered = !keyLetter(button->text()).isNull();
+        for (const QLabel *label : page->findChildren<QLabel *>())
+            lettered = lettered || (label->buddy() == w && !keyLetter(label->text()).isNull());
+        if (!lettered)
+            without << w->objectName();
+    }
+    QVERIFY2(without.isEmpty(), qPrintable(without.join(", ")));
+    QVERIFY(!keyLetter(c.findChild<QCheckBox *>("WatchClipboard")->text()).isNull());
+}
+
 void TestTConfig::screenshot()
 {
     writeAll(cfg(), QStringLiteral("/home/u/M\u00fasica/Clipvane/\r\n").toUtf8());
@@ -582,19 +1086,39 @@ void TestTConfig::screenshot()
     main.show();
     TConfig c;
     c.loadcfg();
-    QImage shot;
+    auto *pages = c.findChild<QTabWidget *>("ConfigPages");
+    QVERIFY(pages);
+    QList<QImage> shots;
+    QList<QSize> sizes;
     int offCentre = -1;
     QTimer::singleShot(300, &c, [&] {
-        shot = c.screen()->grabWindow(0).toImage();
         offCentre = qAbs(c.frameGeometry().center().x() - main.frameGeometry().center().x());
+        // Each page as it is seen, one with a value typed wrong.
+        for (int page = 0; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            if (page == 1) {
+                c.findChild<QLineEdit *>("RateLimit")->setText("fast");
+                c.findChild<QPushButton *>("Button3")->click();
+            }
+            QTest::qWait(100);
+            shots << c.screen()->grabWindow(0).toImage();
+            sizes << c.frameGeometry().size();
+        }
         c.reject();
     });
     c.showModalFor(&main);
     // Checked once the dialog is closed, so that a failure cannot leave it open.
-    QVERIFY(shot.save(QDir(QCoreApplication::applicationDirPath()).filePath("tconfig-shot.png")));
+    QCOMPARE(shots.size(), 2);
+    QVERIFY(shots.at(0).save(QDir(QCoreApplication::applicationDirPath()).filePath("tconfig-shot.png")));
+    QVERIFY(shots.at(1).save(QDir(QCoreApplication::applicationDirPath()).filePath("tconfig-options-shot.png")));
     // Centred on the main window, and drawn.
     QVERIFY2(offCentre >= 0 && offCentre <= 2, qPrintable(QString::number(offCentre)));
-    QVERIFY(ShotCheck::colours(shot, c.frameGeometry()) >= ShotCheck::Drawn);
+    QVERIFY(ShotCheck::colours(shots.at(0), c.frameGeometry()) >= ShotCheck::Drawn);
+    // Whole on a laptop's 1366 x 768 screen, with room for a panel, whichever
+    // page shows and with a message under a field.
+    for (const QSize &size : std::as_const(sizes))
+        QVERIFY2(size.width() <= 1366 && size.height() <= 768 - 48,
+                 qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
 }
 
 QTEST_MAIN(TestTConfig)
