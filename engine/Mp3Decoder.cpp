@@ -56,9 +56,9 @@ Mp3Decoder::~Mp3Decoder()
 
 bool Mp3Decoder::open()
 {
-    // The library asks for a frame at a time and seeks between them; reads
-    // go straight to the system, which reads ahead on its own.
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    // The library asks for a frame header, then its body, and seeks between
+    // frames: a buffer saves a system call for each.
+    if (!file.open(QIODevice::ReadOnly)) {
         error = file.errorString();
         return false;
     }
