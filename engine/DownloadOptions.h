@@ -21,8 +21,7 @@ struct DownloadOptions {
     bool autoSubtitles = false;                        // auto-generated ones count
 
     SponsorBlock sponsorBlock = SponsorBlock::Off;
-    // The engine's category names: sponsor, selfpromo, interaction, intro,
-    // outro, preview, music_offtopic.
+    // The engine's category names (sponsorCategoryNames()).
     QStringList sponsorCategories{QStringLiteral("sponsor")};
     // The SponsorBlock server, from the network settings; empty: the engine's own.
     QString sponsorBlockApi;
@@ -39,6 +38,11 @@ struct DownloadOptions {
 
     // The file of --download-archive; empty: no archive.
     QString archiveFile;
+
+    // The SponsorBlock categories the engine knows, in the order they are
+    // offered: sponsor, selfpromo, interaction, intro, outro, preview,
+    // music_offtopic.
+    static QStringList sponsorCategoryNames();
 
     bool operator==(const DownloadOptions &o) const;
     bool operator!=(const DownloadOptions &o) const { return !(*this == o); }
@@ -62,4 +66,7 @@ int clockSeconds(const QString &text);
 // From and To of a time range; either may be empty (from the start, to the
 // end). From must come before To.
 QString timeRangeProblem(const QString &from, const QString &to);
+// The SponsorBlock server: an http or https address without a name and
+// password, a query or a fragment.
+QString sponsorBlockApiProblem(const QString &text);
 } // namespace OptionInput
