@@ -1,5 +1,6 @@
 #include "engine/Download.h"
 
+#include "engine/EngineArgs.h"
 #include "engine/EngineErrorText.h"
 #include "engine/EngineLaunch.h"
 #include "engine/EngineWords.h"
@@ -42,8 +43,16 @@ int stageCode(Download::Stage stage, int percent, bool alreadyThere)
         return StageCode::Failed;
     case Download::Stage::NotNormalised:
         return StageCode::NotNormalized;
+    case Download::Stage::DownloadedBefore:
+        return StageCode::DownloadedBefore;
     }
     return StageCode::Waiting;
+}
+
+bool countsAsDownloaded(Download::Stage stage)
+{
+    return stage == Download::Stage::Finished || stage == Download::Stage::NotNormalised
+        || stage == Download::Stage::DownloadedBefore;
 }
 
 } // namespace
@@ -58,6 +67,8 @@ Download::Download(quint64 id, const VYKYTitem &item, QObject *parent)
         m_stage = Stage::Failed;
     } else if (code == StageCode::NotNormalized) {
         m_stage = Stage::NotNormalised;
+    } else if (code == StageCode::DownloadedBefore) {
+        m_stage = Stage::DownloadedBefore;
     } else if (code == StageCode::AlreadyThere || (code == StageCode::Done && item.Downloaded)) {
         m_alreadyThere = code == StageCode::AlreadyThere;
         m_stage = Stage::Finished;
@@ -77,7 +88,7 @@ Download::Download(quint64 id, const VYKYTitem &item, QObject *parent)
         m_stage = item.Downloaded ? Stage::Finished : Stage::Waiting;
     }
     m_item.percentaje = stageCode(m_stage, m_percent, m_alreadyThere);
-    m_item.Downloaded = m_stage == Stage::Finished || m_stage == Stage::NotNormalised;
+    m_item.Downloaded = countsAsDownloaded(m_stage);
 
     m_process = new EngineProcess(this);
     connect(m_process, &EngineProcess::read, this, &Download::onRead);
@@ -97,7 +108,7 @@ Download::~Download() = default;
 
 bool Download::ended() const
 {
-    return m_stage == Stage::Finished || m_stage == Stage::NotNormalised || m_stage == Stage::Failed;
+    return countsAsDownloaded(m_stage) || m_stage == Stage::Failed;
 }
 
 QStringList Download::filesBeingWritten() const
@@ -121,7 +132,7 @@ bool Download::setStage(Stage stage, int percent)
     m_stage = stage;
     m_percent = percent;
     m_item.percentaje = code;
-    m_item.Downloaded = stage == Stage::Finished || stage == Stage::NotNormalised;
+    m_item.Downloaded = countsAsDownloaded(stage);
     emit changed(m_id);
     return true;
 }
@@ -136,6 +147,7 @@ void Download::start(const EngineLaunch &launch)
     m_extractPending = false;
     m_downloadPath.clear();
     m_alreadyThere = false;
+    m_inArchive = false;
     m_startFailed = false;
     m_cancelling = false;
     m_item.errorText.clear();
@@ -182,6 +194,8 @@ void Download::onRead(const QString &text, bool, bool complete, bool ended)
         }
         if (p.alreadyDownloaded)
             m_alreadyThere = true;
+        if (p.inArchive)
+            m_inArchive = true;
         if (p.downloadStarts) {
             m_downloadPath = p.namedFile;
             if (!m_destinations.contains(p.namedFile))
@@ -216,7 +230,9 @@ void Download::onTerminated(int exitCode, bool crashed)
     // A run that ended well wrote its file whole.
     m_extractPending = false;
     m_item.pausedOnce = false;
-    setStage(Stage::Finished);
+    // The archive listed it and nothing was written: no file of this run.
+    setStage(m_inArchive && m_downloadPath.isEmpty() && m_extractPath.isEmpty() ? Stage::DownloadedBefore
+                                                                           : Stage::Finished);
     emit engineEnded(m_id);
 }
 
@@ -282,6 +298,16 @@ void Download::makeWaiting()
     m_item.pausedOnce = false;
     m_item.errorText.clear();
     setStage(Stage::Waiting);
+}
+
+bool Download::makeWaitingWithoutArchive()
+{
+    if (m_stage != Stage::DownloadedBefore || m_engineLive)
+        return false;
+    m_item.Sufijo = DownloadArgs::withoutArchive(m_item.Sufijo);
+    m_item.errorText.clear();
+    setStage(Stage::Waiting);
+    return true;
 }
 
 void Download::pauseBeforeRetry(int ms)

@@ -39,6 +39,8 @@ ProgressLine parseProgressLine(const QString &text)
         // file name (say on a "Destination:" line) are no such report.
         if (line.trimmed().endsWith(EngineWords::AlreadyDownloaded))
             out.alreadyDownloaded = true;
+        for (const QString &recorded : EngineWords::RecordedInArchive)
+            out.inArchive = out.inArchive || line.trimmed().endsWith(recorded);
         if (line.startsWith(EngineWords::DownloadDestination)) {
             out.namedFile = line.mid(EngineWords::DownloadDestination.size());
             out.downloadStarts = true;

@@ -12,6 +12,8 @@ struct ProgressLine {
     bool endsExtraction = false;
     // "[download] ... has already been downloaded"
     bool alreadyDownloaded = false;
+    // "[download] ... has already been recorded in the archive": skipped.
+    bool inArchive = false;
     // The file the line names as the run's result so far: a download's
     // destination, the file formats are merged into, the extracted audio, or
     // the file that was already there. The last one named is the finished file.

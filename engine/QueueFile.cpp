@@ -19,6 +19,7 @@ const QString kRunning = QStringLiteral("running");
 const QString kFinished = QStringLiteral("finished");
 const QString kFailed = QStringLiteral("failed");
 const QString kNotNormalized = QStringLiteral("not normalized");
+const QString kDownloadedBefore = QStringLiteral("downloaded before");
 
 // The text fields of a row, by their keys in the file.
 struct TextField {
@@ -52,6 +53,8 @@ QString stateOf(const VYKYTitem &item, bool running)
         return kFailed;
     if (item.percentaje == StageCode::NotNormalized)
         return kNotNormalized;
+    if (item.percentaje == StageCode::DownloadedBefore)
+        return kDownloadedBefore;
     if (item.Downloaded)
         return kFinished;
     return kWaiting;
@@ -71,6 +74,9 @@ bool applyState(const QString &state, VYKYTitem &item)
         item.Downloaded = false;
     } else if (state == kNotNormalized) {
         item.percentaje = StageCode::NotNormalized;
+        item.Downloaded = true;
+    } else if (state == kDownloadedBefore) {
+        item.percentaje = StageCode::DownloadedBefore;
         item.Downloaded = true;
     } else {
         return false;

@@ -19,6 +19,10 @@ constexpr int NotNormalized = 710;
 // Finished without a download: the engine found the file in the folder
 // already. Counts as downloaded.
 constexpr int AlreadyThere = 720;
+// Finished without a download: the download archive lists the video, so the
+// engine skipped it. Counts as downloaded; "Download again" fetches it
+// without the archive.
+constexpr int DownloadedBefore = 730;
 // Waiting for one more try after the site limited requests from this
 // address: 1000 + the whole seconds left until then.
 constexpr int Paused = 1000;

@@ -165,7 +165,9 @@ void VYKYouTubeApi::downloadsingle(const VYKYTitem &item)
             DownloadList->normaliseInTurn(d);
             return;
         }
-        endSingle(true, d->alreadyThere() ? EngineWords::AlreadyThere : QString());
+        endSingle(true, d->stage() == Download::Stage::DownloadedBefore ? EngineWords::DownloadedBefore
+                        : d->alreadyThere()                              ? EngineWords::AlreadyThere
+                                                                         : QString());
     });
     connect(d, &Download::normaliseEnded, this, [this, d] {
         if (d != m_single) {

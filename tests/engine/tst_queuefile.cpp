@@ -71,6 +71,8 @@ private slots:
         QTest::newRow("failed") << int(StageCode::Failed) << false << int(StageCode::Failed) << false;
         QTest::newRow("not normalised") << int(StageCode::NotNormalized) << true
                                         << int(StageCode::NotNormalized) << true;
+        QTest::newRow("downloaded before") << int(StageCode::DownloadedBefore) << true
+                                           << int(StageCode::DownloadedBefore) << true;
         // Stopped half way by a cancel, not running now: to be fetched again.
         QTest::newRow("stopped at 45") << 45 << false << 0 << false;
     }
