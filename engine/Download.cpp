@@ -1,5 +1,6 @@
 #include "engine/Download.h"
 
+#include "engine/ChapterParts.h"
 #include "engine/EngineArgs.h"
 #include "engine/EngineErrorText.h"
 #include "engine/EngineLaunch.h"
@@ -148,6 +149,7 @@ void Download::start(const EngineLaunch &launch)
     m_downloadPath.clear();
     m_alreadyThere = false;
     m_inArchive = false;
+    m_item.parts.clear();
     m_startFailed = false;
     m_cancelling = false;
     m_item.errorText.clear();
@@ -196,6 +198,8 @@ void Download::onRead(const QString &text, bool, bool complete, bool ended)
             m_alreadyThere = true;
         if (p.inArchive)
             m_inArchive = true;
+        if (p.chapterNumber > 0)
+            m_item.parts << p.chapterPart;
         if (p.downloadStarts) {
             m_downloadPath = p.namedFile;
             if (!m_destinations.contains(p.namedFile))
@@ -230,6 +234,8 @@ void Download::onTerminated(int exitCode, bool crashed)
     // A run that ended well wrote its file whole.
     m_extractPending = false;
     m_item.pausedOnce = false;
+    for (int i = 0; i < m_item.parts.size(); ++i)
+        ChapterParts::tagPart(m_item.parts.at(i), i + 1, int(m_item.parts.size()));
     // The archive listed it and nothing was written: no file of this run.
     setStage(m_inArchive && m_downloadPath.isEmpty() && m_extractPath.isEmpty() ? Stage::DownloadedBefore
                                                                            : Stage::Finished);
@@ -417,21 +423,35 @@ void Download::normalise()
     case NormalizeTarget::Normalize:
         break;
     }
+    // A download split by its chapters: its parts after the whole file.
+    m_normaliseFiles = QStringList{target.path} + m_item.parts;
+    m_normaliseIndex = 0;
     setStage(Stage::Normalising, 0);
+    normaliseNext();
+}
+
+void Download::normaliseNext()
+{
+    const int count = int(m_normaliseFiles.size());
     m_normalizer = new NormalizeRun(this);
-    connect(m_normalizer, &NormalizeRun::progress, this, [this](int stage) {
-        setStage(Stage::Normalising, qBound(0, stage - StageCode::Normalizing, 100));
+    connect(m_normalizer, &NormalizeRun::progress, this, [this, count](int stage) {
+        const int percent = qBound(0, stage - StageCode::Normalizing, 100);
+        setStage(Stage::Normalising, (m_normaliseIndex * 100 + percent) / count);
     });
-    connect(m_normalizer, &NormalizeRun::finished, this, [this](bool ok, const QString &message) {
+    connect(m_normalizer, &NormalizeRun::finished, this, [this, count](bool ok, const QString &message) {
         m_normalizer->deleteLater();
         m_normalizer = nullptr;
         const bool wasCancelled = m_cancelling;
+        if (ok && !wasCancelled && ++m_normaliseIndex < count) {
+            normaliseNext();
+            return;
+        }
         m_cancelling = false;
         normaliseDone(ok, message);
         if (wasCancelled)
             emit canceled(m_id);
     });
-    m_normalizer->start(target.path);
+    m_normalizer->start(m_normaliseFiles.at(m_normaliseIndex));
 }
 
 void Download::normaliseDone(bool ok, const QString &message)

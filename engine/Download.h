@@ -128,6 +128,7 @@ private:
     bool setStage(Stage stage, int percent = 0);
     void fail(const QString &why);
     void removeBrokenAudio(bool runCutOff);
+    void normaliseNext();
     void normaliseDone(bool ok, const QString &message);
     void pauseTick();
 
@@ -141,6 +142,9 @@ private:
     QDeadlineTimer m_pauseEnds{QDeadlineTimer::Forever};
     bool m_paused = false;
     NormalizeRun *m_normalizer = nullptr;
+    // The files being normalised one after another, and the one at hand.
+    QStringList m_normaliseFiles;
+    int m_normaliseIndex = 0;
     bool m_engineLive = false;
     bool m_cancelling = false;
     bool m_startFailed = false;

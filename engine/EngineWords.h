@@ -51,6 +51,9 @@ inline const QString ThumbnailsMarker = QStringLiteral("[ThumbnailsConvertor]");
 inline const QString ExtractDestination = QStringLiteral("[ExtractAudio] Destination: ");
 inline const QString DownloadDestination = QStringLiteral("[download] Destination: ");
 inline const QString MergingInto = QStringLiteral("[Merger] Merging formats into \"");
+// "[SplitChapters] Chapter 001; Destination: <part>"
+inline const QString SplitChapter = QStringLiteral("[SplitChapters] Chapter ");
+inline const QString PartDestination = QStringLiteral("; Destination: ");
 inline const QString AlreadyDownloaded = QStringLiteral(" has already been downloaded");
 // A video the download archive lists ("[download] <title> has already been
 // recorded in the archive"; "... in archive" in older engines).

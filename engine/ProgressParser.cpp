@@ -57,6 +57,15 @@ ProgressLine parseProgressLine(const QString &text)
             out.extractDestination = out.namedFile = line.mid(EngineWords::ExtractDestination.size());
         return out;
     }
+    if (line.startsWith(EngineWords::SplitChapter)) {
+        const qsizetype at = line.indexOf(EngineWords::PartDestination);
+        bool ok = false;
+        const int number = at > 0 ? line.mid(EngineWords::SplitChapter.size(), at - EngineWords::SplitChapter.size()).toInt(&ok) : 0;
+        if (ok && number > 0) {
+            out.chapterNumber = number;
+            out.chapterPart = line.mid(at + EngineWords::PartDestination.size());
+        }
+    }
     if (line.startsWith(EngineWords::MergingInto) && line.endsWith(QLatin1Char('"')))
         out.namedFile = line.mid(EngineWords::MergingInto.size(),
                                  line.size() - EngineWords::MergingInto.size() - 1);

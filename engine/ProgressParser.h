@@ -20,6 +20,9 @@ struct ProgressLine {
     QString namedFile;
     // Only for "[download] Destination: P": the engine is now writing P.
     bool downloadStarts = false;
+    // "[SplitChapters] Chapter 001; Destination: P": chapter 1's part is P.
+    int chapterNumber = 0;
+    QString chapterPart;
 };
 
 // Markers count only at the start of the line (after blanks); any other text,

@@ -105,6 +105,8 @@ QByteArray saveQueue(const QVector<KeptRow> &rows)
             row.insert(QLatin1String(t.key), item.*t.field);
         row.insert(QLatin1String(kArguments), CommandLine::join(item.Sufijo));
         row.insert(QStringLiteral("state"), stateOf(item, kept.running));
+        if (!item.parts.isEmpty())
+            row.insert(QStringLiteral("parts"), QJsonArray::fromStringList(item.parts));
         if (kept.running)
             row.insert(QStringLiteral("writing"), QJsonArray::fromStringList(kept.writing));
         list.append(row);
@@ -167,6 +169,11 @@ Loaded loadQueue(const QByteArray &bytes)
         const QString state = row.value(QStringLiteral("state")).toString();
         if (!applyState(state, item))
             return damaged(QStringLiteral("row %1 has no known state").arg(i + 1));
+        // A download split by its chapters: only parts in its own folder
+        // (normalising one rewrites it).
+        for (const QJsonValue &v : row.value(QStringLiteral("parts")).toArray())
+            if (insideFolder(v.toString(), item.folder))
+                item.parts << v.toString();
         if (state == kRunning) {
             for (const QJsonValue &v : row.value(QStringLiteral("writing")).toArray()) {
                 const QString path = v.toString();

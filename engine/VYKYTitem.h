@@ -53,6 +53,9 @@ struct VYKYTitem {
     // The finished file as the engine named it (its last destination, merge
     // or extraction line); empty until a run has named one.
     QString file;
+    // The files a download split by its chapters became, in chapter order,
+    // beside the whole file; empty when it was not split.
+    QStringList parts;
     // The queue has waited once for this row after the site limited it; a
     // second such failure leaves the row failed.
     bool pausedOnce = false;

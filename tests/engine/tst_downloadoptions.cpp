@@ -1,6 +1,7 @@
 // The download options: what the user may type for them, the engine
 // arguments each makes for an audio and a video download, values that never
 // reach the engine, and kept rows read back with their options.
+#include "engine/ChapterParts.h"
 #include "engine/DownloadOptions.h"
 #include "engine/EngineArgs.h"
 
@@ -68,6 +69,8 @@ private slots:
     void tamperedOptionsRefused_data();
     void tamperedOptionsRefused();
     void againWithoutArchive();
+    void chapterTitleOfAPart_data();
+    void chapterTitleOfAPart();
 };
 
 void TestDownloadOptions::rateLimit_data()
@@ -436,6 +439,26 @@ void TestDownloadOptions::againWithoutArchive()
     o.archiveFile.clear();
     QCOMPARE(DownloadArgs::withoutArchive(with), row(true, o).Sufijo);
     QCOMPARE(DownloadArgs::withoutArchive(row(true, o).Sufijo), row(true, o).Sufijo);
+}
+
+void TestDownloadOptions::chapterTitleOfAPart_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("plain") << "/m/Album - 001 First Song.mp3" << 1 << "First Song";
+    QTest::newRow("the album's title holds the mark")
+        << "/m/Live - 002 - 001 Tour - 002 Encore.mp3" << 2 << "Encore";
+    QTest::newRow("a chapter past 999") << "/m/Long - 1000 Last.mp3" << 1000 << "Last";
+    QTest::newRow("points in the title") << "/m/A - 010 Op. 2.1.mp4" << 10 << "Op. 2.1";
+    QTest::newRow("not the template") << "/m/other name.mp3" << 1 << "other name";
+}
+
+void TestDownloadOptions::chapterTitleOfAPart()
+{
+    QFETCH(QString, file);
+    QFETCH(int, number);
+    QTEST(ChapterParts::chapterTitle(file, number), "title");
 }
 
 QTEST_GUILESS_MAIN(TestDownloadOptions)
