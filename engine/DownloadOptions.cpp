@@ -87,7 +87,7 @@ int clockSeconds(const QString &text)
     if (hasMinutes && (seconds > 59 || m.captured(3).size() != 2))
         return -1;
     const qint64 total = m.captured(1).toLongLong() * 3600 + m.captured(2).toLongLong() * 60 + seconds;
-    return total > 100 * 3600 ? -1 : int(total);
+    return total > MaxClockSeconds ? -1 : int(total);
 }
 
 QString timeRangeProblem(const QString &from, const QString &to)

@@ -61,7 +61,10 @@ QString proxyProblem(const QString &text);
 // "en", "en,de", "en.*,-live_chat", "all": language codes (the engine's
 // patterns) separated by commas.
 QString languagesProblem(const QString &text);
-// A clock time "h:mm:ss", "m:ss" or seconds; -1 when it is none.
+// The longest clock time accepted: 100 hours.
+inline constexpr int MaxClockSeconds = 100 * 3600;
+// A clock time "h:mm:ss", "m:ss" or seconds up to MaxClockSeconds; -1 when
+// it is none.
 int clockSeconds(const QString &text);
 // From and To of a time range; either may be empty (from the start, to the
 // end). From must come before To.

@@ -97,7 +97,10 @@ bool appendOptions(QStringList &args, const DownloadOptions &o, bool audio, cons
     if (!audio && o.subtitles != DO::Subtitles::Off) {
         if (o.subtitleLanguages.trimmed().isEmpty() || !OptionInput::languagesProblem(o.subtitleLanguages).isEmpty())
             return false;
-        args << QStringLiteral("--write-subs");
+        // Embedding fetches the subtitles itself and removes their files once
+        // they are inside the video; with --write-subs they would stay beside it.
+        if (o.subtitles == DO::Subtitles::Beside)
+            args << QStringLiteral("--write-subs");
         if (o.autoSubtitles)
             args << QStringLiteral("--write-auto-subs");
         args << QStringLiteral("--sub-langs") << o.subtitleLanguages.trimmed().remove(QLatin1Char(' '));
@@ -114,8 +117,12 @@ bool appendOptions(QStringList &args, const DownloadOptions &o, bool audio, cons
         args << (o.sponsorBlock == DO::SponsorBlock::Mark ? QStringLiteral("--sponsorblock-mark")
                                                           : QStringLiteral("--sponsorblock-remove"))
              << o.sponsorCategories.join(QLatin1Char(','));
-        if (!o.sponsorBlockApi.trimmed().isEmpty())
-            args << QStringLiteral("--sponsorblock-api") << o.sponsorBlockApi.trimmed();
+        // The engine adds "/api/..." to the server's address.
+        QString api = o.sponsorBlockApi.trimmed();
+        while (api.endsWith(QLatin1Char('/')))
+            api.chop(1);
+        if (!api.isEmpty())
+            args << QStringLiteral("--sponsorblock-api") << api;
     }
     if (!audio && o.embedChapters)
         args << QStringLiteral("--embed-chapters");
@@ -126,7 +133,7 @@ bool appendOptions(QStringList &args, const DownloadOptions &o, bool audio, cons
             return false;
         args << QStringLiteral("--download-sections")
              << QLatin1Char('*') + rangeSeconds(o.rangeFrom, QStringLiteral("0")) + QLatin1Char('-')
-                    + rangeSeconds(o.rangeTo, QStringLiteral("inf"));
+                    + rangeSeconds(o.rangeTo, QString::number(OptionInput::MaxClockSeconds));
     }
     if (!o.rateLimit.trimmed().isEmpty()) {
         if (!OptionInput::rateLimitProblem(o.rateLimit).isEmpty())
@@ -188,7 +195,7 @@ std::optional<DownloadOptions> readOptions(const QStringList &args)
             if (ends.size() != 2)
                 return std::nullopt;
             o.rangeFrom = ends.at(0);
-            o.rangeTo = ends.at(1) == QLatin1String("inf") ? QString() : ends.at(1);
+            o.rangeTo = ends.at(1);
         } else if (word == QLatin1String("--limit-rate")) {
             o.rateLimit = value;
         } else if (word == DownloadArgs::ArchiveOption) {

@@ -231,7 +231,7 @@ void TestDownloadOptions::arguments_data()
         QTest::addRow("%s, subtitles embedded, auto-generated too", kind)
             << audio << o
             << (audio ? QStringList()
-                      : QStringList{"--write-subs", "--write-auto-subs", "--sub-langs", "en,de", "--embed-subs"});
+                      : QStringList{"--write-auto-subs", "--sub-langs", "en,de", "--embed-subs"});
         o.subtitles = DO::Subtitles::Off;
         QTest::addRow("%s, subtitles off, their languages set", kind) << audio << o << QStringList();
 
@@ -242,7 +242,7 @@ void TestDownloadOptions::arguments_data()
             << audio << o << QStringList{"--sponsorblock-mark", "sponsor,selfpromo,interaction"};
         o.sponsorBlock = DO::SponsorBlock::Remove;
         o.sponsorCategories = QStringList{"music_offtopic"};
-        o.sponsorBlockApi = QStringLiteral("http://127.0.0.1:8080");
+        o.sponsorBlockApi = QStringLiteral("http://127.0.0.1:8080/");
         QTest::addRow("%s, SponsorBlock removes, its own server", kind)
             << audio << o
             << QStringList{"--sponsorblock-remove", "music_offtopic", "--sponsorblock-api", "http://127.0.0.1:8080"};
@@ -270,7 +270,7 @@ void TestDownloadOptions::arguments_data()
         QTest::addRow("%s, a range from the start", kind) << audio << o << QStringList{"--download-sections", "*0-4200"};
         o.rangeFrom = QStringLiteral("90");
         o.rangeTo.clear();
-        QTest::addRow("%s, a range to the end", kind) << audio << o << QStringList{"--download-sections", "*90-inf"};
+        QTest::addRow("%s, a range to the end", kind) << audio << o << QStringList{"--download-sections", "*90-360000"};
 
         o = DO();
         o.rateLimit = QStringLiteral(" 2M ");
@@ -286,7 +286,7 @@ void TestDownloadOptions::arguments_data()
         o.splitChapters = true;
         o.rangeTo = QStringLiteral("5:00");
         o.rateLimit = QStringLiteral("500K");
-        QStringList all = audio ? QStringList() : QStringList{"--write-subs", "--sub-langs", "en", "--embed-subs"};
+        QStringList all = audio ? QStringList() : QStringList{"--sub-langs", "en", "--embed-subs"};
         all << "--sponsorblock-remove" << "sponsor";
         if (!audio)
             all << "--embed-chapters";
@@ -411,6 +411,8 @@ void TestDownloadOptions::tamperedOptionsRefused_data()
     QTest::newRow("a language list that is none") << false << QStringList{"--write-subs", "--sub-langs", "en;x"};
     QTest::newRow("a reversed range") << true << QStringList{"--download-sections", "*300-200"};
     QTest::newRow("a range of chapters") << true << QStringList{"--download-sections", "intro"};
+    QTest::newRow("a range past 100 hours") << true << QStringList{"--download-sections", "*0-360001"};
+    QTest::newRow("subtitles written and embedded") << false << QStringList{"--write-subs", "--sub-langs", "en", "--embed-subs"};
     QTest::newRow("parts elsewhere")
         << true << QStringList{"--split-chapters", "-o", "chapter:/etc/%(title)s.%(ext)s"};
     QTest::newRow("a second output") << true << QStringList{"--split-chapters", "-o", part, "-o", "/tmp/x"};

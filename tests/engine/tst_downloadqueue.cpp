@@ -585,7 +585,7 @@ void TestDownloadQueue::archivedRowIsDownloadedBefore_data()
     QTest::newRow("skipped, as older engines said it")
         << skipped + "[download] Clip title has already been recorded in archive\n" << StageCode::DownloadedBefore;
     QTest::newRow("a title quoting the words is fetched")
-        << "[download] Destination: /m/has already been recorded in the archive.mp4\n"
+        << "[download] Destination: /m/Clip has already been recorded in the archive.mp4\n"
            "[download] 100% of 1.00KiB\n"
         << StageCode::Done;
     QTest::newRow("in the folder already is no archive")

@@ -33,7 +33,7 @@ void TestProgressParser::partsAndArchive_data()
         << "[download] Clip has already been recorded in the archive" << 0 << "" << true;
     QTest::newRow("in the archive, older engines") << "[download] Clip has already been recorded in archive" << 0 << "" << true;
     QTest::newRow("the words in a file name")
-        << "[download] Destination: /m/has already been recorded in the archive x.mp4" << 0 << "" << false;
+        << "[download] Destination: /m/Clip has already been recorded in the archive x.mp4" << 0 << "" << false;
     QTest::newRow("the words after another marker")
         << "[info] Clip has already been recorded in the archive" << 0 << "" << false;
 }
