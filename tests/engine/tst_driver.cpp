@@ -1188,6 +1188,9 @@ void TestDriver::singleDownloadEnds_data()
     // Nothing fetched: the file was in the folder already.
     QTest::newRow("file already there")
         << "[download] /m/Song.mp3 has already been downloaded\n" << 0 << true << "Already in the folder";
+    // Nothing fetched: the download archive lists it.
+    QTest::newRow("downloaded before")
+        << "[download] Song has already been recorded in the archive\n" << 0 << true << "Downloaded before";
     QTest::newRow("failed")
         << "download-mp3-ba-fails.out" << 1 << false
         << "ERROR: [generic] ld: Requested format is not available. Use --list-formats for a list of available formats";
