@@ -1,5 +1,7 @@
 #include "engine/Download.h"
 
+#include "engine/ChapterParts.h"
+#include "engine/EngineArgs.h"
 #include "engine/EngineErrorText.h"
 #include "engine/EngineLaunch.h"
 #include "engine/EngineWords.h"
@@ -42,8 +44,16 @@ int stageCode(Download::Stage stage, int percent, bool alreadyThere)
         return StageCode::Failed;
     case Download::Stage::NotNormalised:
         return StageCode::NotNormalized;
+    case Download::Stage::DownloadedBefore:
+        return StageCode::DownloadedBefore;
     }
     return StageCode::Waiting;
+}
+
+bool countsAsDownloaded(Download::Stage stage)
+{
+    return stage == Download::Stage::Finished || stage == Download::Stage::NotNormalised
+        || stage == Download::Stage::DownloadedBefore;
 }
 
 } // namespace
@@ -58,6 +68,8 @@ Download::Download(quint64 id, const VYKYTitem &item, QObject *parent)
         m_stage = Stage::Failed;
     } else if (code == StageCode::NotNormalized) {
         m_stage = Stage::NotNormalised;
+    } else if (code == StageCode::DownloadedBefore) {
+        m_stage = Stage::DownloadedBefore;
     } else if (code == StageCode::AlreadyThere || (code == StageCode::Done && item.Downloaded)) {
         m_alreadyThere = code == StageCode::AlreadyThere;
         m_stage = Stage::Finished;
@@ -77,7 +89,7 @@ Download::Download(quint64 id, const VYKYTitem &item, QObject *parent)
         m_stage = item.Downloaded ? Stage::Finished : Stage::Waiting;
     }
     m_item.percentaje = stageCode(m_stage, m_percent, m_alreadyThere);
-    m_item.Downloaded = m_stage == Stage::Finished || m_stage == Stage::NotNormalised;
+    m_item.Downloaded = countsAsDownloaded(m_stage);
 
     m_process = new EngineProcess(this);
     connect(m_process, &EngineProcess::read, this, &Download::onRead);
@@ -97,7 +109,7 @@ Download::~Download() = default;
 
 bool Download::ended() const
 {
-    return m_stage == Stage::Finished || m_stage == Stage::NotNormalised || m_stage == Stage::Failed;
+    return countsAsDownloaded(m_stage) || m_stage == Stage::Failed;
 }
 
 QStringList Download::filesBeingWritten() const
@@ -121,7 +133,7 @@ bool Download::setStage(Stage stage, int percent)
     m_stage = stage;
     m_percent = percent;
     m_item.percentaje = code;
-    m_item.Downloaded = stage == Stage::Finished || stage == Stage::NotNormalised;
+    m_item.Downloaded = countsAsDownloaded(stage);
     emit changed(m_id);
     return true;
 }
@@ -136,6 +148,8 @@ void Download::start(const EngineLaunch &launch)
     m_extractPending = false;
     m_downloadPath.clear();
     m_alreadyThere = false;
+    m_inArchive = false;
+    m_item.parts.clear();
     m_startFailed = false;
     m_cancelling = false;
     m_item.errorText.clear();
@@ -182,6 +196,10 @@ void Download::onRead(const QString &text, bool, bool complete, bool ended)
         }
         if (p.alreadyDownloaded)
             m_alreadyThere = true;
+        if (p.inArchive)
+            m_inArchive = true;
+        if (p.chapterNumber > 0)
+            m_item.parts << p.chapterPart;
         if (p.downloadStarts) {
             m_downloadPath = p.namedFile;
             if (!m_destinations.contains(p.namedFile))
@@ -216,7 +234,11 @@ void Download::onTerminated(int exitCode, bool crashed)
     // A run that ended well wrote its file whole.
     m_extractPending = false;
     m_item.pausedOnce = false;
-    setStage(Stage::Finished);
+    for (int i = 0; i < m_item.parts.size(); ++i)
+        ChapterParts::tagPart(m_item.parts.at(i), i + 1, int(m_item.parts.size()));
+    // The archive listed it and nothing was written: no file of this run.
+    setStage(m_inArchive && m_downloadPath.isEmpty() && m_extractPath.isEmpty() ? Stage::DownloadedBefore
+                                                                           : Stage::Finished);
     emit engineEnded(m_id);
 }
 
@@ -282,6 +304,16 @@ void Download::makeWaiting()
     m_item.pausedOnce = false;
     m_item.errorText.clear();
     setStage(Stage::Waiting);
+}
+
+bool Download::makeWaitingWithoutArchive()
+{
+    if (m_stage != Stage::DownloadedBefore || m_engineLive)
+        return false;
+    m_item.Sufijo = DownloadArgs::withoutArchive(m_item.Sufijo);
+    m_item.errorText.clear();
+    setStage(Stage::Waiting);
+    return true;
 }
 
 void Download::pauseBeforeRetry(int ms)
@@ -391,21 +423,35 @@ void Download::normalise()
     case NormalizeTarget::Normalize:
         break;
     }
+    // A download split by its chapters: its parts after the whole file.
+    m_normaliseFiles = QStringList{target.path} + m_item.parts;
+    m_normaliseIndex = 0;
     setStage(Stage::Normalising, 0);
+    normaliseNext();
+}
+
+void Download::normaliseNext()
+{
+    const int count = int(m_normaliseFiles.size());
     m_normalizer = new NormalizeRun(this);
-    connect(m_normalizer, &NormalizeRun::progress, this, [this](int stage) {
-        setStage(Stage::Normalising, qBound(0, stage - StageCode::Normalizing, 100));
+    connect(m_normalizer, &NormalizeRun::progress, this, [this, count](int stage) {
+        const int percent = qBound(0, stage - StageCode::Normalizing, 100);
+        setStage(Stage::Normalising, (m_normaliseIndex * 100 + percent) / count);
     });
-    connect(m_normalizer, &NormalizeRun::finished, this, [this](bool ok, const QString &message) {
+    connect(m_normalizer, &NormalizeRun::finished, this, [this, count](bool ok, const QString &message) {
         m_normalizer->deleteLater();
         m_normalizer = nullptr;
         const bool wasCancelled = m_cancelling;
+        if (ok && !wasCancelled && ++m_normaliseIndex < count) {
+            normaliseNext();
+            return;
+        }
         m_cancelling = false;
         normaliseDone(ok, message);
         if (wasCancelled)
             emit canceled(m_id);
     });
-    m_normalizer->start(target.path);
+    m_normalizer->start(m_normaliseFiles.at(m_normaliseIndex));
 }
 
 void Download::normaliseDone(bool ok, const QString &message)

@@ -32,6 +32,8 @@ public:
         Finished,
         Failed,
         NotNormalised,
+        // The download archive lists it: the engine fetched nothing.
+        DownloadedBefore,
     };
 
     // The item's Sufijo is what the engine is run with (between the
@@ -64,7 +66,8 @@ public:
     bool normalising() const { return m_stage == Stage::Normalising; }
     // A cancel was asked for and has not completed yet.
     bool cancelling() const { return m_cancelling; }
-    // Counts as done for the queue: finished, not normalised, or failed.
+    // Counts as done for the queue: finished, not normalised, downloaded
+    // before, or failed.
     bool ended() const;
     // The files its live engine run is writing: what a stop now leaves
     // half-written.
@@ -80,6 +83,9 @@ public:
     void cancel();
     // Makes a failed row waiting again.
     void makeWaiting();
+    // A row downloaded before waits again, to be fetched without the
+    // download archive.
+    bool makeWaitingWithoutArchive();
     // A failed row waits ms, counting down, before it may run once more;
     // retryDue() follows. A cancel ends the wait (the row waits as before).
     void pauseBeforeRetry(int ms);
@@ -122,6 +128,7 @@ private:
     bool setStage(Stage stage, int percent = 0);
     void fail(const QString &why);
     void removeBrokenAudio(bool runCutOff);
+    void normaliseNext();
     void normaliseDone(bool ok, const QString &message);
     void pauseTick();
 
@@ -135,10 +142,14 @@ private:
     QDeadlineTimer m_pauseEnds{QDeadlineTimer::Forever};
     bool m_paused = false;
     NormalizeRun *m_normalizer = nullptr;
+    // The files being normalised one after another, and the one at hand.
+    QStringList m_normaliseFiles;
+    int m_normaliseIndex = 0;
     bool m_engineLive = false;
     bool m_cancelling = false;
     bool m_startFailed = false;
     bool m_alreadyThere = false;
+    bool m_inArchive = false;
     // This run's reading of the engine's lines.
     QString m_program;
     QString m_lastError;

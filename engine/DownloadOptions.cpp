@@ -13,6 +13,13 @@ bool DownloadOptions::operator==(const DownloadOptions &o) const
         && archiveFile == o.archiveFile;
 }
 
+QStringList DownloadOptions::sponsorCategoryNames()
+{
+    return {QStringLiteral("sponsor"), QStringLiteral("selfpromo"),   QStringLiteral("interaction"),
+            QStringLiteral("intro"),   QStringLiteral("outro"),       QStringLiteral("preview"),
+            QStringLiteral("music_offtopic")};
+}
+
 namespace OptionInput {
 
 QString rateLimitProblem(const QString &text)
@@ -80,7 +87,7 @@ int clockSeconds(const QString &text)
     if (hasMinutes && (seconds > 59 || m.captured(3).size() != 2))
         return -1;
     const qint64 total = m.captured(1).toLongLong() * 3600 + m.captured(2).toLongLong() * 60 + seconds;
-    return total > 100 * 3600 ? -1 : int(total);
+    return total > MaxClockSeconds ? -1 : int(total);
 }
 
 QString timeRangeProblem(const QString &from, const QString &to)
@@ -97,6 +104,20 @@ QString timeRangeProblem(const QString &from, const QString &to)
     if (!f.isEmpty() && !t.isEmpty() && clockSeconds(f) >= clockSeconds(t))
         return QStringLiteral("The part to download must start before it ends: From %1 comes after To %2.")
             .arg(f, t);
+    return {};
+}
+
+QString sponsorBlockApiProblem(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return {};
+    const QUrl url(t, QUrl::StrictMode);
+    if (!url.isValid() || (url.scheme() != QStringLiteral("http") && url.scheme() != QStringLiteral("https"))
+        || url.host().isEmpty() || !url.userInfo().isEmpty() || url.hasQuery() || url.hasFragment())
+        return QStringLiteral("\"%1\" is not the address of a SponsorBlock server. Write it as "
+                              "https://host, for example \"https://sponsor.ajay.app\".")
+            .arg(t);
     return {};
 }
 

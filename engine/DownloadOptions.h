@@ -21,8 +21,7 @@ struct DownloadOptions {
     bool autoSubtitles = false;                        // auto-generated ones count
 
     SponsorBlock sponsorBlock = SponsorBlock::Off;
-    // The engine's category names: sponsor, selfpromo, interaction, intro,
-    // outro, preview, music_offtopic.
+    // The engine's category names (sponsorCategoryNames()).
     QStringList sponsorCategories{QStringLiteral("sponsor")};
     // The SponsorBlock server, from the network settings; empty: the engine's own.
     QString sponsorBlockApi;
@@ -39,6 +38,11 @@ struct DownloadOptions {
 
     // The file of --download-archive; empty: no archive.
     QString archiveFile;
+
+    // The SponsorBlock categories the engine knows, in the order they are
+    // offered: sponsor, selfpromo, interaction, intro, outro, preview,
+    // music_offtopic.
+    static QStringList sponsorCategoryNames();
 
     bool operator==(const DownloadOptions &o) const;
     bool operator!=(const DownloadOptions &o) const { return !(*this == o); }
@@ -57,9 +61,15 @@ QString proxyProblem(const QString &text);
 // "en", "en,de", "en.*,-live_chat", "all": language codes (the engine's
 // patterns) separated by commas.
 QString languagesProblem(const QString &text);
-// A clock time "h:mm:ss", "m:ss" or seconds; -1 when it is none.
+// The longest clock time accepted: 100 hours.
+inline constexpr int MaxClockSeconds = 100 * 3600;
+// A clock time "h:mm:ss", "m:ss" or seconds up to MaxClockSeconds; -1 when
+// it is none.
 int clockSeconds(const QString &text);
 // From and To of a time range; either may be empty (from the start, to the
 // end). From must come before To.
 QString timeRangeProblem(const QString &from, const QString &to);
+// The SponsorBlock server: an http or https address without a name and
+// password, a query or a fragment.
+QString sponsorBlockApiProblem(const QString &text);
 } // namespace OptionInput

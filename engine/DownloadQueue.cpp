@@ -296,6 +296,18 @@ void DownloadQueue::retry(quint64 id)
         run();
 }
 
+void DownloadQueue::downloadAgain(quint64 id)
+{
+    Download *d = find(id);
+    if (!d || !d->makeWaitingWithoutArchive())
+        return;
+    m_held.remove(id);
+    if (m_running)
+        fill();
+    else
+        run();
+}
+
 void DownloadQueue::retryFailed()
 {
     bool any = false;

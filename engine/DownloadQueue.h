@@ -64,6 +64,8 @@ public:
     void retry(quint64 id);
     // Every failed row waits again and the queue fetches them.
     void retryFailed();
+    // A row the download archive listed is fetched at once without it.
+    void downloadAgain(quint64 id);
     // Normalises the file of a "not normalised" row again.
     bool normaliseAgain(quint64 id);
     // Cancels one row: it waits again and is not started until the next start.

@@ -4,6 +4,10 @@
 #include "engine/SiteAddress.h"
 #include "platform/CommandLine.h"
 
+#include <QDir>
+
+#include <optional>
+
 namespace {
 
 const QString kTitleTemplate = QStringLiteral("%(title)s.%(ext)s");
@@ -58,13 +62,149 @@ const VideoRow kVideo[] = {
 };
 constexpr int kVideoCount = int(sizeof kVideo / sizeof kVideo[0]);
 
-// The engine reads "%" in the output value as a template field, so a folder
-// holding one is written with "%%".
+// The engine reads "%" in an output value as a template field.
+QString templateText(const QString &text)
+{
+    QString value = text;
+    value.replace(QLatin1Char('%'), QStringLiteral("%%"));
+    return value;
+}
+
+// A folder holding "%" is written with "%%".
 QStringList outputPart(const QString &folder)
 {
-    QString value = folder;
-    value.replace(QLatin1Char('%'), QStringLiteral("%%"));
-    return {QStringLiteral("-o"), value + kTitleTemplate};
+    return {QStringLiteral("-o"), templateText(folder) + kTitleTemplate};
+}
+
+// The parts of a download split by its chapters: "<title> - 001 <chapter>.<ext>"
+// beside the whole file, so that they read in order and name their chapter.
+QString chapterTemplate(const QString &folder)
+{
+    return QStringLiteral("chapter:") + templateText(folder) + DownloadArgs::ChapterPartTemplate;
+}
+
+// The seconds of a clock time as the engine's time range takes them.
+QString rangeSeconds(const QString &clock, const QString &none)
+{
+    return clock.trimmed().isEmpty() ? none : QString::number(OptionInput::clockSeconds(clock));
+}
+
+// The options' arguments after the choice's own; false when a value may not
+// reach the engine. Subtitles and embedded chapters are for video only.
+bool appendOptions(QStringList &args, const DownloadOptions &o, bool audio, const QString &folder)
+{
+    using DO = DownloadOptions;
+    if (!audio && o.subtitles != DO::Subtitles::Off) {
+        if (o.subtitleLanguages.trimmed().isEmpty() || !OptionInput::languagesProblem(o.subtitleLanguages).isEmpty())
+            return false;
+        // Embedding fetches the subtitles itself and removes their files once
+        // they are inside the video; with --write-subs they would stay beside it.
+        if (o.subtitles == DO::Subtitles::Beside)
+            args << QStringLiteral("--write-subs");
+        if (o.autoSubtitles)
+            args << QStringLiteral("--write-auto-subs");
+        args << QStringLiteral("--sub-langs") << o.subtitleLanguages.trimmed().remove(QLatin1Char(' '));
+        if (o.subtitles == DO::Subtitles::Embed)
+            args << QStringLiteral("--embed-subs");
+    }
+    if (o.sponsorBlock != DO::SponsorBlock::Off && !o.sponsorCategories.isEmpty()) {
+        const QStringList known = DO::sponsorCategoryNames();
+        for (const QString &category : o.sponsorCategories)
+            if (!known.contains(category))
+                return false;
+        if (!OptionInput::sponsorBlockApiProblem(o.sponsorBlockApi).isEmpty())
+            return false;
+        args << (o.sponsorBlock == DO::SponsorBlock::Mark ? QStringLiteral("--sponsorblock-mark")
+                                                          : QStringLiteral("--sponsorblock-remove"))
+             << o.sponsorCategories.join(QLatin1Char(','));
+        // The engine adds "/api/..." to the server's address.
+        QString api = o.sponsorBlockApi.trimmed();
+        while (api.endsWith(QLatin1Char('/')))
+            api.chop(1);
+        if (!api.isEmpty())
+            args << QStringLiteral("--sponsorblock-api") << api;
+    }
+    if (!audio && o.embedChapters)
+        args << QStringLiteral("--embed-chapters");
+    if (o.splitChapters)
+        args << QStringLiteral("--split-chapters") << QStringLiteral("-o") << chapterTemplate(folder);
+    if (!o.rangeFrom.trimmed().isEmpty() || !o.rangeTo.trimmed().isEmpty()) {
+        if (!OptionInput::timeRangeProblem(o.rangeFrom, o.rangeTo).isEmpty())
+            return false;
+        args << QStringLiteral("--download-sections")
+             << QLatin1Char('*') + rangeSeconds(o.rangeFrom, QStringLiteral("0")) + QLatin1Char('-')
+                    + rangeSeconds(o.rangeTo, QString::number(OptionInput::MaxClockSeconds));
+    }
+    if (!o.rateLimit.trimmed().isEmpty()) {
+        if (!OptionInput::rateLimitProblem(o.rateLimit).isEmpty())
+            return false;
+        args << QStringLiteral("--limit-rate") << o.rateLimit.trimmed();
+    }
+    if (!o.archiveFile.isEmpty()) {
+        // The engine expands "~" and "$NAME" in the archive's name too.
+        if (!DownloadArgs::folderProblem(o.archiveFile).isEmpty())
+            return false;
+        args << DownloadArgs::ArchiveOption << o.archiveFile;
+    }
+    return true;
+}
+
+// Options read back from the arguments appendOptions() made; nothing when a
+// word is not one of them. The values are checked when they are made again.
+std::optional<DownloadOptions> readOptions(const QStringList &args)
+{
+    using DO = DownloadOptions;
+    DO o;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &word = args.at(i);
+        const bool hasValue = i + 1 < args.size();
+        const QString value = hasValue ? args.at(i + 1) : QString();
+        if (word == QLatin1String("--write-subs")) {
+            if (o.subtitles == DO::Subtitles::Off)
+                o.subtitles = DO::Subtitles::Beside;
+            continue;
+        }
+        if (word == QLatin1String("--write-auto-subs")) {
+            o.autoSubtitles = true;
+            continue;
+        }
+        if (word == QLatin1String("--embed-subs")) {
+            o.subtitles = DO::Subtitles::Embed;
+            continue;
+        }
+        if (word == QLatin1String("--embed-chapters")) {
+            o.embedChapters = true;
+            continue;
+        }
+        if (!hasValue)
+            return std::nullopt;
+        ++i;
+        if (word == QLatin1String("--sub-langs")) {
+            o.subtitleLanguages = value;
+        } else if (word == QLatin1String("--sponsorblock-mark") || word == QLatin1String("--sponsorblock-remove")) {
+            o.sponsorBlock = word.endsWith(QLatin1String("mark")) ? DO::SponsorBlock::Mark : DO::SponsorBlock::Remove;
+            o.sponsorCategories = value.split(QLatin1Char(','));
+        } else if (word == QLatin1String("--sponsorblock-api")) {
+            o.sponsorBlockApi = value;
+        } else if (word == QLatin1String("--split-chapters") && value == QLatin1String("-o")) {
+            // The part's template follows; made again from the folder.
+            o.splitChapters = true;
+            ++i;
+        } else if (word == QLatin1String("--download-sections") && value.startsWith(QLatin1Char('*'))) {
+            const QStringList ends = value.mid(1).split(QLatin1Char('-'));
+            if (ends.size() != 2)
+                return std::nullopt;
+            o.rangeFrom = ends.at(0);
+            o.rangeTo = ends.at(1);
+        } else if (word == QLatin1String("--limit-rate")) {
+            o.rateLimit = value;
+        } else if (word == DownloadArgs::ArchiveOption) {
+            o.archiveFile = value;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return o;
 }
 
 QStringList words(const char *options)
@@ -151,11 +291,25 @@ QString folderProblem(const QString &folder)
     return {};
 }
 
-bool isOwnArguments(const VYKYTitem &item, const QStringList &arguments)
+QString archiveFile(const QString &settingsFolder)
+{
+    return QDir(settingsFolder).filePath(QStringLiteral("archive.txt"));
+}
+
+bool isOwnArguments(const VYKYTitem &item, const QStringList &arguments, const QString &ownArchive)
 {
     if (arguments.isEmpty())
         return false;
-    const auto matches = [&](const DownloadChoice &c) {
+    // The choice's own arguments come first; what follows is read back as
+    // options, which must then make exactly these arguments.
+    const auto matches = [&](DownloadChoice c) {
+        const QStringList base = downloadArguments(c, item.videoId, item.folder, item.webpage);
+        if (base.isEmpty() || base.size() > arguments.size() || arguments.mid(0, base.size()) != base)
+            return false;
+        const std::optional<DownloadOptions> options = readOptions(arguments.mid(base.size()));
+        if (!options || (!options->archiveFile.isEmpty() && options->archiveFile != ownArchive))
+            return false;
+        c.options = *options;
         return downloadArguments(c, item.videoId, item.folder, item.webpage) == arguments;
     };
     DownloadChoice c;
@@ -170,6 +324,15 @@ bool isOwnArguments(const VYKYTitem &item, const QStringList &arguments)
     return false;
 }
 
+QStringList withoutArchive(const QStringList &arguments)
+{
+    QStringList out = arguments;
+    const qsizetype at = out.indexOf(ArchiveOption);
+    if (at > 0 && at + 1 < out.size())
+        out.remove(at, 2);
+    return out;
+}
+
 } // namespace DownloadArgs
 
 QStringList downloadArguments(const DownloadChoice &choice, const QString &videoId,
@@ -178,21 +341,26 @@ QStringList downloadArguments(const DownloadChoice &choice, const QString &video
     if (!DownloadArgs::folderProblem(folder).isEmpty())
         return {};
     const QString address = SiteAddress::downloadUrl(videoId, webpage);
+    QStringList args;
     if (choice.audio) {
         if (choice.audioEntry < 0 || choice.audioEntry >= kAudioCount)
             return {};
         const AudioRow &row = kAudio[choice.audioEntry];
-        return QStringList{address} + words(row.options) + outputPart(folder)
+        args = QStringList{address} + words(row.options) + outputPart(folder)
                + (row.tags ? kTags : QStringList());
+    } else {
+        if (choice.formatEntry < 0 || choice.formatEntry >= kVideoCount || choice.heightEntry < 0
+            || choice.heightEntry >= kHeightCount)
+            return {};
+        const VideoRow &row = kVideo[choice.formatEntry];
+        args = QStringList{address, QStringLiteral("-f"),
+                           QString::fromLatin1(row.video) + DownloadArgs::heightFilter(choice.heightEntry)
+                               + QString::fromLatin1(row.audio)}
+               + outputPart(folder);
     }
-    if (choice.formatEntry < 0 || choice.formatEntry >= kVideoCount || choice.heightEntry < 0
-        || choice.heightEntry >= kHeightCount)
+    if (!appendOptions(args, choice.options, choice.audio, folder))
         return {};
-    const VideoRow &row = kVideo[choice.formatEntry];
-    return QStringList{address, QStringLiteral("-f"),
-                       QString::fromLatin1(row.video) + DownloadArgs::heightFilter(choice.heightEntry)
-                           + QString::fromLatin1(row.audio)}
-           + outputPart(folder);
+    return args;
 }
 
 VYKYTitem makeQueueItem(const VYKYTitem &result, const DownloadChoice &choice,

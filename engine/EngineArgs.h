@@ -42,16 +42,29 @@ QString videoLabel(int formatEntry, int heightEntry);
 // user chose.
 QString folderProblem(const QString &folder);
 
+// The name of a part of a download split by its chapters, after the folder:
+// "<title> - 001 <chapter title>.<ext>".
+inline const QString ChapterPartTemplate = QStringLiteral("%(title)s - %(section_number)03d %(section_title)s.%(ext)s");
+inline const QString ArchiveOption = QStringLiteral("--download-archive");
+// The download archive kept in this settings folder.
+QString archiveFile(const QString &settingsFolder);
+
 // True when arguments are ones downloadArguments() makes for the item's id,
-// page and folder with some choice of the lists.
-bool isOwnArguments(const VYKYTitem &item, const QStringList &arguments);
+// page and folder with some choice of the lists and valid options. An
+// archive other than ownArchive is refused: the engine appends to that file.
+bool isOwnArguments(const VYKYTitem &item, const QStringList &arguments,
+                    const QString &ownArchive = QString());
+// The same arguments without the download archive: the row fetched again
+// even though the archive lists it.
+QStringList withoutArchive(const QStringList &arguments);
 
 } // namespace DownloadArgs
 
-// The engine's arguments for one download. The address is the video's own
-// page, or the site's watch address of its id (SiteAddress::downloadUrl).
-// Empty when the folder is refused by folderProblem() or an index is out of
-// range.
+// The engine's arguments for one download: the choice's format and quality,
+// then its options. The address is the video's own page, or the site's watch
+// address of its id (SiteAddress::downloadUrl). Empty when the folder is
+// refused by folderProblem(), an index is out of range or an option's value
+// is not one OptionInput accepts.
 QStringList downloadArguments(const DownloadChoice &choice, const QString &videoId,
                               const QString &folder, const QString &webpage = QString());
 

@@ -51,7 +51,14 @@ inline const QString ThumbnailsMarker = QStringLiteral("[ThumbnailsConvertor]");
 inline const QString ExtractDestination = QStringLiteral("[ExtractAudio] Destination: ");
 inline const QString DownloadDestination = QStringLiteral("[download] Destination: ");
 inline const QString MergingInto = QStringLiteral("[Merger] Merging formats into \"");
+// "[SplitChapters] Chapter 001; Destination: <part>"
+inline const QString SplitChapter = QStringLiteral("[SplitChapters] Chapter ");
+inline const QString PartDestination = QStringLiteral("; Destination: ");
 inline const QString AlreadyDownloaded = QStringLiteral(" has already been downloaded");
+// A video the download archive lists ("[download] <title> has already been
+// recorded in the archive"; "... in archive" in older engines).
+inline const QStringList RecordedInArchive{QStringLiteral(" has already been recorded in the archive"),
+                                           QStringLiteral(" has already been recorded in archive")};
 inline const QString DeletingOriginal = QStringLiteral("Deleting original file");
 inline const QString ErrorLineStart = QStringLiteral("ERROR:");
 inline const QString WarningLineStart = QStringLiteral("WARNING:");
@@ -69,6 +76,8 @@ inline const QString UpdatedStart = QStringLiteral("updated yt-dlp");
 inline const QString Failed = QStringLiteral("Failed");
 // What a single download that fetched nothing says.
 inline const QString AlreadyThere = QStringLiteral("Already in the folder");
+// What a download the archive lists says.
+inline const QString DownloadedBefore = QStringLiteral("Downloaded before");
 // A queue row waiting for one more try; %1: the time left ("2:59").
 inline const QString SiteLimitWait = QStringLiteral("The site limits requests: trying again in %1");
 inline const QString CheckingVersion = QStringLiteral("Checking Version");

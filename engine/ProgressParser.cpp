@@ -39,6 +39,8 @@ ProgressLine parseProgressLine(const QString &text)
         // file name (say on a "Destination:" line) are no such report.
         if (line.trimmed().endsWith(EngineWords::AlreadyDownloaded))
             out.alreadyDownloaded = true;
+        for (const QString &recorded : EngineWords::RecordedInArchive)
+            out.inArchive = out.inArchive || line.trimmed().endsWith(recorded);
         if (line.startsWith(EngineWords::DownloadDestination)) {
             out.namedFile = line.mid(EngineWords::DownloadDestination.size());
             out.downloadStarts = true;
@@ -54,6 +56,15 @@ ProgressLine parseProgressLine(const QString &text)
         if (line.startsWith(EngineWords::ExtractDestination))
             out.extractDestination = out.namedFile = line.mid(EngineWords::ExtractDestination.size());
         return out;
+    }
+    if (line.startsWith(EngineWords::SplitChapter)) {
+        const qsizetype at = line.indexOf(EngineWords::PartDestination);
+        bool ok = false;
+        const int number = at > 0 ? line.mid(EngineWords::SplitChapter.size(), at - EngineWords::SplitChapter.size()).toInt(&ok) : 0;
+        if (ok && number > 0) {
+            out.chapterNumber = number;
+            out.chapterPart = line.mid(at + EngineWords::PartDestination.size());
+        }
     }
     if (line.startsWith(EngineWords::MergingInto) && line.endsWith(QLatin1Char('"')))
         out.namedFile = line.mid(EngineWords::MergingInto.size(),

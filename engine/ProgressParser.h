@@ -12,12 +12,17 @@ struct ProgressLine {
     bool endsExtraction = false;
     // "[download] ... has already been downloaded"
     bool alreadyDownloaded = false;
+    // "[download] ... has already been recorded in the archive": skipped.
+    bool inArchive = false;
     // The file the line names as the run's result so far: a download's
     // destination, the file formats are merged into, the extracted audio, or
     // the file that was already there. The last one named is the finished file.
     QString namedFile;
     // Only for "[download] Destination: P": the engine is now writing P.
     bool downloadStarts = false;
+    // "[SplitChapters] Chapter 001; Destination: P": chapter 1's part is P.
+    int chapterNumber = 0;
+    QString chapterPart;
 };
 
 // Markers count only at the start of the line (after blanks); any other text,

@@ -19,6 +19,7 @@ const QString kRunning = QStringLiteral("running");
 const QString kFinished = QStringLiteral("finished");
 const QString kFailed = QStringLiteral("failed");
 const QString kNotNormalized = QStringLiteral("not normalized");
+const QString kDownloadedBefore = QStringLiteral("downloaded before");
 
 // The text fields of a row, by their keys in the file.
 struct TextField {
@@ -52,6 +53,8 @@ QString stateOf(const VYKYTitem &item, bool running)
         return kFailed;
     if (item.percentaje == StageCode::NotNormalized)
         return kNotNormalized;
+    if (item.percentaje == StageCode::DownloadedBefore)
+        return kDownloadedBefore;
     if (item.Downloaded)
         return kFinished;
     return kWaiting;
@@ -71,6 +74,9 @@ bool applyState(const QString &state, VYKYTitem &item)
         item.Downloaded = false;
     } else if (state == kNotNormalized) {
         item.percentaje = StageCode::NotNormalized;
+        item.Downloaded = true;
+    } else if (state == kDownloadedBefore) {
+        item.percentaje = StageCode::DownloadedBefore;
         item.Downloaded = true;
     } else {
         return false;
@@ -99,6 +105,8 @@ QByteArray saveQueue(const QVector<KeptRow> &rows)
             row.insert(QLatin1String(t.key), item.*t.field);
         row.insert(QLatin1String(kArguments), CommandLine::join(item.Sufijo));
         row.insert(QStringLiteral("state"), stateOf(item, kept.running));
+        if (!item.parts.isEmpty())
+            row.insert(QStringLiteral("parts"), QJsonArray::fromStringList(item.parts));
         if (kept.running)
             row.insert(QStringLiteral("writing"), QJsonArray::fromStringList(kept.writing));
         list.append(row);
@@ -161,6 +169,11 @@ Loaded loadQueue(const QByteArray &bytes)
         const QString state = row.value(QStringLiteral("state")).toString();
         if (!applyState(state, item))
             return damaged(QStringLiteral("row %1 has no known state").arg(i + 1));
+        // A download split by its chapters: only parts in its own folder
+        // (normalising one rewrites it).
+        for (const QJsonValue &v : row.value(QStringLiteral("parts")).toArray())
+            if (insideFolder(v.toString(), item.folder))
+                item.parts << v.toString();
         if (state == kRunning) {
             for (const QJsonValue &v : row.value(QStringLiteral("writing")).toArray()) {
                 const QString path = v.toString();

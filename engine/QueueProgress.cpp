@@ -45,15 +45,18 @@ QString queueEndText(const QVector<Download *> &rows)
 {
     int finished = 0;
     int there = 0;
+    int before = 0;
     int failed = 0;
     for (const Download *d : rows) {
         const VYKYTitem &item = d->item();
         const bool already = item.percentaje == StageCode::AlreadyThere;
-        finished += item.Downloaded && !already ? 1 : 0;
+        const bool archived = item.percentaje == StageCode::DownloadedBefore;
+        finished += item.Downloaded && !already && !archived ? 1 : 0;
         there += already ? 1 : 0;
+        before += archived ? 1 : 0;
         failed += item.percentaje == StageCode::Failed ? 1 : 0;
     }
-    const QString alreadyPart =
-        there > 0 ? QStringLiteral(", %1 already in the folder").arg(there) : QString();
+    const QString alreadyPart = (there > 0 ? QStringLiteral(", %1 already in the folder").arg(there) : QString())
+        + (before > 0 ? QStringLiteral(", %1 downloaded before").arg(before) : QString());
     return QStringLiteral("Queue ended: %1 finished%2, %3 failed").arg(finished).arg(alreadyPart).arg(failed);
 }

@@ -19,6 +19,10 @@ constexpr int NotNormalized = 710;
 // Finished without a download: the engine found the file in the folder
 // already. Counts as downloaded.
 constexpr int AlreadyThere = 720;
+// Finished without a download: the download archive lists the video, so the
+// engine skipped it. Counts as downloaded; "Download again" fetches it
+// without the archive.
+constexpr int DownloadedBefore = 730;
 // Waiting for one more try after the site limited requests from this
 // address: 1000 + the whole seconds left until then.
 constexpr int Paused = 1000;
@@ -49,6 +53,9 @@ struct VYKYTitem {
     // The finished file as the engine named it (its last destination, merge
     // or extraction line); empty until a run has named one.
     QString file;
+    // The files a download split by its chapters became, in chapter order,
+    // beside the whole file; empty when it was not split.
+    QStringList parts;
     // The queue has waited once for this row after the site limited it; a
     // second such failure leaves the row failed.
     bool pausedOnce = false;

@@ -1,6 +1,7 @@
 #include "engine/VYKYouTubeApi.h"
 
 #include "engine/Download.h"
+#include "engine/DownloadOptions.h"
 #include "engine/DownloadQueue.h"
 #include "engine/EngineArgs.h"
 #include "engine/EngineErrorText.h"
@@ -164,7 +165,9 @@ void VYKYouTubeApi::downloadsingle(const VYKYTitem &item)
             DownloadList->normaliseInTurn(d);
             return;
         }
-        endSingle(true, d->alreadyThere() ? EngineWords::AlreadyThere : QString());
+        endSingle(true, d->stage() == Download::Stage::DownloadedBefore ? EngineWords::DownloadedBefore
+                        : d->alreadyThere()                              ? EngineWords::AlreadyThere
+                                                                         : QString());
     });
     connect(d, &Download::normaliseEnded, this, [this, d] {
         if (d != m_single) {
@@ -427,6 +430,10 @@ EngineLaunch VYKYouTubeApi::engineLaunch(bool siteRun)
             folder.clear();
     }
     launch.leading += siteAccessArguments(siteAccess, folder, &problem);
+    if (problem.isEmpty())
+        problem = OptionInput::proxyProblem(proxy);
+    if (problem.isEmpty() && !proxy.trimmed().isEmpty())
+        launch.leading << QStringLiteral("--proxy") << proxy.trimmed();
     if (!problem.isEmpty()) {
         launch.program.clear();
         launch.problem = problem;
@@ -447,8 +454,17 @@ void VYKYouTubeApi::launch(RunKind kind, const QStringList &arguments)
     m_startFailed = false;
     m_entries = 0;
     emit runStarted();
-    const EngineLaunch setup = engineLaunch(kind != RunKind::Version && kind != RunKind::Update);
+    EngineLaunch setup = engineLaunch(kind != RunKind::Version && kind != RunKind::Update);
     m_program = setup.program;
+    // The look-ups keep to their own speed limit; a download has its own.
+    const bool lookUp = kind == RunKind::Search || kind == RunKind::Listing || kind == RunKind::Check;
+    if (setup.ok() && lookUp && !rateLimit.trimmed().isEmpty()) {
+        setup.problem = OptionInput::rateLimitProblem(rateLimit);
+        if (setup.problem.isEmpty())
+            setup.leading << QStringLiteral("--limit-rate") << rateLimit.trimmed();
+        else
+            setup.program.clear();
+    }
     if (!setup.ok()) {
         startFailed(setup.problem);
         return;

@@ -88,7 +88,8 @@ public:
     SiteAccess siteAccess;
     // The proxy every run that reaches the site goes through (scheme://host:port),
     // and the speed limit of the driver's own look-ups; empty: none. A
-    // download's speed limit is among its own options.
+    // download's speed limit is among its own options. A value OptionInput
+    // refuses stops the run with its message before any engine starts.
     QString proxy;
     QString rateLimit;
 

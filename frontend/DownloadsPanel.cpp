@@ -85,6 +85,8 @@ DownloadsPanel::DownloadsPanel(DownloadQueue *queue, QWidget *parent, MessageRep
     Retry1->setObjectName(QStringLiteral("Retry1"));
     RetryFailed1 = DescargasPopup->addAction(QStringLiteral("Retry failed"));
     RetryFailed1->setObjectName(QStringLiteral("RetryFailed1"));
+    DownloadAgain1 = DescargasPopup->addAction(QStringLiteral("Download again"));
+    DownloadAgain1->setObjectName(QStringLiteral("DownloadAgain1"));
     WhyFailed1 = DescargasPopup->addAction(QStringLiteral("Why did it fail?"));
     WhyFailed1->setObjectName(QStringLiteral("WhyFailed1"));
     Remedy1 = DescargasPopup->addAction(QString());
@@ -101,6 +103,7 @@ DownloadsPanel::DownloadsPanel(DownloadQueue *queue, QWidget *parent, MessageRep
     connect(ShowInFolder1, &QAction::triggered, this, &DownloadsPanel::ShowInFolder1Click);
     connect(Retry1, &QAction::triggered, this, &DownloadsPanel::Retry1Click);
     connect(RetryFailed1, &QAction::triggered, this, &DownloadsPanel::RetryFailed1Click);
+    connect(DownloadAgain1, &QAction::triggered, this, &DownloadsPanel::DownloadAgain1Click);
     connect(WhyFailed1, &QAction::triggered, this, &DownloadsPanel::WhyFailed1Click);
     connect(Remedy1, &QAction::triggered, this, &DownloadsPanel::Remedy1Click);
     connect(Dview, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
@@ -176,6 +179,7 @@ void DownloadsPanel::DescargasPopupPopup()
     OpenFile1->setEnabled(hasFile);
     ShowInFolder1->setEnabled(hasFile);
     Retry1->setEnabled(d && (d->stage() == Download::Stage::Failed || d->canNormaliseAgain()));
+    DownloadAgain1->setEnabled(d && d->stage() == Download::Stage::DownloadedBefore);
     WhyFailed1->setEnabled(!reasonOf(currentRow()).isEmpty());
     const EngineErrorText::Remedy remedy = remedyOf(currentRow());
     Remedy1->setText(EngineErrorText::remedyCaption(remedy));
@@ -234,6 +238,12 @@ void DownloadsPanel::Retry1Click()
         m_queue->normaliseAgain(d->id());
     else
         m_queue->retry(d->id());
+}
+
+void DownloadsPanel::DownloadAgain1Click()
+{
+    if (const Download *d = current())
+        m_queue->downloadAgain(d->id());
 }
 
 void DownloadsPanel::RetryFailed1Click()

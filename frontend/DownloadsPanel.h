@@ -48,6 +48,8 @@ public:
     QAction *OpenFile1 = nullptr;
     QAction *ShowInFolder1 = nullptr;
     QAction *Retry1 = nullptr;
+    // A row the download archive listed, fetched at once without it.
+    QAction *DownloadAgain1 = nullptr;
     QAction *RetryFailed1 = nullptr;
     QAction *WhyFailed1 = nullptr;
     // What the table of known failures offers for the current failed row
@@ -84,6 +86,7 @@ public slots:
     // The current row again: a failed one is fetched again, a "Not
     // normalized" one is normalised again.
     void Retry1Click();
+    void DownloadAgain1Click();
     // Every failed row is fetched again.
     void RetryFailed1Click();
     // Why the current row failed, for a user without a mouse to point at it.

@@ -15,7 +15,8 @@ constexpr int kSaveDelayMs = 100;
 
 QueueKeeper::QueueKeeper(DownloadListModel *model, const QString &folder, QObject *parent)
     : QObject(parent), m_model(model),
-      m_path(QDir(folder).filePath(QString::fromLatin1(QueueFile::FileName)))
+      m_path(QDir(folder).filePath(QString::fromLatin1(QueueFile::FileName))),
+      m_archive(DownloadArgs::archiveFile(folder))
 {
     m_pending.setSingleShot(true);
     m_pending.setInterval(kSaveDelayMs);
@@ -57,7 +58,7 @@ QString QueueKeeper::restore()
     int refused = 0;
     for (const VYKYTitem &item : loaded.rows) {
         // The arguments are run as they stand: only the program's own shapes.
-        if (!DownloadArgs::isOwnArguments(item, item.Sufijo)) {
+        if (!DownloadArgs::isOwnArguments(item, item.Sufijo, m_archive)) {
             ++refused;
             continue;
         }

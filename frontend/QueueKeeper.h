@@ -37,6 +37,8 @@ signals:
 private:
     DownloadListModel *m_model;
     QString m_path;
+    // The download archive kept rows may name: the one beside the settings.
+    QString m_archive;
     QByteArray m_written;
     QTimer m_pending;
     bool m_failing = false;

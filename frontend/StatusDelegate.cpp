@@ -1,5 +1,6 @@
 #include "frontend/StatusDelegate.h"
 
+#include "engine/EngineWords.h"
 #include "engine/QueueRetry.h"
 #include "engine/VYKYTitem.h"
 #include "frontend/DownloadListModel.h"
@@ -28,6 +29,8 @@ StatusLook statusLook(int code)
         return {1.0f, QStringLiteral("Not normalized"), false};
     case StageCode::AlreadyThere:
         return {1.0f, QStringLiteral("Already in the folder"), false};
+    case StageCode::DownloadedBefore:
+        return {1.0f, EngineWords::DownloadedBefore, false};
     default: break;
     }
     if (code >= StageCode::Paused)

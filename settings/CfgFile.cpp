@@ -1,5 +1,6 @@
 #include "settings/CfgFile.h"
 
+#include "engine/EngineArgs.h"
 #include "platform/KnownFolders.h"
 
 #include <QDir>
@@ -133,6 +134,8 @@ QString settingsFolder()
 void setSettingsFolderOverride(const QString &folder) { folderOverride() = folder; }
 
 QString cfgFilePath() { return settingsFolder() + QLatin1String(CfgFile::FileName); }
+
+QString downloadArchivePath() { return DownloadArgs::archiveFile(settingsFolder()); }
 
 QString defaultDownloadFolder()
 {

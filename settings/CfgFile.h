@@ -76,6 +76,9 @@ QString settingsFolder();
 // Tests point the settings at a folder of their own; an empty text clears it.
 void setSettingsFolderOverride(const QString &folder);
 QString cfgFilePath();
+// The download archive beside the settings: what was downloaded with the
+// archive on, so that it is skipped next time.
+QString downloadArchivePath();
 
 // The default download folder: the music folder with its separator.
 QString defaultDownloadFolder();

@@ -239,24 +239,26 @@ private slots:
         QTest::addColumn<int>("selected");        // -1: none
         QTest::addColumn<bool>("cancel");
         QTest::addColumn<bool>("remove");
+        QTest::addColumn<bool>("again"); // "Download again"
 
         const QVector<int> waiting{0, 0, 0};
-        QTest::newRow("no rows") << QVector<int>{} << 0 << -1 << false << false;
-        QTest::newRow("none selected") << waiting << 0 << -1 << false << false;
-        QTest::newRow("none selected, queue runs") << waiting << 1 << -1 << false << false;
-        QTest::newRow("waiting, idle") << waiting << 0 << 1 << false << true;
-        QTest::newRow("finished, idle") << QVector<int>{0, 0, 100} << 0 << 2 << false << true;
-        QTest::newRow("not normalised, idle") << QVector<int>{710, 0, 0} << 0 << 0 << false << true;
-        QTest::newRow("failed, idle") << QVector<int>{0, 700, 0} << 0 << 1 << false << true;
-        QTest::newRow("stopped half way, idle") << QVector<int>{0, 45, 0} << 0 << 1 << false << true;
+        QTest::newRow("no rows") << QVector<int>{} << 0 << -1 << false << false << false;
+        QTest::newRow("none selected") << waiting << 0 << -1 << false << false << false;
+        QTest::newRow("none selected, queue runs") << waiting << 1 << -1 << false << false << false;
+        QTest::newRow("waiting, idle") << waiting << 0 << 1 << false << true << false;
+        QTest::newRow("finished, idle") << QVector<int>{0, 0, 100} << 0 << 2 << false << true << false;
+        QTest::newRow("not normalised, idle") << QVector<int>{710, 0, 0} << 0 << 0 << false << true << false;
+        QTest::newRow("downloaded before, idle") << QVector<int>{0, 730, 0} << 0 << 1 << false << true << true;
+        QTest::newRow("failed, idle") << QVector<int>{0, 700, 0} << 0 << 1 << false << true << false;
+        QTest::newRow("stopped half way, idle") << QVector<int>{0, 45, 0} << 0 << 1 << false << true << false;
         // Rows above are finished, so the queue's next row is row 1.
-        QTest::newRow("the running row") << QVector<int>{100, 0, 0} << 1 << 1 << true << true;
-        QTest::newRow("finished above the running row") << QVector<int>{100, 0, 0} << 1 << 0 << false << true;
-        QTest::newRow("waiting below the running row") << QVector<int>{100, 0, 0} << 1 << 2 << false << true;
+        QTest::newRow("the running row") << QVector<int>{100, 0, 0} << 1 << 1 << true << true << false;
+        QTest::newRow("finished above the running row") << QVector<int>{100, 0, 0} << 1 << 0 << false << true << false;
+        QTest::newRow("waiting below the running row") << QVector<int>{100, 0, 0} << 1 << 2 << false << true << false;
         // Several at once: each running row has its own Cancel.
-        QTest::newRow("first of two running") << waiting << 2 << 0 << true << true;
-        QTest::newRow("second of two running") << waiting << 2 << 1 << true << true;
-        QTest::newRow("waiting below two running") << waiting << 2 << 2 << false << true;
+        QTest::newRow("first of two running") << waiting << 2 << 0 << true << true << false;
+        QTest::newRow("second of two running") << waiting << 2 << 1 << true << true << false;
+        QTest::newRow("waiting below two running") << waiting << 2 << 2 << false << true << false;
     }
 
     void popupRules()
@@ -266,11 +268,12 @@ private slots:
         QFETCH(int, selected);
         QFETCH(bool, cancel);
         QFETCH(bool, remove);
+        QFETCH(bool, again);
 
         Queue queue;
         DownloadsPanel panel(&queue);
         for (int i = 0; i < codes.size(); ++i)
-            panel.appendItem(queued(QString::number(i), codes[i], codes[i] == 100));
+            panel.appendItem(queued(QString::number(i), codes[i], codes[i] == 100 || codes[i] == 730));
         if (atOnce > 0)
             QVERIFY(queue.run(atOnce));
         if (selected >= 0)
@@ -279,6 +282,7 @@ private slots:
         panel.DescargasPopupPopup();
         QCOMPARE(panel.CancelDownload1->isEnabled(), cancel);
         QCOMPARE(panel.RemoveItem1->isEnabled(), remove);
+        QCOMPARE(panel.DownloadAgain1->isEnabled(), again);
     }
 
     // Cancel on one running row stops that row alone: it waits again and

@@ -122,6 +122,7 @@ private slots:
         // Above 500, yet not normalising: tested first.
         QTest::newRow("failed") << 700 << 0.0f << "Failed";
         QTest::newRow("not normalised") << 710 << 1.0f << "Not normalized"; // the full bar says finished
+        QTest::newRow("downloaded before") << 730 << 1.0f << "Downloaded before";
         // Waiting for one more try after the site limited it: the time left.
         QTest::newRow("next try in 3:00") << 1180 << 0.0f << "Retry in 3:00";
         QTest::newRow("next try in 0:09") << 1009 << 0.0f << "Retry in 0:09";

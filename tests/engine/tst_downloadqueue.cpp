@@ -4,6 +4,7 @@
 #include "engine/DownloadQueue.h"
 #include "engine/EngineLaunch.h"
 #include "engine/EngineWords.h"
+#include "engine/QueueProgress.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,6 +77,8 @@ private slots:
     void siteLimitedTwiceFailsAndQueueGoesOn();
     void cancelDuringSiteLimitPause();
     void clearFinishedKeepsTheRest();
+    void archivedRowIsDownloadedBefore_data();
+    void archivedRowIsDownloadedBefore();
 
 private:
     void setRules(const QJsonArray &rules);
@@ -568,6 +571,75 @@ void TestDownloadQueue::clearFinishedKeepsTheRest()
     QCOMPARE(queue.at(1)->item().title, QStringLiteral("d"));
     queue.clearAll();
     QCOMPARE(queue.count(), 0);
+}
+
+void TestDownloadQueue::archivedRowIsDownloadedBefore_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("code"); // the row's code after the first run
+    const QString skipped = QStringLiteral("[generic] Extracting URL: http://x/a\n[generic] a: Extracting information\n");
+    QTest::newRow("skipped, as the engine says it now")
+        << skipped + "[download] Clip title has already been recorded in the archive\n" << StageCode::DownloadedBefore;
+    QTest::newRow("skipped, the id known before the look-up")
+        << skipped + "[download] abc: has already been recorded in the archive\n" << StageCode::DownloadedBefore;
+    QTest::newRow("skipped, as older engines said it")
+        << skipped + "[download] Clip title has already been recorded in archive\n" << StageCode::DownloadedBefore;
+    QTest::newRow("a title quoting the words is fetched")
+        << "[download] Destination: /m/Clip has already been recorded in the archive.mp4\n"
+           "[download] 100% of 1.00KiB\n"
+        << StageCode::Done;
+    QTest::newRow("in the folder already is no archive")
+        << "[download] /m/a.mp4 has already been downloaded\n" << StageCode::AlreadyThere;
+}
+
+// A row the download archive lists ends as "downloaded before": neither
+// failed nor finished with a file. Download again fetches that row at once,
+// its arguments without the archive.
+void TestDownloadQueue::archivedRowIsDownloadedBefore()
+{
+    QFETCH(QString, output);
+    QFETCH(int, code);
+    const QStringList withArchive{"http://x/a", "-o", "/m/%(title)s.%(ext)s", "--limit-rate", "2M",
+                                  "--download-archive", "/c/archive.txt"};
+    setRules({QJsonObject{{"match", "--download-archive"}, {"text", output}},
+              QJsonObject{{"text", "[download] Destination: /m/a.mp4\n[download] 100% of 1.00KiB\n"}}});
+    DownloadQueue queue([this] { return launch(); });
+    const quint64 id = queue.add(queued(withArchive));
+    QSignalSpy ended(&queue, &DownloadQueue::ended);
+    QVERIFY(queue.start());
+    QVERIFY(ended.wait(10000));
+    Download *d = queue.find(id);
+    QCOMPARE(d->item().percentaje, code);
+    QVERIFY(d->ended());
+    QVERIFY(d->item().Downloaded);
+    QVERIFY(d->error().isEmpty());
+    if (code != StageCode::DownloadedBefore) {
+        QCOMPARE(d->stage(), Download::Stage::Finished);
+        return;
+    }
+    QCOMPARE(d->stage(), Download::Stage::DownloadedBefore);
+    QVERIFY(d->file().isEmpty());
+    QVERIFY(!d->wantsNormalising());
+    QCOMPARE(queueEndText(queue.rows()), QStringLiteral("Queue ended: 0 finished, 1 downloaded before, 0 failed"));
+    QCOMPARE(queue.pendingCount(), 0);
+
+    // The row comes back from the kept list as it was.
+    Download kept(7, d->item());
+    QCOMPARE(kept.stage(), Download::Stage::DownloadedBefore);
+    QCOMPARE(kept.item().percentaje, StageCode::DownloadedBefore);
+
+    queue.downloadAgain(id);
+    QVERIFY(queue.isRunning());
+    QTRY_COMPARE_WITH_TIMEOUT(d->item().percentaje, int(StageCode::Done), 10000);
+    QCOMPARE(d->file(), QStringLiteral("/m/a.mp4"));
+    const QList<QStringList> got = runs();
+    QCOMPARE(got.size(), 2);
+    QCOMPARE(got.at(0), withArchive);
+    QCOMPARE(got.at(1), (QStringList{"http://x/a", "-o", "/m/%(title)s.%(ext)s", "--limit-rate", "2M"}));
+    // Only a row downloaded before is fetched again this way.
+    queue.downloadAgain(id);
+    QTest::qWait(50);
+    QCOMPARE(runs().size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestDownloadQueue)

@@ -1,6 +1,7 @@
 // The driver with the fake engine: the arguments it hands over, what its
 // own runs report, failed runs, cancels, and the queue's rows it starts.
 #include "engine/DownloadQueue.h"
+#include "engine/EngineArgs.h"
 #include "engine/EngineErrorText.h"
 #include "engine/EngineWords.h"
 #include "engine/VYKYouTubeApi.h"
@@ -144,6 +145,8 @@ private slots:
     void siteAccessReachesEveryRun_data();
     void siteAccessReachesEveryRun();
     void unreadableCookieFileStopsTheQueue();
+    void optionsReachTheirRuns_data();
+    void optionsReachTheirRuns();
     void refusedInput_data();
     void refusedInput();
     void engineErrorSentences_data();
@@ -456,6 +459,101 @@ void TestDriver::unreadableCookieFileStopsTheQueue()
     QCOMPARE(api.DownloadList->at(0)->item().percentaje, StageCode::Failed);
     QCOMPARE(api.DownloadList->at(0)->error(), text);
     QCOMPARE(api.DownloadList->at(1)->item().percentaje, StageCode::Waiting);
+}
+
+void TestDriver::optionsReachTheirRuns_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("proxy");
+    QTest::addColumn<QString>("lookUpRate");
+    QTest::addColumn<bool>("rowOptions"); // the download's own options on
+    QTest::addColumn<QString>("refusal"); // what stops the run; empty: it runs
+    const QString proxy = QStringLiteral("socks5://127.0.0.1:9050");
+    for (const char *operation : {"search", "playlist", "single", "queue", "downloadsingle"}) {
+        QTest::addRow("%s, every option off", operation) << operation << "" << "" << false << "";
+        QTest::addRow("%s, proxy and speed limits", operation) << operation << proxy << "1M" << true << "";
+        QTest::addRow("%s, proxy alone", operation) << operation << proxy << "" << false << "";
+        QTest::addRow("%s, a malformed proxy", operation)
+            << operation << "127.0.0.1:9050" << "" << true << OptionInput::proxyProblem("127.0.0.1:9050");
+        const bool lookUp = qstrcmp(operation, "queue") != 0 && qstrcmp(operation, "downloadsingle") != 0;
+        QTest::addRow("%s, a malformed look-up speed", operation)
+            << operation << "" << "2 MB" << true << (lookUp ? OptionInput::rateLimitProblem("2 MB") : QString());
+    }
+}
+
+// The proxy reaches every run that reaches the site, and only from the
+// launch: a row's kept arguments never hold it. The look-ups keep to their
+// speed limit; a download has its own among its options.
+void TestDriver::optionsReachTheirRuns()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, proxy);
+    QFETCH(QString, lookUpRate);
+    QFETCH(bool, rowOptions);
+    QFETCH(QString, refusal);
+    const QString watch = QStringLiteral("https://www.youtube.com/watch?v=abc");
+
+    DownloadChoice choice;
+    choice.audio = false;
+    if (rowOptions) {
+        choice.options.subtitles = DownloadOptions::Subtitles::Embed;
+        choice.options.sponsorBlock = DownloadOptions::SponsorBlock::Remove;
+        choice.options.splitChapters = true;
+        choice.options.rateLimit = QStringLiteral("2M");
+        choice.options.archiveFile = m_dir.filePath(QStringLiteral("archive.txt"));
+    }
+    VYKYTitem listed;
+    listed.videoId = QStringLiteral("abc");
+    const VYKYTitem row = makeQueueItem(listed, choice, m_dir.path() + QLatin1Char('/'));
+    QVERIFY(!row.Sufijo.isEmpty());
+    QCOMPARE(row.Sufijo.contains(QStringLiteral("--proxy")), false);
+
+    VYKYouTubeApi api;
+    QSignalSpy errors(&api, &VYKYouTubeApi::errorRaised);
+    QSignalSpy queueErrors(api.DownloadList, &DownloadQueue::engineFailed);
+    api.proxy = proxy;
+    api.rateLimit = lookUpRate;
+    if (operation == "queue") {
+        api.DownloadList->add(row);
+        api.downloadall();
+    } else if (operation == "downloadsingle") {
+        api.downloadsingle(row);
+    } else {
+        start(api, operation, operation == "search" ? QStringLiteral("two words") : watch);
+    }
+    waitIdle(api);
+    const QList<QStringList> got = runs();
+    if (!refusal.isEmpty()) {
+        // Nothing runs; the message is the one the settings show where it is typed.
+        QVERIFY(got.isEmpty());
+        const QSignalSpy &told = operation == "queue" ? queueErrors : errors;
+        QTRY_COMPARE(told.size(), 1);
+        QCOMPARE(told.first().first().toString(), refusal);
+        return;
+    }
+    QCOMPARE(got.size(), 1);
+    const QStringList args = got.first();
+    QStringList expected{EngineWords::IgnoreConfig};
+    if (!proxy.isEmpty())
+        expected << "--proxy" << proxy;
+    const bool lookUp = operation != "queue" && operation != "downloadsingle";
+    if (lookUp && !lookUpRate.isEmpty())
+        expected << "--limit-rate" << lookUpRate;
+    QCOMPARE(args.mid(0, expected.size()), expected);
+    QCOMPARE(args.count(QStringLiteral("--proxy")), proxy.isEmpty() ? 0 : 1);
+    if (lookUp) {
+        QCOMPARE(args.count(QStringLiteral("--limit-rate")), lookUpRate.isEmpty() ? 0 : 1);
+        QVERIFY(!args.contains(QStringLiteral("--download-archive")));
+    } else {
+        // The row's arguments as they were made, its own limit among them.
+        QCOMPARE(args.mid(expected.size()), row.Sufijo);
+        QCOMPARE(args.count(QStringLiteral("--limit-rate")), rowOptions ? 1 : 0);
+        QCOMPARE(args.contains(QStringLiteral("--split-chapters")), rowOptions);
+        QCOMPARE(args.contains(QStringLiteral("--embed-subs")), rowOptions);
+        QCOMPARE(args.contains(QStringLiteral("--sponsorblock-remove")), rowOptions);
+        QCOMPARE(args.contains(choice.options.archiveFile), rowOptions);
+        QVERIFY(!args.contains(lookUpRate) || lookUpRate.isEmpty());
+    }
 }
 
 void TestDriver::refusedInput_data()
@@ -1090,6 +1188,9 @@ void TestDriver::singleDownloadEnds_data()
     // Nothing fetched: the file was in the folder already.
     QTest::newRow("file already there")
         << "[download] /m/Song.mp3 has already been downloaded\n" << 0 << true << "Already in the folder";
+    // Nothing fetched: the download archive lists it.
+    QTest::newRow("downloaded before")
+        << "[download] Song has already been recorded in the archive\n" << 0 << true << "Downloaded before";
     QTest::newRow("failed")
         << "download-mp3-ba-fails.out" << 1 << false
         << "ERROR: [generic] ld: Requested format is not available. Use --list-formats for a list of available formats";

@@ -13,7 +13,39 @@ private slots:
     void lines();
     void transcript_data();
     void transcript();
+    void partsAndArchive_data();
+    void partsAndArchive();
 };
+
+void TestProgressParser::partsAndArchive_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("chapter");
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<bool>("inArchive");
+    QTest::newRow("chapter part")
+        << "[SplitChapters] Chapter 001; Destination: /m/Album - 001 First.mp3" << 1 << "/m/Album - 001 First.mp3" << false;
+    QTest::newRow("chapter 120, a name with the separator")
+        << "[SplitChapters] Chapter 120; Destination: /m/a; Destination: b.mp3" << 120 << "/m/a; Destination: b.mp3" << false;
+    QTest::newRow("splitting starts") << "[SplitChapters] Splitting video by chapters; 3 chapters found" << 0 << "" << false;
+    QTest::newRow("no number") << "[SplitChapters] Chapter x; Destination: /m/a.mp3" << 0 << "" << false;
+    QTest::newRow("in the archive")
+        << "[download] Clip has already been recorded in the archive" << 0 << "" << true;
+    QTest::newRow("in the archive, older engines") << "[download] Clip has already been recorded in archive" << 0 << "" << true;
+    QTest::newRow("the words in a file name")
+        << "[download] Destination: /m/Clip has already been recorded in the archive x.mp4" << 0 << "" << false;
+    QTest::newRow("the words after another marker")
+        << "[info] Clip has already been recorded in the archive" << 0 << "" << false;
+}
+
+void TestProgressParser::partsAndArchive()
+{
+    QFETCH(QString, line);
+    const ProgressLine p = parseProgressLine(line);
+    QTEST(p.chapterNumber, "chapter");
+    QTEST(p.chapterPart, "part");
+    QTEST(p.inArchive, "inArchive");
+}
 
 void TestProgressParser::lines_data()
 {

@@ -71,6 +71,8 @@ private slots:
         QTest::newRow("failed") << int(StageCode::Failed) << false << int(StageCode::Failed) << false;
         QTest::newRow("not normalised") << int(StageCode::NotNormalized) << true
                                         << int(StageCode::NotNormalized) << true;
+        QTest::newRow("downloaded before") << int(StageCode::DownloadedBefore) << true
+                                           << int(StageCode::DownloadedBefore) << true;
         // Stopped half way by a cancel, not running now: to be fetched again.
         QTest::newRow("stopped at 45") << 45 << false << 0 << false;
     }
@@ -94,6 +96,19 @@ private slots:
 
     // The row that was running comes back waiting; of the files it was
     // writing, only those inside its own folder are named for removal.
+    // The parts of a row split by its chapters come back, those in its own
+    // folder alone: the normaliser rewrites them.
+    void partsComeBackInsideTheirFolder()
+    {
+        VYKYTitem item = row(QStringLiteral("album"), 100, true);
+        item.parts = QStringList{"/m/album - 001 A.mp3", "/etc/passwd", "/m/sub/album - 003 C.mp3", "/m/album - 004 D.mp3"};
+        const QueueFile::Loaded back = QueueFile::loadQueue(QueueFile::saveQueue(kept({item})));
+        QVERIFY2(back.ok, qPrintable(back.error));
+        QCOMPARE(back.rows.first().parts, (QStringList{"/m/album - 001 A.mp3", "/m/album - 004 D.mp3"}));
+        const QueueFile::Loaded none = QueueFile::loadQueue(QueueFile::saveQueue(kept({row(QStringLiteral("b"), 100, true)})));
+        QVERIFY(none.rows.first().parts.isEmpty());
+    }
+
     void runningRowComesBackWaiting()
     {
         QVector<QueueFile::KeptRow> rows = kept({row(QStringLiteral("a"), 100, true),

@@ -649,6 +649,36 @@ private slots:
         QCOMPARE(QueueFile::loadQueue(again.readAll()).rows.size(), 1);
     }
 
+    // Rows kept with their download options come back, a row downloaded
+    // before as it was; a row naming another archive than the one beside the
+    // settings is left out, as the engine would write into that file.
+    void keptRowsWithOptions()
+    {
+        w = std::make_unique<WindowFixture>();
+        const QString folder = w->downloadFolder();
+        DownloadChoice choice;
+        choice.audio = false;
+        choice.options.subtitles = DownloadOptions::Subtitles::Embed;
+        choice.options.splitChapters = true;
+        choice.options.rateLimit = QStringLiteral("2M");
+        choice.options.archiveFile = DownloadArgs::archiveFile(w->settingsDir.path());
+        VYKYTitem own = makeQueueItem(entry(0), choice, folder);
+        own.percentaje = StageCode::DownloadedBefore;
+        own.Downloaded = true;
+        choice.options.archiveFile = w->settingsDir.filePath(QStringLiteral("elsewhere/archive.txt"));
+        const VYKYTitem other = makeQueueItem(entry(1), choice, folder);
+        QVERIFY(!own.Sufijo.isEmpty() && !other.Sufijo.isEmpty());
+        const QString kept = w->settingsDir.filePath(QString::fromLatin1(QueueFile::FileName));
+        QVERIFY(QueueFile::writeQueueFile(kept, QueueFile::saveQueue({QueueFile::KeptRow{own}, QueueFile::KeptRow{other}})));
+        QVERIFY(w->open());
+        QTRY_VERIFY(w->reporter()->current());
+        const QString text = w->takeMessage();
+        QVERIFY2(text.startsWith(QStringLiteral("1 row(s) of the kept download list were left out")), qPrintable(text));
+        QCOMPARE(titles(), QStringList{own.title});
+        QCOMPARE(row(0).Sufijo, own.Sufijo);
+        QCOMPARE(queue()->at(0)->stage(), Download::Stage::DownloadedBefore);
+    }
+
     // A settings folder that takes no kept list (read-only, or full) is
     // said once, not once per change of the queue; the queue goes on as the
     // user left it, the file on disk stays the last whole list, and once the

@@ -77,6 +77,23 @@ double measuredPeak(const QString &file)
     return found == 2 ? peak : -1;
 }
 
+double decodedSeconds(const QString &file)
+{
+    // Mono 16-bit samples at 48 kHz: two bytes a sample.
+    QProcess p;
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start(QStringLiteral("ffmpeg"), {"-nostdin", "-v", "error", "-i", file, "-vn", "-ac", "1", "-ar", "48000",
+                                       "-f", "s16le", "-"});
+    if (!p.waitForStarted())
+        return -1;
+    qint64 bytes = 0;
+    while (p.state() != QProcess::NotRunning || p.bytesAvailable() > 0) {
+        p.waitForReadyRead(1000);
+        bytes += p.readAllStandardOutput().size();
+    }
+    return p.exitCode() == 0 && bytes > 0 ? double(bytes) / (2 * 48000) : -1;
+}
+
 QString makeMp4(const QString &dir, const QString &name, double seconds, QString *error)
 {
     return ffmpeg(dir, name,

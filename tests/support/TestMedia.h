@@ -25,6 +25,8 @@ QString makeThumbnail(const QString &dir, const QString &name = QStringLiteral("
 // The largest absolute sample of a file's audio as ffmpeg decodes it (to
 // floats, so an overshoot past full scale shows); -1 when it cannot be read.
 double measuredPeak(const QString &file);
+// The seconds of audio ffmpeg decodes from a file; -1 when it cannot be read.
+double decodedSeconds(const QString &file);
 
 // A page describing one video as schema.org JSON-LD, as video sites do.
 struct VideoPage {
