@@ -52,12 +52,6 @@ const QList<QPair<SiteAccess::Cookies, QString>> CookieSources{
 
 const QString AtOnceKey = QStringLiteral("Downloads/atOnce");
 
-// The file of the download archive, beside the other settings files.
-QString downloadArchiveFile()
-{
-    return settingsFolder() + QStringLiteral("archive.txt");
-}
-
 QSettings userStore()
 {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("VYK"),
@@ -441,7 +435,7 @@ DownloadSettings TConfig::downloadSettings() const { return DownloadPage->settin
 void TConfig::emitDownloadSettings()
 {
     DownloadOptions options = keptDownloads.options;
-    options.archiveFile = keptDownloads.archive ? downloadArchiveFile() : QString();
+    options.archiveFile = keptDownloads.archive ? downloadArchivePath() : QString();
     emit downloadOptionsChanged(options);
     emit networkChanged(keptDownloads.proxy, options.rateLimit);
     emit clipboardWatchingChanged(WatchClipboard->isChecked());

@@ -486,7 +486,8 @@ void TestTjoyButton::focusByTab()
     // Focus needs the active window.
     for (int attempt = 0; attempt < 3 && !host->isActiveWindow(); ++attempt) {
         host->activateWindow();
-        QTest::qWaitForWindowActive(host.get());
+        if (QTest::qWaitForWindowActive(host.get()))
+            break;
     }
     QVERIFY(host->isActiveWindow());
     edit->setFocus();

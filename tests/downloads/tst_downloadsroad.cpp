@@ -95,7 +95,7 @@ private slots:
         for (const QStringList &run : fake.recordedArguments())
             runs << run.join(QLatin1Char('\n'));
         QStringList expected;
-        for (const QString &id : {"good", "gone", "good"}) {
+        for (const char *id : {"good", "gone", "good"}) {
             const QStringList arguments{EngineWords::IgnoreConfig, DownloadArgs::watchAddress(id),
                                        "--user-agent", "default", "-i", "--no-playlist",
                                        "--extract-audio", "--audio-format", "mp3", "--audio-quality", "128k",

@@ -1163,7 +1163,7 @@ void TestDriver::brokenFileRemoved()
     }
     if (cancel) {
         QTRY_VERIFY_WITH_TIMEOUT(!rec.singleCodes.isEmpty()
-                                     || api.DownloadList->count() && api.DownloadList->at(0)->item().percentaje > 0,
+                                     || (api.DownloadList->count() && api.DownloadList->at(0)->item().percentaje > 0),
                                  10000);
         QTest::qWait(100);
         if (single)

@@ -669,7 +669,7 @@ private slots:
         const VYKYTitem other = makeQueueItem(entry(1), choice, folder);
         QVERIFY(!own.Sufijo.isEmpty() && !other.Sufijo.isEmpty());
         const QString kept = w->settingsDir.filePath(QString::fromLatin1(QueueFile::FileName));
-        QVERIFY(QueueFile::writeQueueFile(kept, QueueFile::saveQueue({QueueFile::KeptRow{own}, QueueFile::KeptRow{other}})));
+        QVERIFY(QueueFile::writeQueueFile(kept, QueueFile::saveQueue({QueueFile::KeptRow{own, false, {}}, QueueFile::KeptRow{other, false, {}}})));
         QVERIFY(w->open());
         QTRY_VERIFY(w->reporter()->current());
         const QString text = w->takeMessage();

@@ -295,7 +295,7 @@ bool ProgramCopy::keepAudioRow(const VYKYTitem &listed)
     mp3.normalize = true;
     const VYKYTitem row = makeQueueItem(listed, mp3, downloads());
     return DownloadArgs::isOwnArguments(row, row.Sufijo)
-        && QueueFile::writeQueueFile(keptList(), QueueFile::saveQueue({QueueFile::KeptRow{row}}));
+        && QueueFile::writeQueueFile(keptList(), QueueFile::saveQueue({QueueFile::KeptRow{row, false, {}}}));
 }
 
 QJsonObject ProgramCopy::keptRow(int index) const
