@@ -150,6 +150,7 @@ void Download::start(const EngineLaunch &launch)
     m_alreadyThere = false;
     m_inArchive = false;
     m_item.parts.clear();
+    m_lastSecond = false;
     m_startFailed = false;
     m_cancelling = false;
     m_item.errorText.clear();
@@ -201,6 +202,8 @@ void Download::onRead(const QString &text, bool, bool complete, bool ended)
         if (p.chapterNumber > 0)
             m_item.parts << p.chapterPart;
         if (p.downloadStarts) {
+            // Another format of the video is fetched now.
+            m_lastSecond = false;
             m_downloadPath = p.namedFile;
             if (!m_destinations.contains(p.namedFile))
                 m_destinations << p.namedFile;
@@ -210,8 +213,15 @@ void Download::onRead(const QString &text, bool, bool complete, bool ended)
             emit fileNamed(m_id);
         }
     }
-    if (p.hasPercent)
-        setStage(Stage::Downloading, p.percent);
+    if (p.hasPercent) {
+        const bool lastSecond = p.percent >= 100 || (p.etaSeconds >= 0 && p.etaSeconds <= LastSecond);
+        const bool newlyLast = lastSecond && !m_lastSecond;
+        m_lastSecond = lastSecond;
+        // The queue starts the next engine now, even when the row shows
+        // nothing new.
+        if (!setStage(Stage::Downloading, p.percent) && newlyLast)
+            emit changed(m_id);
+    }
     if (p.stageCode == StageCode::ExtractingAudio)
         setStage(Stage::Extracting);
     else if (p.stageCode == StageCode::WritingTags)

@@ -57,10 +57,15 @@ public:
     bool startFailed() const { return m_startFailed; }
     // Its engine runs, or is being stopped.
     bool engineRunning() const { return m_engineLive; }
-    // Its engine still fetches: it has not got to converting or tagging yet.
+    // The engine expects to fetch for no longer than this (in seconds), about
+    // what the next engine takes to get going: that one may start now.
+    static constexpr int LastSecond = 1;
+    // Its engine still fetches, with more than LastSecond to go: it has not
+    // got to converting or tagging yet.
     bool fetching() const
     {
-        return m_engineLive && (m_stage == Stage::Waiting || m_stage == Stage::Downloading);
+        return m_engineLive
+            && (m_stage == Stage::Waiting || (m_stage == Stage::Downloading && !m_lastSecond));
     }
     // Its file waits for the normaliser or is being normalised.
     bool normalising() const { return m_stage == Stage::Normalising; }
@@ -146,6 +151,7 @@ private:
     QStringList m_normaliseFiles;
     int m_normaliseIndex = 0;
     bool m_engineLive = false;
+    bool m_lastSecond = false; // this run's download has LastSecond or less to go
     bool m_cancelling = false;
     bool m_startFailed = false;
     bool m_alreadyThere = false;

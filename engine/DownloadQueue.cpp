@@ -23,8 +23,8 @@ quint64 DownloadQueue::add(const VYKYTitem &item)
     const quint64 id = m_nextId++;
     auto *d = new Download(id, item, this);
     connect(d, &Download::changed, this, &DownloadQueue::changed);
-    // Converting or tagging, the row no longer holds a place among those
-    // that fetch.
+    // In its last second, converting or tagging, the row no longer holds a
+    // place among those that fetch.
     connect(d, &Download::changed, this, [this, d] {
         if (d->engineRunning() && !d->fetching())
             fill();

@@ -1,8 +1,9 @@
 #pragma once
 // The download queue: the downloads in their order, each known by its id.
 // While it runs it starts the next waiting download whenever fewer than
-// atOnce() fetch (a row whose engine only converts or tags its file does not
-// count, so the next one fetches meanwhile, up to twice atOnce() engines), lets at most one file be normalised at a time (the
+// atOnce() fetch (a row in its download's last second, or whose engine only
+// converts or tags its file, does not count: the next one gets going
+// meanwhile, up to twice atOnce() engines), lets at most one file be normalised at a time (the
 // normaliser uses every core) and ends when nothing is left to start.
 // Listeners learn everything from its signals; nothing needs to poll it.
 #include "engine/Download.h"

@@ -34,6 +34,10 @@ ProgressLine parseProgressLine(const QString &text)
                 digits.remove(0, 1);
             out.hasPercent = true;
             out.percent = digits.size() > 3 ? 100 : qMin(100, digits.toInt());
+            static const QRegularExpression eta(QStringLiteral(" ETA (?:([0-9]+):)?([0-9]+):([0-5][0-9])$"));
+            const QRegularExpressionMatch e = eta.match(line.trimmed());
+            if (e.hasMatch() && e.captured(1).size() <= 4 && e.captured(2).size() <= 4)
+                out.etaSeconds = (e.captured(1).toInt() * 60 + e.captured(2).toInt()) * 60 + e.captured(3).toInt();
         }
         // The engine's own sentence closes the line; the same words inside a
         // file name (say on a "Destination:" line) are no such report.

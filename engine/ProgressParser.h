@@ -5,6 +5,9 @@
 struct ProgressLine {
     bool hasPercent = false; // "[download]" followed by a well-formed percentage
     int percent = 0;         // its whole part, 0..100
+    // "ETA 00:03" on a progress line: the seconds the engine expects its
+    // download to take yet; -1 when it gives none ("ETA Unknown").
+    int etaSeconds = -1;
     int stageCode = 0;       // 200, 300 or 400 for a stage line, else 0
     // "[ExtractAudio] Destination: P" gives P; the file is being written.
     QString extractDestination;

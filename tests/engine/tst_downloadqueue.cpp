@@ -50,6 +50,14 @@ int downloading(const DownloadQueue &queue)
     return n;
 }
 
+int fetching(const DownloadQueue &queue)
+{
+    int n = 0;
+    for (const Download *d : queue.rows())
+        n += d->fetching() ? 1 : 0;
+    return n;
+}
+
 } // namespace
 
 class TestDownloadQueue : public QObject {
@@ -66,6 +74,7 @@ private slots:
     void severalAtOnce_data();
     void severalAtOnce();
     void convertingRowLetsTheNextOneFetch();
+    void lastSecondLetsTheNextOneStart();
     void failedRowQueueGoesOn();
     void cancelOneRowOthersGoOn();
     void removeRunningRowQueueGoesOn();
@@ -241,13 +250,16 @@ void TestDownloadQueue::severalAtOnce()
     setRules({QJsonObject{{"text", text}, {"chunk", 27}, {"delayMs", 40}}});
     DownloadQueue queue([this] { return launch(); });
     queue.setAtOnce(atOnce);
+    // The rows whose download progressed, in turn.
     QList<quint64> order;
     connect(&queue, &DownloadQueue::changed, &queue, [&](quint64 id) {
-        if (order.isEmpty() || order.last() != id)
+        const Download *d = queue.find(id);
+        const bool progressed = d->stage() == Download::Stage::Downloading && d->percent() > 0 && d->percent() < 100;
+        if (progressed && (order.isEmpty() || order.last() != id))
             order << id;
     });
     int most = 0;
-    connect(&queue, &DownloadQueue::changed, &queue, [&] { most = qMax(most, downloading(queue)); });
+    connect(&queue, &DownloadQueue::changed, &queue, [&] { most = qMax(most, fetching(queue)); });
     for (int i = 0; i < 6; ++i)
         queue.add(queued({QStringLiteral("row%1").arg(i)}, QStringLiteral("t%1").arg(i)));
     QSignalSpy ended(&queue, &DownloadQueue::ended);
@@ -258,8 +270,8 @@ void TestDownloadQueue::severalAtOnce()
     QCOMPARE(runs().size(), 6);
     for (const Download *d : queue.rows())
         QCOMPARE(d->stage(), Download::Stage::Finished);
-    // One after another, each row's changes come in one stretch; at once,
-    // the rows take turns.
+    // One after another, each row's download progresses in one stretch; at
+    // once, the rows take turns.
     if (atOnce == 1)
         QCOMPARE(order.size(), 6);
     else
@@ -280,10 +292,7 @@ void TestDownloadQueue::convertingRowLetsTheNextOneFetch()
     int mostEngines = 0;
     int mostFetching = 0;
     connect(&queue, &DownloadQueue::changed, &queue, [&] {
-        int fetching = 0;
-        for (const Download *d : queue.rows())
-            fetching += d->fetching() ? 1 : 0;
-        mostFetching = qMax(mostFetching, fetching);
+        mostFetching = qMax(mostFetching, fetching(queue));
         mostEngines = qMax(mostEngines, downloading(queue));
     });
     for (int i = 0; i < 4; ++i)
@@ -295,6 +304,31 @@ void TestDownloadQueue::convertingRowLetsTheNextOneFetch()
     QCOMPARE(mostEngines, 2);
     for (const Download *d : queue.rows())
         QCOMPARE(d->stage(), Download::Stage::Finished);
+}
+
+// One at a time: the next engine gets going in the last second the engine
+// before it expects to fetch, not before.
+void TestDownloadQueue::lastSecondLetsTheNextOneStart()
+{
+    const QByteArray early = "[download] Destination: x.webm\n[download]  50.0% of 1.00MiB at 100.00KiB/s ETA 00:05\n";
+    const QByteArray late = "[download]  90.0% of 1.00MiB at 100.00KiB/s ETA 00:01\n";
+    setRules({QJsonObject{{"text", QString::fromUtf8(early + late + "[download] 100% of 1.00MiB in 00:00:06\n")},
+                          {"chunks", QJsonArray{early.size(), late.size()}},
+                          {"delayMs", 700}}});
+    DownloadQueue queue([this] { return launch(); });
+    queue.setAtOnce(1);
+    const quint64 first = queue.add(queued({"one"}, "t1"));
+    const quint64 second = queue.add(queued({"two"}, "t2"));
+    QList<int> firstPercentWhenSecondStarted;
+    connect(&queue, &DownloadQueue::changed, &queue, [&](quint64 id) {
+        if (id == second && firstPercentWhenSecondStarted.isEmpty() && queue.find(second)->engineRunning())
+            firstPercentWhenSecondStarted << (queue.find(first)->engineRunning() ? queue.find(first)->percent() : -1);
+    });
+    QSignalSpy ended(&queue, &DownloadQueue::ended);
+    queue.start();
+    QVERIFY(ended.wait(20000));
+    QCOMPARE(firstPercentWhenSecondStarted, QList<int>{90});
+    QCOMPARE(queue.find(second)->stage(), Download::Stage::Finished);
 }
 
 void TestDownloadQueue::failedRowQueueGoesOn()

@@ -15,7 +15,28 @@ private slots:
     void transcript();
     void partsAndArchive_data();
     void partsAndArchive();
+    void eta_data();
+    void eta();
 };
+
+void TestProgressParser::eta_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("seconds");
+    QTest::newRow("minutes and seconds") << "[download]  45.3% of 1.00MiB at 256.00KiB/s ETA 00:02" << 2;
+    QTest::newRow("hours") << "[download]   1.0% of 1.00GiB at 100.00KiB/s ETA 2:03:04" << 7384;
+    QTest::newRow("unknown") << "[download]   0.2% of 462.71KiB at  Unknown B/s ETA Unknown" << -1;
+    QTest::newRow("fragments after it") << "[download]  10.0% of ~1.00MiB at 1.00MiB/s ETA 00:05 (frag 1/9)" << -1;
+    QTest::newRow("no percentage") << "[download] Destination: ETA 00:01" << -1;
+    QTest::newRow("seconds past 59") << "[download]  5.0% of 1.00MiB at 1.00KiB/s ETA 00:61" << -1;
+    QTest::newRow("too many hours") << "[download]  5.0% of 1.00MiB at 1B/s ETA 99999:00:00" << -1;
+}
+
+void TestProgressParser::eta()
+{
+    QFETCH(QString, line);
+    QTEST(parseProgressLine(line).etaSeconds, "seconds");
+}
 
 void TestProgressParser::partsAndArchive_data()
 {

@@ -1085,7 +1085,7 @@ private slots:
         WindowFixture w;
         w.useRules({QJsonObject{{"match", "ytsearch"}, {"listing", 2}},
                     QJsonObject{{"match", "--extract-audio"},
-                                {"text", "\r[download]  42.0% of    1.00MiB at  1.00MiB/s ETA 00:01\r"},
+                                {"text", "\r[download]  42.0% of    1.00MiB at  1.00MiB/s ETA 00:09\r"},
                                 {"hang", true}}});
         QVERIFY(w.open());
         QVERIFY(activate(w.main.get()));

@@ -232,7 +232,7 @@ private slots:
             // The second item stops in the middle of its download.
             QJsonObject{{"match", "watch?v=id6"},
                         {"text", "[download] Destination: /nonexistent/Title 6.webm\n"
-                                 "\r[download]  42.0% of    1.00MiB at  1.00MiB/s ETA 00:01\r"},
+                                 "\r[download]  42.0% of    1.00MiB at  1.00MiB/s ETA 00:09\r"},
                         {"hang", true}},
             paced(FakeEngineDir::rule(QStringLiteral("--extract-audio"),
                                       QStringLiteral("download-mp3-128k.out")),
