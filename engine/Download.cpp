@@ -214,7 +214,9 @@ void Download::onRead(const QString &text, bool, bool complete, bool ended)
         }
     }
     if (p.hasPercent) {
-        const bool lastSecond = p.percent >= 100 || (p.etaSeconds >= 0 && p.etaSeconds <= LastSecond);
+        // The estimate of a download's first bursts says nothing yet.
+        const bool lastSecond = p.percent >= 100
+            || (p.percent >= TrustEtaFrom && p.etaSeconds >= 0 && p.etaSeconds <= LastSecond);
         const bool newlyLast = lastSecond && !m_lastSecond;
         m_lastSecond = lastSecond;
         // The queue starts the next engine now, even when the row shows

@@ -60,6 +60,8 @@ public:
     // The engine expects to fetch for no longer than this (in seconds), about
     // what the next engine takes to get going: that one may start now.
     static constexpr int LastSecond = 1;
+    // The percentage from which the engine's estimate is believed.
+    static constexpr int TrustEtaFrom = 50;
     // Its engine still fetches, with more than LastSecond to go: it has not
     // got to converting or tagging yet.
     bool fetching() const
