@@ -1,9 +1,6 @@
 #include "support/LocalHttpServer.h"
 
-#include <QDeadlineTimer>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QTcpSocket>
 
 LocalHttpServer::LocalHttpServer(const QString &rootDir, int bytesPerSecond)
     : m_root(rootDir), m_rate(bytesPerSecond)
@@ -68,75 +65,30 @@ bool LocalHttpServer::start(int timeoutMs)
     addNoProxy("no_proxy");
     addNoProxy("NO_PROXY");
 
-    m_process = new QProcess;
-    m_process->setProcessChannelMode(QProcess::MergedChannels);
-    m_process->setStandardInputFile(QProcess::nullDevice());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("REQUIRED_COOKIE"));
     if (!m_cookie.isEmpty())
         env.insert(QStringLiteral("REQUIRED_COOKIE"), m_cookie);
-    m_process->setProcessEnvironment(env);
     // Port 0: the system picks a free one and the server prints it.
-    m_process->start(QStringLiteral("python3"),
-                     {"-u", "-c", QString::fromLatin1(ServerScript), m_root, QString::number(m_rate),
-                      QString::number(m_latencyMs)});
-    if (!m_process->waitForStarted(timeoutMs)) {
-        m_error = m_process->errorString();
-        stop();
-        return false;
-    }
-
     static const QRegularExpression serving(QStringLiteral("Serving HTTP on 127\\.0\\.0\\.1 port (\\d+)"));
-    QDeadlineTimer deadline(timeoutMs);
-    while (m_port == 0 && !deadline.hasExpired()) {
-        if (!m_process->waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime()))))
-            break;
-        m_output += m_process->readAll();
-        const QRegularExpressionMatch m = serving.match(QString::fromUtf8(m_output));
-        if (m.hasMatch())
-            m_port = quint16(m.captured(1).toUInt());
-    }
-    if (m_port == 0) {
-        m_error = QStringLiteral("the server did not start: ") + QString::fromUtf8(m_output);
-        stop();
-        return false;
-    }
-
-    while (!deadline.hasExpired()) {
-        QTcpSocket probe;
-        probe.connectToHost(QStringLiteral("127.0.0.1"), m_port);
-        if (probe.waitForConnected(500))
-            return true;
-    }
-    m_error = QStringLiteral("the server does not answer on port %1").arg(m_port);
-    stop();
-    return false;
+    return m_service.start(QString::fromLatin1(ServerScript),
+                           {m_root, QString::number(m_rate), QString::number(m_latencyMs)}, serving,
+                           QStringLiteral("server"), timeoutMs, env);
 }
 
 void LocalHttpServer::stop()
 {
-    if (!m_process)
-        return;
-    if (m_process->state() != QProcess::NotRunning) {
-        m_process->terminate();
-        if (!m_process->waitForFinished(3000)) {
-            m_process->kill();
-            m_process->waitForFinished(3000);
-        }
-    }
-    delete m_process;
-    m_process = nullptr;
-    m_port = 0;
+    m_service.stop();
 }
 
 bool LocalHttpServer::isRunning() const
 {
-    return m_process && m_process->state() == QProcess::Running;
+    return m_service.isRunning();
 }
 
 QUrl LocalHttpServer::baseUrl() const
 {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(m_port));
+    return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(m_service.port()));
 }
 
 QUrl LocalHttpServer::url(const QString &relative) const
@@ -146,15 +98,10 @@ QUrl LocalHttpServer::url(const QString &relative) const
 
 QStringList LocalHttpServer::requests()
 {
-    if (m_process) {
-        while (m_process->waitForReadyRead(50))
-            m_output += m_process->readAll();
-        m_output += m_process->readAll();
-    }
     // 127.0.0.1 - - [date] "GET /ld.html HTTP/1.1" 200 -
     static const QRegularExpression line(QStringLiteral("\"([A-Z]+) (\\S+) HTTP/[0-9.]+\" (\\d+)"));
     QStringList out;
-    auto it = line.globalMatch(QString::fromUtf8(m_output));
+    auto it = line.globalMatch(QString::fromUtf8(m_service.output()));
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
         out << m.captured(1) + ' ' + m.captured(2) + ' ' + m.captured(3);

@@ -5,11 +5,11 @@
 // download lasts long enough to watch its progress or to stop it half way,
 // and answer each request late, as a far host does, to show what a run
 // costs per request.
+#include "support/PythonService.h"
+
 #include <QString>
 #include <QStringList>
 #include <QUrl>
-
-class QProcess;
 
 class LocalHttpServer {
 public:
@@ -34,20 +34,17 @@ public:
     void stop();
     bool isRunning() const;
 
-    quint16 port() const { return m_port; }
+    quint16 port() const { return m_service.port(); }
     QUrl baseUrl() const;                    // "http://127.0.0.1:<port>/"
     QUrl url(const QString &relative) const; // baseUrl() resolved with relative
     // Request lines served so far, e.g. "GET /ld.html 200".
     QStringList requests();
-    QString errorString() const { return m_error; }
+    QString errorString() const { return m_service.errorString(); }
 
 private:
     QString m_root;
     int m_rate = 0;
     int m_latencyMs = 0;
     QString m_cookie;
-    QProcess *m_process = nullptr;
-    quint16 m_port = 0;
-    QByteArray m_output;
-    QString m_error;
+    PythonService m_service;
 };

@@ -1,9 +1,6 @@
 #include "support/LocalProxy.h"
 
-#include <QDeadlineTimer>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QTcpSocket>
 
 namespace {
 
@@ -42,79 +39,26 @@ server.serve_forever()
 
 } // namespace
 
-LocalProxy::~LocalProxy()
-{
-    stop();
-}
-
 bool LocalProxy::start(int timeoutMs)
 {
-    stop();
-    m_process = new QProcess;
-    m_process->setProcessChannelMode(QProcess::MergedChannels);
-    m_process->setStandardInputFile(QProcess::nullDevice());
-    m_process->start(QStringLiteral("python3"), {"-u", "-c", QString::fromLatin1(ProxyScript)});
-    if (!m_process->waitForStarted(timeoutMs)) {
-        m_error = m_process->errorString();
-        stop();
-        return false;
-    }
     static const QRegularExpression listening(QStringLiteral("Proxy on 127\\.0\\.0\\.1 port (\\d+)"));
-    QDeadlineTimer deadline(timeoutMs);
-    while (m_port == 0 && !deadline.hasExpired()) {
-        if (!m_process->waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime()))))
-            break;
-        m_output += m_process->readAll();
-        const QRegularExpressionMatch m = listening.match(QString::fromUtf8(m_output));
-        if (m.hasMatch())
-            m_port = quint16(m.captured(1).toUInt());
-    }
-    if (m_port == 0) {
-        m_error = QStringLiteral("the proxy did not start: ") + QString::fromUtf8(m_output);
-        stop();
-        return false;
-    }
-    while (!deadline.hasExpired()) {
-        QTcpSocket probe;
-        probe.connectToHost(QStringLiteral("127.0.0.1"), m_port);
-        if (probe.waitForConnected(500))
-            return true;
-    }
-    m_error = QStringLiteral("the proxy does not answer on port %1").arg(m_port);
-    stop();
-    return false;
+    return m_service.start(QString::fromLatin1(ProxyScript), {}, listening, QStringLiteral("proxy"), timeoutMs);
 }
 
 void LocalProxy::stop()
 {
-    if (!m_process)
-        return;
-    if (m_process->state() != QProcess::NotRunning) {
-        m_process->terminate();
-        if (!m_process->waitForFinished(3000)) {
-            m_process->kill();
-            m_process->waitForFinished(3000);
-        }
-    }
-    delete m_process;
-    m_process = nullptr;
-    m_port = 0;
+    m_service.stop();
 }
 
 QString LocalProxy::address() const
 {
-    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+    return QStringLiteral("http://127.0.0.1:%1").arg(m_service.port());
 }
 
 QStringList LocalProxy::passed()
 {
-    if (m_process) {
-        while (m_process->waitForReadyRead(50))
-            m_output += m_process->readAll();
-        m_output += m_process->readAll();
-    }
     QStringList out;
-    for (const QByteArray &line : m_output.split('\n'))
+    for (const QByteArray &line : m_service.output().split('\n'))
         if (line.startsWith("PASSED "))
             out << QString::fromUtf8(line.mid(7)).trimmed();
     return out;

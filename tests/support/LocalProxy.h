@@ -2,18 +2,13 @@
 // A stand-in HTTP proxy on 127.0.0.1 (Python's http.server on a port the
 // system picks) that passes plain-HTTP requests on to their address and
 // notes each one, for tests that show an engine run went through the proxy.
+#include "support/PythonService.h"
+
 #include <QString>
 #include <QStringList>
 
-class QProcess;
-
 class LocalProxy {
 public:
-    LocalProxy() = default;
-    ~LocalProxy();
-    LocalProxy(const LocalProxy &) = delete;
-    LocalProxy &operator=(const LocalProxy &) = delete;
-
     // Starts the proxy and waits until it answers.
     bool start(int timeoutMs = 15000);
     void stop();
@@ -22,11 +17,8 @@ public:
     QString address() const;
     // The addresses of the requests passed on so far, oldest first.
     QStringList passed();
-    QString errorString() const { return m_error; }
+    QString errorString() const { return m_service.errorString(); }
 
 private:
-    QProcess *m_process = nullptr;
-    quint16 m_port = 0;
-    QByteArray m_output;
-    QString m_error;
+    PythonService m_service;
 };
