@@ -79,6 +79,25 @@ struct FakeMain {
     ClipvaneSettings controls;
     ClipvaneSettings operator()() const { return controls; }
 };
+// The object names of count controls the Tab key reaches from the focused
+// one, each of which must have a name for screen readers (an unnamed one
+// ends the walk).
+QStringList tabChain(int count)
+{
+    QStringList seen;
+    for (int i = 0; i < count; ++i) {
+        QWidget *focused = QApplication::focusWidget();
+        if (!focused)
+            break;
+        QAccessibleInterface *told = QAccessible::queryAccessibleInterface(focused);
+        if (!told || told->text(QAccessible::Name).isEmpty())
+            return seen << focused->objectName() + QStringLiteral(" (no name)");
+        seen << focused->objectName();
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    return seen;
+}
+
 } // namespace
 
 class TestTConfig : public QObject {
@@ -514,16 +533,7 @@ void TestTConfig::siteAccessKeyboardReach()
     c.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&c));
     c.findChild<QWidget *>("Edit1")->setFocus(Qt::TabFocusReason);
-    QStringList seen;
-    for (int i = 0; i < chain.size(); ++i) {
-        QWidget *focused = QApplication::focusWidget();
-        QVERIFY(focused);
-        seen << focused->objectName();
-        QAccessibleInterface *told = QAccessible::queryAccessibleInterface(focused);
-        QVERIFY2(told && !told->text(QAccessible::Name).isEmpty(), qPrintable(focused->objectName()));
-        QTest::keyClick(focused, Qt::Key_Tab);
-    }
-    QCOMPARE(seen, chain);
+    QCOMPARE(tabChain(int(chain.size())), chain);
     for (const auto &letter : letters) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(letter.first), Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget()->objectName(), letter.second);
@@ -1006,16 +1016,7 @@ void TestTConfig::downloadOptionsKeyboardReach()
     QCOMPARE(pages->currentWidget(), page);
     pages->tabBar()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(pages->tabBar(), Qt::Key_Tab);
-    QStringList seen;
-    for (int i = 0; i < chain.size(); ++i) {
-        QWidget *focused = QApplication::focusWidget();
-        QVERIFY(focused);
-        seen << focused->objectName();
-        QAccessibleInterface *told = QAccessible::queryAccessibleInterface(focused);
-        QVERIFY2(told && !told->text(QAccessible::Name).isEmpty(), qPrintable(focused->objectName()));
-        QTest::keyClick(focused, Qt::Key_Tab);
-    }
-    QCOMPARE(seen, chain);
+    QCOMPARE(tabChain(int(chain.size())), chain);
     // Each key letter of the page reaches its control.
     const QList<QPair<int, QString>> letters{
         {Qt::Key_S, "Subtitles"}, {Qt::Key_K, "SponsorBlock"}, {Qt::Key_J, "JustTheMusic"},
