@@ -529,8 +529,8 @@ bool midway(const Download *d)
 
 // Four rows, three at once, from a server that hands each connection its
 // file slowly: three engines run together and their progress interleaves,
-// never more than three run, the fourth starts only when one has ended, and
-// every row ends with its whole file.
+// never more than three fetch, the fourth starts only when one is in its
+// last second or has ended, and every row ends with its whole file.
 void TestDriverRealEngine::threeAtOnce()
 {
     PacedQueue q;
@@ -545,7 +545,7 @@ void TestDriverRealEngine::threeAtOnce()
 
     int most = 0;
     bool allThreeMidway = false;
-    int finishedWhenFourthStarted = -1;
+    int othersFetchingWhenFourthStarted = -1;
     QList<quint64> progress; // the row of each percentage reported
     connect(queue, &DownloadQueue::changed, this, [&](quint64 id) {
         const QVector<Download *> rows = queue->rows();
@@ -556,9 +556,9 @@ void TestDriverRealEngine::threeAtOnce()
         const Download *d = queue->find(id);
         if (midway(d) && (progress.isEmpty() || progress.last() != id))
             progress << id;
-        if (id == ids.last() && finishedWhenFourthStarted < 0 && d->stage() != Download::Stage::Waiting)
-            finishedWhenFourthStarted = int(std::count_if(rows.cbegin(), rows.cend(), [](const Download *r) {
-                return r->stage() == Download::Stage::Finished;
+        if (id == ids.last() && othersFetchingWhenFourthStarted < 0 && d->stage() != Download::Stage::Waiting)
+            othersFetchingWhenFourthStarted = int(std::count_if(rows.cbegin(), rows.cend(), [d](const Download *r) {
+                return r != d && r->fetching();
             }));
     });
     QSignalSpy ended(queue, &DownloadQueue::ended);
@@ -569,7 +569,8 @@ void TestDriverRealEngine::threeAtOnce()
     QVERIFY(allThreeMidway);
     // The rows took turns in reporting, many times over.
     QVERIFY2(progress.size() >= 9, qPrintable(QString::number(progress.size())));
-    QCOMPARE(finishedWhenFourthStarted, 1);
+    QVERIFY2(othersFetchingWhenFourthStarted >= 0 && othersFetchingWhenFourthStarted <= 2,
+             qPrintable(QString::number(othersFetchingWhenFourthStarted)));
     const qint64 size = QFileInfo(site.filePath(QStringLiteral("clipA.mp4"))).size();
     for (int i = 0; i < ids.size(); ++i) {
         const Download *d = queue->find(ids.at(i));
