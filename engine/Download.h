@@ -112,7 +112,8 @@ public:
     void removeLeftovers();
 
 signals:
-    // The stage, percentage, file or error changed.
+    // The stage, percentage, file or error changed, or the row stopped
+    // fetching (fetching()) while it shows the same.
     void changed(quint64 id);
     // The engine named the file being written (the kept list stores it at once).
     void fileNamed(quint64 id);
