@@ -4,7 +4,7 @@
 set -euo pipefail
 PACKAGES=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev
   libmpg123-dev libmp3lame-dev libtag1-dev libxcb1-dev libzip-dev
   lame yt-dlp ffmpeg
   xvfb xauth x11-utils imagemagick fonts-noto-cjk
