@@ -1,0 +1,274 @@
+// The windows in each of the program's languages: every control named for
+// a screen reader in that language, every text whole inside its control and
+// clear of the others, no accelerator letter shared within a window; and
+// screenshots of the main, settings and help windows in some of them.
+#include "WindowFixture.h"
+#include "WindowText.h"
+
+#include "companions/Launchers.h"
+#include "companions/TForm3.h"
+#include "frontend/Accordion.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+#include <functional>
+
+namespace {
+
+QString environmentPath(const char *name)
+{
+    const QString value = qEnvironmentVariable(name);
+    if (value.isEmpty())
+        qFatal("%s is not set: run the test through CTest", name);
+    return value;
+}
+
+// The English words of a catalogue that read differently in its language:
+// a name that is one of them, or made from one, was left in English.
+class EnglishWords {
+public:
+    bool read(const QString &file, QString *why)
+    {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly)) {
+            *why = f.fileName() + QStringLiteral(": ") + f.errorString();
+            return false;
+        }
+        QXmlStreamReader reader(&f);
+        QString source;
+        QStringList forms;
+        bool plural = false;
+        while (!reader.atEnd()) {
+            reader.readNext();
+            if (reader.isEndElement() && reader.name() == QLatin1String("message")) {
+                if (!forms.contains(source))
+                    add(source);
+                forms.clear();
+            } else if (!reader.isStartElement()) {
+                continue;
+            } else if (reader.name() == QLatin1String("message")) {
+                plural = reader.attributes().value("numerus") == QLatin1String("yes");
+            } else if (reader.name() == QLatin1String("source")) {
+                source = reader.readElementText();
+            } else if (reader.name() == QLatin1String("numerusform")
+                       || (reader.name() == QLatin1String("translation") && !plural)) {
+                forms << reader.readElementText();
+            }
+        }
+        if (reader.hasError())
+            *why = reader.errorString();
+        return !reader.hasError() && !m_exact.isEmpty();
+    }
+
+    bool isEnglish(const QString &name) const
+    {
+        const QString text = WindowText::drawn(name).trimmed();
+        if (m_exact.contains(text))
+            return true;
+        return std::any_of(m_made.cbegin(), m_made.cend(),
+                           [&text](const QRegularExpression &made) { return made.match(text).hasMatch(); });
+    }
+
+private:
+    void add(const QString &source)
+    {
+        const QString text = WindowText::drawn(source).trimmed();
+        // Words of one or two letters read the same in many languages.
+        if (text.size() < 3)
+            return;
+        static const QRegularExpression placeholder(QStringLiteral("%L?(\\d+|n)"));
+        if (!text.contains(placeholder)) {
+            m_exact.insert(text);
+            return;
+        }
+        QString pattern;
+        const QStringList pieces = text.split(placeholder);
+        for (const QString &piece : pieces)
+            pattern += (pattern.isEmpty() && piece == pieces.first() ? QString() : QStringLiteral(".*"))
+                + QRegularExpression::escape(piece);
+        // A pattern of placeholders alone would match any name.
+        if (QString(text).remove(placeholder).trimmed().size() >= 3)
+            m_made.append(QRegularExpression(QLatin1Char('^') + pattern + QLatin1Char('$')));
+    }
+
+    QSet<QString> m_exact;
+    QList<QRegularExpression> m_made;
+};
+
+QList<QAccessibleInterface *> walk(QWidget *window)
+{
+    QList<QAccessibleInterface *> all;
+    QList<QAccessibleInterface *> todo{QAccessible::queryAccessibleInterface(window)};
+    while (!todo.isEmpty()) {
+        QAccessibleInterface *a = todo.takeFirst();
+        if (a->state().invisible)
+            continue;
+        all << a;
+        for (int i = 0; i < a->childCount(); ++i)
+            if (QAccessibleInterface *c = a->child(i))
+                todo << c;
+    }
+    return all;
+}
+
+// What a screen reader says of the shown controls that is still English.
+QStringList englishLeft(QWidget *window, const EnglishWords &english)
+{
+    QStringList left;
+    for (QAccessibleInterface *a : walk(window))
+        for (QAccessible::Text kind : {QAccessible::Name, QAccessible::Description}) {
+            const QString said = a->text(kind);
+            if (!said.isEmpty() && english.isEnglish(said) && !left.contains(said))
+                left << said;
+        }
+    return left;
+}
+
+// Calls check in each state the window can show its controls in: every
+// page of every tab row, and every part of a folding list opened.
+void inEveryState(QWidget *window, const std::function<void(const QString &)> &check)
+{
+    check(QStringLiteral("as opened"));
+    for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
+        const int was = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            check(QStringLiteral("page \"%1\"").arg(tabs->tabText(i)));
+        }
+        tabs->setCurrentIndex(was);
+    }
+    for (Accordion *accordion : window->findChildren<Accordion *>())
+        for (int i = 0; i < accordion->count(); ++i) {
+            accordion->expand(i);
+            QCoreApplication::processEvents();
+            check(QStringLiteral("part %1 open").arg(i));
+        }
+}
+
+const QStringList Languages{"es", "de", "fr", "pt_BR", "it", "ru", "pl", "tr", "zh_CN", "ja"};
+
+} // namespace
+
+class tst_languages : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        for (QTranslator *t : std::as_const(m_translators)) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+        m_translators.clear();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void windows_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : Languages)
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void windows()
+    {
+        QFETCH(QString, language);
+        QVERIFY(use(language));
+        EnglishWords english;
+        QString why;
+        QVERIFY2(english.read(QDir(environmentPath("CLIPVANE_TS_DIR"))
+                                  .filePath(QStringLiteral("clipvane_%1.ts").arg(language)),
+                              &why),
+                 qPrintable(why));
+
+        WindowFixture w;
+        QVERIFY(w.open());
+        w.main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.main.get()));
+        auto help = std::make_unique<TForm3>(w.main.get());
+        const QList<QPair<QString, QWidget *>> windows{
+            {QStringLiteral("main"), w.main.get()},
+            {QStringLiteral("settings"), w.config.get()},
+            {QStringLiteral("help"), help.get()},
+            {QStringLiteral("mixing program"), companionWindow(Companion::Gravotte, w.main.get())},
+            {QStringLiteral("training program"), companionWindow(Companion::Tamsel, w.main.get())}};
+        QStringList faults;
+        for (const auto &[name, window] : windows) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            inEveryState(window, [&, name = name, window = window](const QString &state) {
+                const QString where = QStringLiteral("%1 window, %2: ").arg(name, state);
+                for (const QString &said : englishLeft(window, english))
+                    faults << where + QStringLiteral("English left: \"%1\"").arg(said);
+                for (const QString &text : WindowText::cutTexts(window))
+                    faults << where + QStringLiteral("cut off: ") + text;
+                for (const QString &pair : WindowText::overlappingTexts(window))
+                    faults << where + QStringLiteral("overlapping: ") + pair;
+                for (const QString &letter : WindowText::sharedAccelerators(window))
+                    faults << where + QStringLiteral("one accelerator for several: ") + letter;
+            });
+            if (name != QLatin1String("main"))
+                window->hide();
+        }
+        faults.removeDuplicates();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // What a person in these languages sees, for looking at.
+    void screenshots_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"de", "ru", "ja"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void screenshots()
+    {
+        QFETCH(QString, language);
+        QVERIFY(use(language));
+        WindowFixture w;
+        QVERIFY(w.open());
+        auto help = std::make_unique<TForm3>(w.main.get());
+        const qreal ratio = w.main->devicePixelRatioF();
+        const QString folder = QCoreApplication::applicationDirPath()
+            + QStringLiteral("/../../shots/%1x/%2").arg(qRound(ratio)).arg(language);
+        QVERIFY(QDir().mkpath(folder));
+        for (const auto &[name, window] : {std::pair<const char *, QWidget *>{"main", w.main.get()},
+                                           {"settings", w.config.get()},
+                                           {"help", help.get()}}) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QVERIFY(window->grab().save(QDir(folder).filePath(QString::fromLatin1(name) + ".png")));
+        }
+    }
+
+private:
+    // The program's words and Qt's own in this language, and its numbers.
+    bool use(const QString &language)
+    {
+        const QLocale locale(language);
+        auto *ours = new QTranslator;
+        auto *qt = new QTranslator;
+        m_translators << ours << qt;
+        if (!ours->load(locale, QStringLiteral("clipvane"), QStringLiteral("_"),
+                        environmentPath("CLIPVANE_TRANSLATIONS")))
+            return false;
+        QCoreApplication::installTranslator(ours);
+        if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(qt);
+        QLocale::setDefault(locale);
+        return true;
+    }
+
+    QList<QTranslator *> m_translators;
+};
+
+QTEST_MAIN(tst_languages)
+#include "tst_languages.moc"
