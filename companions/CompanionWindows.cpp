@@ -25,12 +25,15 @@ const CompanionInstance GravotteInstance{
     QString(),
     QStringLiteral("Gravotte_3.0_Setup.exe"),
     QStringLiteral("/descargas/VYK_GRAVOTTE/Gravotte_3.0_Setup.exe"),
-    QStringLiteral("Descargando Gravotte"),
+    //: The status as the installer's download starts ("Downloading Gravotte").
+    QT_TRANSLATE_NOOP("TCompanionDownloadWindow", "Descargando Gravotte"),
     QStringLiteral("Download "),
     QStringLiteral(":/images/sc_gravotte.png"),
     QStringLiteral("VYK Gravotte 3.0"),
-    QStringLiteral("DJ mixing program. Not installed on this computer yet. "
-                   "Download the installer and start it from here."),
+    QT_TRANSLATE_NOOP("TCompanionDownloadWindow", "DJ mixing program"),
+    QT_TRANSLATE_NOOP("TCompanionDownloadWindow",
+                      "DJ mixing program. Not installed on this computer yet. "
+                      "Download the installer and start it from here."),
     QRect(470, 262, 176, 23),
     QStringLiteral("bp"),
 };
@@ -41,14 +44,24 @@ const CompanionInstance TamselInstance{
     QStringLiteral("VYKTAMSELINGRAVOTTE"),
     QStringLiteral("VYK_Tamsel_Setup.exe"),
     QStringLiteral("/descargas/VYK_TAMSEL/VYK_Tamsel_Setup.exe"),
-    QStringLiteral("Descargando VYK Tamsel"),
+    //: The status as the installer's download starts ("Downloading VYK Tamsel").
+    QT_TRANSLATE_NOOP("TCompanionDownloadWindow", "Descargando VYK Tamsel"),
     QStringLiteral("Downloading "),
     QStringLiteral(":/images/sc_tamsel.png"),
     QStringLiteral("VYK Tamsel"),
-    QStringLiteral("DJ training program. Not installed on this computer yet. "
-                   "Download the installer and start it from here."),
+    QT_TRANSLATE_NOOP("TCompanionDownloadWindow", "DJ training program"),
+    QT_TRANSLATE_NOOP("TCompanionDownloadWindow",
+                      "DJ training program. Not installed on this computer yet. "
+                      "Download the installer and start it from here."),
     QRect(472, 262, 174, 23),
     QStringLiteral("BP"),
+};
+
+// The progress sentences, whole for the translators; the instance's first
+// word picks one.
+const char *const ProgressSentences[] = {
+    QT_TRANSLATE_NOOP("TCompanionDownloadWindow", "Download %1 kb from %2 kb"),
+    QT_TRANSLATE_NOOP("TCompanionDownloadWindow", "Downloading %1 kb from %2 kb"),
 };
 
 QString kilobytes(quint64 bytes, const QLocale &locale)
@@ -78,8 +91,11 @@ QUrl installerUrl(Companion which)
 QString progressText(const QString &firstWord, quint64 received, quint64 total,
                      const QLocale &locale)
 {
-    return firstWord + kilobytes(received, locale) + QStringLiteral(" kb from ")
-        + kilobytes(total, locale) + QStringLiteral(" kb");
+    QString sentence = firstWord + QStringLiteral("%1 kb from %2 kb");
+    for (const char *source : ProgressSentences)
+        if (sentence == QLatin1String(source))
+            sentence = TCompanionDownloadWindow::tr(source);
+    return sentence.arg(kilobytes(received, locale), kilobytes(total, locale));
 }
 
 TCompanionDownloadWindow::TCompanionDownloadWindow(Companion which, QWidget *parent)
@@ -98,14 +114,36 @@ TCompanionDownloadWindow::TCompanionDownloadWindow(Companion which, QWidget *par
     setPalette(dark);
     setAutoFillBackground(true);
 
-    Image1 = new DragPicture(inst.artwork, this, inst.heading, inst.words);
+    Image1 = new DragPicture(inst.artwork, this, inst.heading, tr(inst.words));
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, 679, 321);
 
-    JvTransparentButton8 = new ClickArea(inst.downloadArea, this);
+    // The artwork's words, drawn in its look over it.
+    const QColor noteColour(0xd8, 0xd8, 0xd8);
+    auto *heading = pictureWords(this, inst.heading, {34, true, Qt::white}, {36, 78}, 604);
+    heading->setObjectName(QStringLiteral("heading"));
+    auto *subtitle = pictureWords(this, tr(inst.subtitle), {15, false, QColor(0xe8, 0xe8, 0xe8)},
+                                  {38, 108}, 602);
+    subtitle->setObjectName(QStringLiteral("subtitle"));
+    auto *notInstalled = pictureWords(this, tr("Not installed on this computer yet."),
+                                      {12, false, noteColour}, {38, 150}, 602);
+    notInstalled->setObjectName(QStringLiteral("notInstalled"));
+    // The second line keeps its distance below the first however many lines
+    // that one took.
+    const int lineGap = 20 - notInstalled->fontMetrics().lineSpacing();
+    auto *startFromHere = pictureWords(this, tr("Download the installer and start it from here."),
+                                       {12, false, noteColour},
+                                       {38, qMax(170, notInstalled->geometry().bottom() + 1 + lineGap
+                                                          + notInstalled->fontMetrics().ascent())},
+                                       602);
+    startFromHere->setObjectName(QStringLiteral("startFromHere"));
+
+    //: The download button's caption, in capitals where the language has them.
+    JvTransparentButton8 = new ClickArea(inst.downloadArea, this, tr("DOWNLOAD"),
+                                         {QColor(0x2b, 0x2b, 0x2b), QColor(0x10, 0x10, 0x10), 4, 12},
+                                         Qt::AlignRight);
     JvTransparentButton8->setObjectName(QStringLiteral("JvTransparentButton8"));
-    // The button's caption is only in the picture.
-    JvTransparentButton8->setAccessibleName(QStringLiteral("Download"));
+    JvTransparentButton8->setAccessibleName(tr("Download"));
 
     lInfoDescarga = new QLabel(this);
     lInfoDescarga->setObjectName(QStringLiteral("lInfoDescarga"));
@@ -122,7 +160,7 @@ TCompanionDownloadWindow::TCompanionDownloadWindow(Companion which, QWidget *par
     bar = new GradientBar(this, GradientBar::Look::Thin);
     bar->setObjectName(inst.barName);
     bar->setGeometry(542, 244, 104, 9);
-    bar->setAccessibleName(QStringLiteral("Installer download"));
+    bar->setAccessibleName(tr("Installer download"));
     bar->hide();
 
     bclose = new TjoyButton(this);
@@ -130,7 +168,7 @@ TCompanionDownloadWindow::TCompanionDownloadWindow(Companion which, QWidget *par
     bclose->SetGraphic(ButtonFaces::strip(QSize(19, 19), QString(), ButtonFaces::Kind::Close,
                                           devicePixelRatioF()));
     bclose->move(WindowWidth - 19 - 8, 8);
-    bclose->setAccessibleName(QStringLiteral("Close"));
+    bclose->setAccessibleName(tr("Close"));
     bclose->setCursor(Qt::PointingHandCursor);
 
     connect(JvTransparentButton8, &QAbstractButton::clicked, this,
@@ -162,8 +200,8 @@ void TCompanionDownloadWindow::JvTransparentButton8Click()
     lInfoDescarga->show();
     bar->show();
     bar->setRange(0, 0);
-    lInfoDescarga->setText(inst.startStatus);
-    lInfoDescarga->setToolTip(inst.startStatus);
+    lInfoDescarga->setText(tr(inst.startStatus));
+    lInfoDescarga->setToolTip(tr(inst.startStatus));
     lInfoDescarga->repaint();
     descargarURL(installerUrl(which).toString(), inst.installerFile);
 }
@@ -209,9 +247,9 @@ void TCompanionDownloadWindow::downloadFinished(InstallerDownload::Outcome outco
         return;
     }
     QDialog::done(QDialog::Rejected);
-    QString message = QStringLiteral("Error downloading URL: ") + currentUrl;
+    QString message = tr("Error downloading URL: %1").arg(currentUrl);
     if (outcome == Outcome::DigestMismatch)
-        message += QStringLiteral("\nThe file is not the expected installer; it was removed.");
+        message += QLatin1Char('\n') + tr("The file is not the expected installer; it was removed.");
     QMessageBox box(QMessageBox::Critical, AlertCaption::Error, message,
                     QMessageBox::Ok, parentWidget());
     box.setTextFormat(Qt::PlainText);

@@ -4,7 +4,7 @@
 // training program). Created hidden at start-up (createCompanionWindows in
 // Launchers.h) and shown modally by the launchers.
 //
-// A click on the picture's download button fetches the installer into a
+// A click on the window's download button fetches the installer into a
 // private temporary folder, showing the progress; the installer is opened
 // only when the download succeeded and its SHA-256 digest is the expected
 // one. Closing the window stops a running download and opens nothing.
@@ -23,27 +23,29 @@ class TjoyButton;
 
 enum class Companion { Gravotte = 0, Tamsel = 1 };
 
+// The shown words are their English sources, translated where they are shown.
 struct CompanionInstance {
-    QString registryKey;   // under the organisation "VYK" of the user's settings
-    QString executable;    // joined to the "InstallPath" value
-    QString argument;      // given to the program when it is started; may be empty
-    QString installerFile; // file name of the downloaded installer
-    QString installerPath; // path on the download host
-    QString startStatus;   // status text when the download starts
-    QString progressWord;  // first word of the progress text
-    QString artwork;       // resource of the window's picture
-    QString heading;       // what the picture says, in words for a screen reader:
-    QString words;         // its heading and the rest
-    QRect downloadArea;    // the picture's download button
-    QString barName;       // object name of the progress bar
+    QString registryKey;     // under the organisation "VYK" of the user's settings
+    QString executable;      // joined to the "InstallPath" value
+    QString argument;        // given to the program when it is started; may be empty
+    QString installerFile;   // file name of the downloaded installer
+    QString installerPath;   // path on the download host
+    const char *startStatus; // status text when the download starts
+    QString progressWord;    // first word of the progress text
+    QString artwork;         // resource of the window's picture
+    QString heading;         // the program's name, the window's heading
+    const char *subtitle;    // what the program is, under the heading
+    const char *words;       // all the window says, for a screen reader
+    QRect downloadArea;      // the download button's place on the picture
+    QString barName;         // object name of the progress bar
 };
-
 const CompanionInstance &companionInstance(Companion which);
 QByteArray expectedInstallerSha256(Companion which);
 QUrl installerUrl(Companion which);
 
 // "Download 1,500 kb from 51,200 kb": kilobytes to the nearest whole number
-// with the locale's thousands separators.
+// with the locale's thousands separators, in a sentence that the first word
+// begins and that is translated whole.
 QString progressText(const QString &firstWord, quint64 received, quint64 total,
                      const QLocale &locale = QLocale());
 

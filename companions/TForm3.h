@@ -1,6 +1,7 @@
 #pragma once
-// The help window: a picture with links to the two PDF documents installed
-// beside the program and to the maker's channel on the video site.
+// The help window: links to the two PDF documents installed beside the
+// program and to the maker's channel on the video site, over a picture, and
+// a word on how to help translate the program.
 //
 // The main window's help button calls showHelp(this): a new window is made
 // for each opening and destroyed when it closes; while one is visible a
@@ -43,8 +44,11 @@ protected:
     bool event(QEvent *e) override;
 
 private:
-    // Opens the document, or says where it was looked for.
-    void openDocument(const QString &fileName, const QString &what);
+    // Opens the document, or says so: cannotOpen with its path for %1 when
+    // nothing opens it, notInstalled with its name and the two folders
+    // looked in for %1..%3 when there is none.
+    void openDocument(const QString &fileName, const QString &cannotOpen,
+                      const QString &notInstalled);
     // A note that leaves the help window usable; name: its object name.
     void tell(const QString &name, const QString &text);
 
