@@ -18,6 +18,7 @@
 #include "frontend/SinglePanel.h"
 #include "frontend/StatusDelegate.h"
 #include "controls/GradientBar.h"
+#include "controls/TjoyButton.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -229,6 +230,17 @@ private slots:
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&bar);
         QVERIFY(face);
         QCOMPARE(face->text(QAccessible::Value), QStringLiteral("«30%»"));
+    }
+
+    // A screen reader names the key that presses an image button in the
+    // language too.
+    void buttonKeyName()
+    {
+        TjoyButton button;
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&button);
+        QVERIFY(face && face->actionInterface());
+        QCOMPARE(face->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                 QStringList{QStringLiteral("«Space»")});
     }
 
 private:
