@@ -19,7 +19,7 @@ FieldProblem::FieldProblem(QList<QLineEdit *> fieldList, QLabel *message,
         // it says, without a caption that its icon's room would cut.
         for (QObject *shown : mark->associatedObjects())
             if (auto *button = qobject_cast<QWidget *>(shown); button && button != field)
-                button->setAccessibleName(QStringLiteral("Value refused"));
+                button->setAccessibleName(tr("Value refused"));
         marks << mark;
         descriptions << field->accessibleDescription();
         connect(field, &QLineEdit::editingFinished, this, &FieldProblem::show);

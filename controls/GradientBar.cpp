@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLinearGradient>
+#include <QLocale>
 #include <QPainter>
 
 namespace {
@@ -29,7 +30,8 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
-            return QStringLiteral("%1%").arg(qRound(bar()->fraction() * 100));
+            //: The share done of a progress bar; put the sign where your language puts it.
+            return GradientBar::tr("%1%").arg(QLocale().toString(qRound(bar()->fraction() * 100)));
         return QAccessibleWidget::text(t);
     }
 

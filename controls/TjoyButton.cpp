@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointingDevice>
@@ -78,7 +79,8 @@ public:
     QStringList keyBindingsForAction(const QString &actionName) const override
     {
         if (actionName == pressAction() || actionName == toggleAction())
-            return {QStringLiteral("Space")};
+            // The key's name in the user's language, from Qt's own words.
+            return {QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText)};
         return QAccessibleWidget::keyBindingsForAction(actionName);
     }
 };

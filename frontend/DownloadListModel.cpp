@@ -69,7 +69,7 @@ QVariant DownloadListModel::data(const QModelIndex &index, int role) const
     switch (index.column()) {
     case Title: return item.title;
     case Duration: return item.duration;
-    case Type: return item.AudioorVideo;
+    case Type: return shownType(item.AudioorVideo);
     case Quality: return item.FormatAudio + item.FormatVideo;
     case Normalize: return item.Normalize;
     case Cover: return item.Cover;
@@ -78,13 +78,24 @@ QVariant DownloadListModel::data(const QModelIndex &index, int role) const
     }
 }
 
+QString DownloadListModel::shownType(const QString &kind)
+{
+    // The row and the kept list hold the kind as these words; only the list
+    // on screen says it in the user's language.
+    for (const char *known : {QT_TR_NOOP("AUDIO"), QT_TR_NOOP("VIDEO")})
+        if (kind == QLatin1String(known))
+            return tr(known);
+    return kind;
+}
+
 QVariant DownloadListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    static const char *const captions[ColumnCount] = {"Title",     "Duration", "Type",  "Quality",
-                                                      "Normalize", "Cover",    "Status"};
+    static const char *const captions[ColumnCount] = {
+        QT_TR_NOOP("Title"),     QT_TR_NOOP("Duration"), QT_TR_NOOP("Type"),  QT_TR_NOOP("Quality"),
+        QT_TR_NOOP("Normalize"), QT_TR_NOOP("Cover"),    QT_TR_NOOP("Status")};
     if (section < 0 || section >= ColumnCount)
         return {};
-    return QString::fromLatin1(captions[section]);
+    return tr(captions[section]);
 }

@@ -31,5 +31,7 @@ public:
                         int role = Qt::DisplayRole) const override;
 
 private:
+    static QString shownType(const QString &kind);
+
     DownloadQueue *m_queue;
 };

@@ -71,23 +71,23 @@ DownloadsPanel::DownloadsPanel(DownloadQueue *queue, QWidget *parent, MessageRep
 
     DescargasPopup = new QMenu(this);
     DescargasPopup->setObjectName(QStringLiteral("DescargasPopup"));
-    CancelDownload1 = DescargasPopup->addAction(QStringLiteral("Cancel Download"));
+    CancelDownload1 = DescargasPopup->addAction(tr("Cancel Download"));
     CancelDownload1->setObjectName(QStringLiteral("CancelDownload1"));
-    RemoveItem1 = DescargasPopup->addAction(QStringLiteral("Remove Item"));
+    RemoveItem1 = DescargasPopup->addAction(tr("Remove Item"));
     RemoveItem1->setObjectName(QStringLiteral("RemoveItem1"));
     DescargasPopup->addSeparator();
-    OpenFile1 = DescargasPopup->addAction(QStringLiteral("Open File"));
+    OpenFile1 = DescargasPopup->addAction(tr("Open File"));
     OpenFile1->setObjectName(QStringLiteral("OpenFile1"));
-    ShowInFolder1 = DescargasPopup->addAction(QStringLiteral("Show in Folder"));
+    ShowInFolder1 = DescargasPopup->addAction(tr("Show in Folder"));
     ShowInFolder1->setObjectName(QStringLiteral("ShowInFolder1"));
     DescargasPopup->addSeparator();
-    Retry1 = DescargasPopup->addAction(QStringLiteral("Retry"));
+    Retry1 = DescargasPopup->addAction(tr("Retry"));
     Retry1->setObjectName(QStringLiteral("Retry1"));
-    RetryFailed1 = DescargasPopup->addAction(QStringLiteral("Retry failed"));
+    RetryFailed1 = DescargasPopup->addAction(tr("Retry failed"));
     RetryFailed1->setObjectName(QStringLiteral("RetryFailed1"));
-    DownloadAgain1 = DescargasPopup->addAction(QStringLiteral("Download again"));
+    DownloadAgain1 = DescargasPopup->addAction(tr("Download again"));
     DownloadAgain1->setObjectName(QStringLiteral("DownloadAgain1"));
-    WhyFailed1 = DescargasPopup->addAction(QStringLiteral("Why did it fail?"));
+    WhyFailed1 = DescargasPopup->addAction(tr("Why did it fail?"));
     WhyFailed1->setObjectName(QStringLiteral("WhyFailed1"));
     Remedy1 = DescargasPopup->addAction(QString());
     Remedy1->setObjectName(QStringLiteral("Remedy1"));
@@ -110,7 +110,7 @@ DownloadsPanel::DownloadsPanel(DownloadQueue *queue, QWidget *parent, MessageRep
         Dview->setCurrentIndex(index);
         OpenFile1Click();
     });
-    Dview->setAccessibleName(QStringLiteral("Downloads"));
+    Dview->setAccessibleName(tr("Downloads"));
     auto *removeKey = new QShortcut(QKeySequence::Delete, Dview, nullptr, nullptr,
                                     Qt::WidgetShortcut);
     connect(removeKey, &QShortcut::activated, this, &DownloadsPanel::removeCurrentByKey);
@@ -127,16 +127,16 @@ DownloadsPanel::DownloadsPanel(DownloadQueue *queue, QWidget *parent, MessageRep
     Panel8->setObjectName(QStringLiteral("Panel8"));
     Panel8->setFixedHeight(43);
     using Kind = ButtonFaces::Kind;
-    bclearall = faceButton(QStringLiteral("bclearall"), QStringLiteral("Clear All"), Kind::Clear,
+    bclearall = faceButton(QStringLiteral("bclearall"), tr("Clear All"), Kind::Clear,
                            QRect(20, 13, 161, 20), Panel8);
     bcleardownloaded = faceButton(QStringLiteral("bcleardownloaded"),
-                                  QStringLiteral("Clear Downloaded"), Kind::Clear,
+                                  tr("Clear Downloaded"), Kind::Clear,
                                   QRect(195, 13, 161, 20), Panel8);
-    joyButton11 = faceButton(QStringLiteral("joyButton11"), QStringLiteral("Search"),
+    joyButton11 = faceButton(QStringLiteral("joyButton11"), tr("Search"),
                              Kind::Search, QRect(659, 13, 87, 20), Panel8);
-    bcancel = faceButton(QStringLiteral("bcancel"), QStringLiteral("Cancel"), Kind::Stop,
+    bcancel = faceButton(QStringLiteral("bcancel"), tr("Cancel"), Kind::Stop,
                          QRect(788, 13, 87, 20), Panel8);
-    joyButton7 = faceButton(QStringLiteral("joyButton7"), QStringLiteral("Start"), Kind::Start,
+    joyButton7 = faceButton(QStringLiteral("joyButton7"), tr("Start"), Kind::Start,
                             QRect(911, 13, 87, 20), Panel8);
     joyButton7->setStyle(TjoyButton::bsSwitch);
     connect(bclearall, &TjoyButton::clicked, this, &DownloadsPanel::bclearallClick);
@@ -342,7 +342,7 @@ void DownloadsPanel::joyButton11Click()
 {
     if (m_queue->isRunning()) {
         QMessageBox::warning(this, AlertCaption::Warning,
-                             QStringLiteral("Downloads are in progress. Please wait until they finish."),
+                             tr("Downloads are in progress. Please wait until they finish."),
                              QMessageBox::Ok);
         return;
     }

@@ -60,14 +60,21 @@ bool MessageReporter::ask(const QString &text, QPointer<QMessageBox> *open)
 
 bool MessageReporter::askStopDownload(const QString &action, int waitingAfter, int running)
 {
-    const QString them = running > 1 ? QStringLiteral("them") : QStringLiteral("it");
-    QString text = running > 1 ? QStringLiteral("%1 downloads are running").arg(running)
-                               : QStringLiteral("A download is running");
-    if (waitingAfter == 1)
-        text += QStringLiteral(" and 1 more row waits after %1").arg(them);
-    else if (waitingAfter > 1)
-        text += QStringLiteral(" and %1 more rows wait after %2").arg(waitingAfter).arg(them);
-    return ask(QStringLiteral("%1. Stop %2 and %3?").arg(text, them, action), &stopQuestion);
+    // %1 is how many run, %2 the caller's words for what comes after the stop.
+    const bool several = running > 1;
+    const QString runs = several ? tr("%n downloads are running", nullptr, running)
+                                 : tr("A download is running");
+    QString question;
+    if (waitingAfter <= 0)
+        question = several ? tr("%1. Stop them and %2?") : tr("%1. Stop it and %2?");
+    else if (waitingAfter == 1)
+        question = several ? tr("%1 and 1 more row waits after them. Stop them and %2?")
+                           : tr("%1 and 1 more row waits after it. Stop it and %2?");
+    else
+        question = several
+                       ? tr("%1 and %n more rows wait after them. Stop them and %2?", nullptr, waitingAfter)
+                       : tr("%1 and %n more rows wait after it. Stop it and %2?", nullptr, waitingAfter);
+    return ask(question.arg(runs, action), &stopQuestion);
 }
 
 void MessageReporter::stopQuestionMoot()
@@ -78,8 +85,8 @@ void MessageReporter::stopQuestionMoot()
 
 bool MessageReporter::askRemoveUnfinished(int rows)
 {
-    return ask(rows == 1 ? QStringLiteral("1 row is not finished. Remove it with the others?")
-                         : QStringLiteral("%1 rows are not finished. Remove them with the others?").arg(rows));
+    return ask(rows == 1 ? tr("1 row is not finished. Remove it with the others?")
+                         : tr("%n rows are not finished. Remove them with the others?", nullptr, rows));
 }
 
 void MessageReporter::engineError(const QString &text)
@@ -102,8 +109,9 @@ bool MessageReporter::engineFailure(const QString &line)
     for (const Message &m : std::as_const(waiting))
         if (m.engine)
             return true;
-    report({QMessageBox::Warning, g.sentence + QLatin1Char(' ') + g.advice, true,
-            EngineErrorText::withoutReportAdvice(line), g.remedy});
+    //: What happened, then what to do about it: two sentences.
+    const QString text = tr("%1 %2").arg(g.sentence, g.advice);
+    report({QMessageBox::Warning, text, true, EngineErrorText::withoutReportAdvice(line), g.remedy});
     return true;
 }
 

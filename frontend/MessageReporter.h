@@ -40,6 +40,7 @@ public:
     // "A download is running. Stop it and <action>?", with the number of
     // queue rows that wait after the running one when there are any;
     // "3 downloads are running ... Stop them" when several run at once.
+    // action is already in the user's language.
     // The question is moot once no download runs (stopQuestionMoot()):
     // it then closes by itself and answers Yes, as there is nothing to stop.
     bool askStopDownload(const QString &action, int waitingAfter = 0, int running = 1);

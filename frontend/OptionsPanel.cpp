@@ -36,13 +36,13 @@ OptionsPanel::OptionsPanel(QWidget *parent) : QWidget(parent)
     bnormalizar->SetGraphic(ButtonFaces::switchStrip(QSize(18, 18), AudioSheet->devicePixelRatioF()));
     bnormalizar->setStyle(TjoyButton::bsSwitch);
     bnormalizar->setTickBox(true);
-    const QString normalizeCaption = QStringLiteral("Normalize 0 Db ( recommended ) ");
+    const QString normalizeCaption = tr("Normalize 0 Db ( recommended ) ");
     bnormalizar->setToolTip(normalizeCaption);
     bnormalizar->setAccessibleName(normalizeCaption);
     auto *audioRow = new QHBoxLayout(AudioSheet);
-    auto *audioQuality = new QLabel(QStringLiteral("Select Quality:"), AudioSheet);
+    auto *audioQuality = new QLabel(tr("Select Quality:"), AudioSheet);
     audioQuality->setBuddy(combobox3);
-    combobox3->setAccessibleName(QStringLiteral("Audio quality"));
+    combobox3->setAccessibleName(tr("Audio quality"));
     audioRow->addWidget(audioQuality);
     audioRow->addWidget(combobox3, 1);
     audioRow->addSpacing(16);
@@ -54,22 +54,22 @@ OptionsPanel::OptionsPanel(QWidget *parent) : QWidget(parent)
     ComboBox1 = makeList(DownloadArgs::heightEntries(), QStringLiteral("ComboBox1"), VideoSheet);
     ComboBox2 = makeList(DownloadArgs::formatEntries(), QStringLiteral("ComboBox2"), VideoSheet);
     auto *videoRow = new QHBoxLayout(VideoSheet);
-    auto *videoQuality = new QLabel(QStringLiteral("Select Quality:"), VideoSheet);
+    auto *videoQuality = new QLabel(tr("Select Quality:"), VideoSheet);
     videoQuality->setBuddy(ComboBox1);
-    ComboBox1->setAccessibleName(QStringLiteral("Video quality"));
+    ComboBox1->setAccessibleName(tr("Video quality"));
     videoRow->addWidget(videoQuality);
     videoRow->addWidget(ComboBox1, 1);
     videoRow->addSpacing(16);
-    auto *videoFormat = new QLabel(QStringLiteral("Select Format:"), VideoSheet);
+    auto *videoFormat = new QLabel(tr("Select Format:"), VideoSheet);
     videoFormat->setBuddy(ComboBox2);
-    ComboBox2->setAccessibleName(QStringLiteral("Video format"));
+    ComboBox2->setAccessibleName(tr("Video format"));
     videoRow->addWidget(videoFormat);
     videoRow->addWidget(ComboBox2, 1);
 
-    AudioVideo->addTab(AudioSheet, QStringLiteral("Audio"));
-    AudioVideo->addTab(VideoSheet, QStringLiteral("Video"));
+    AudioVideo->addTab(AudioSheet, tr("Audio"));
+    AudioVideo->addTab(VideoSheet, tr("Video"));
     // Tab stops on the tab row, which a screen reader names before its tab.
-    AudioVideo->setAccessibleName(QStringLiteral("Audio or video"));
+    AudioVideo->setAccessibleName(tr("Audio or video"));
     AudioVideo->tabBar()->setAccessibleName(AudioVideo->accessibleName());
 
     auto *layout = new QVBoxLayout(this);

@@ -3,6 +3,7 @@
 #include "controls/ButtonFaces.h"
 #include "controls/TjoyButton.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@ namespace PanelLook {
 
 namespace {
 
+// The two programs' names on their faces stay as they are in every language.
 struct FaceSpec {
     QString label;
     ButtonFaces::Kind kind;
@@ -23,15 +25,17 @@ FaceSpec specOf(Face face)
     const QSize wide(87, 20);
     const QSize small(19, 19);
     switch (face) {
-    case Face::Search: return {QStringLiteral("Search"), K::Search, wide};
-    case Face::Stop: return {QStringLiteral("Stop"), K::Stop, wide};
-    case Face::Paste: return {QStringLiteral("Paste"), K::Paste, wide};
-    case Face::List: return {QStringLiteral("List URL"), K::Text, wide};
-    case Face::AddDownload: return {QStringLiteral("Add to Downloads"), K::Add, QSize(211, 20)};
-    case Face::ClearSearch: return {QStringLiteral("Clear Search"), K::Clear, QSize(211, 20)};
-    case Face::Check: return {QStringLiteral("Check URL"), K::Text, wide};
-    case Face::Download: return {QStringLiteral("Download"), K::Download, wide};
-    case Face::Update: return {QStringLiteral("Update"), K::Update, wide};
+    case Face::Search: return {QCoreApplication::translate("PanelLook", "Search"), K::Search, wide};
+    case Face::Stop: return {QCoreApplication::translate("PanelLook", "Stop"), K::Stop, wide};
+    case Face::Paste: return {QCoreApplication::translate("PanelLook", "Paste"), K::Paste, wide};
+    case Face::List: return {QCoreApplication::translate("PanelLook", "List URL"), K::Text, wide};
+    case Face::AddDownload:
+        return {QCoreApplication::translate("PanelLook", "Add to Downloads"), K::Add, QSize(211, 20)};
+    case Face::ClearSearch:
+        return {QCoreApplication::translate("PanelLook", "Clear Search"), K::Clear, QSize(211, 20)};
+    case Face::Check: return {QCoreApplication::translate("PanelLook", "Check URL"), K::Text, wide};
+    case Face::Download: return {QCoreApplication::translate("PanelLook", "Download"), K::Download, wide};
+    case Face::Update: return {QCoreApplication::translate("PanelLook", "Update"), K::Update, wide};
     case Face::Minimise: return {QString(), K::Minimise, small};
     case Face::Settings: return {QString(), K::Settings, small};
     case Face::Help: return {QString(), K::Help, small};
@@ -46,14 +50,17 @@ FaceSpec specOf(Face face)
 QString toolTipOf(Face face)
 {
     switch (face) {
-    case Face::Minimise: return QStringLiteral("Minimise");
-    case Face::Settings: return QStringLiteral("Settings");
-    case Face::Help: return QStringLiteral("Help");
-    case Face::Close: return QStringLiteral("Close");
-    case Face::Update: return QStringLiteral("Update the video engine now");
-    case Face::AutoUpdate: return QStringLiteral("Update the video engine at start");
-    case Face::MixingProgram: return QStringLiteral("VYK Gravotte, the DJ mixing program");
-    case Face::TrainingProgram: return QStringLiteral("VYK Tamsel, the DJ training program");
+    case Face::Minimise: return QCoreApplication::translate("PanelLook", "Minimise");
+    case Face::Settings: return QCoreApplication::translate("PanelLook", "Settings");
+    case Face::Help: return QCoreApplication::translate("PanelLook", "Help");
+    case Face::Close: return QCoreApplication::translate("PanelLook", "Close");
+    case Face::Update: return QCoreApplication::translate("PanelLook", "Update the video engine now");
+    case Face::AutoUpdate:
+        return QCoreApplication::translate("PanelLook", "Update the video engine at start");
+    case Face::MixingProgram:
+        return QCoreApplication::translate("PanelLook", "VYK Gravotte, the DJ mixing program");
+    case Face::TrainingProgram:
+        return QCoreApplication::translate("PanelLook", "VYK Tamsel, the DJ training program");
     default: return {};
     }
 }
@@ -99,7 +106,8 @@ void nameField(QLabel *caption, QWidget *field)
 {
     caption->setBuddy(field);
     QString name = caption->text().trimmed();
-    if (name.endsWith(QLatin1Char(':')))
+    // A colon ends a caption, a full-width one in Chinese and Japanese.
+    if (name.endsWith(QLatin1Char(':')) || name.endsWith(QChar(0xFF1A)))
         name.chop(1);
     field->setAccessibleName(name.trimmed());
 }

@@ -37,7 +37,7 @@ QString QueueKeeper::restore()
     if (!file.exists())
         return {};
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("The kept download list \"%1\" could not be read: %2")
+        return tr("The kept download list \"%1\" could not be read: %2")
             .arg(QDir::toNativeSeparators(m_path), file.errorString());
     const QByteArray bytes = file.readAll();
     file.close();
@@ -47,11 +47,10 @@ QString QueueKeeper::restore()
         const QString aside = m_path + QLatin1String(QueueFile::DamagedSuffix);
         QFile::remove(aside);
         const bool moved = QFile::rename(m_path, aside);
-        return QStringLiteral("The kept download list could not be read (%1). %2 The download "
-                              "list starts empty.")
+        return tr("The kept download list could not be read (%1). %2 The download list starts empty.")
             .arg(loaded.error,
-                 moved ? QStringLiteral("It was set aside as \"%1\".").arg(QDir::toNativeSeparators(aside))
-                       : QStringLiteral("It could not be set aside."));
+                 moved ? tr("It was set aside as \"%1\".").arg(QDir::toNativeSeparators(aside))
+                       : tr("It could not be set aside."));
     }
     for (const QString &half : loaded.halfWritten)
         QFile::remove(half);
@@ -67,9 +66,9 @@ QString QueueKeeper::restore()
     saveNow();
     if (refused == 0)
         return {};
-    return QStringLiteral("%1 row(s) of the kept download list were left out: their download "
-                          "commands are not ones this program makes.")
-        .arg(refused);
+    return tr("%n row(s) of the kept download list were left out: their download commands are not "
+              "ones this program makes.",
+              nullptr, refused);
 }
 
 bool QueueKeeper::saveNow()
@@ -84,9 +83,9 @@ bool QueueKeeper::saveNow()
     QString error;
     if (!QueueFile::writeQueueFile(m_path, bytes, &error)) {
         if (!m_failing)
-            emit cannotSave(QStringLiteral("The download list could not be saved to \"%1\": %2. The list "
-                                           "in this window goes on as it is, but it comes back at the next "
-                                           "start only once that folder can be written again.")
+            emit cannotSave(tr("The download list could not be saved to \"%1\": %2. The list in this "
+                               "window goes on as it is, but it comes back at the next start only once "
+                               "that folder can be written again.")
                                 .arg(QDir::toNativeSeparators(m_path), error));
         m_failing = true;
         return false;

@@ -1,9 +1,6 @@
 #include "frontend/ResultsModel.h"
 
 namespace {
-// Five leading blanks leave room for the header's tick box.
-const QString kTitleCaption = QStringLiteral("     Title");
-const QString kDurationCaption = QStringLiteral("Duration");
 
 // A row is one line: a title's line breaks show as blanks, as a web page
 // shows them; the tooltip shows the title as it is.
@@ -75,7 +72,8 @@ QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int 
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    return section == TitleColumn ? kTitleCaption : kDurationCaption;
+    // Five leading blanks leave room for the header's tick box.
+    return section == TitleColumn ? QStringLiteral("     ") + tr("Title") : tr("Duration");
 }
 
 void ResultsModel::appendEntry(const VYKYTitem &item, int &counter)

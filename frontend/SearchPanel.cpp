@@ -48,17 +48,17 @@ SearchPanel::SearchPanel(VYKYouTubeApi *vykyt, ListVYKYTitem &SearchList, int &S
     auto *left = new QWidget(this);
     left->setFixedWidth(550);
 
-    Label1 = PanelLook::caption(QStringLiteral("Search on YouTube:"), left, 20, 16);
+    Label1 = PanelLook::caption(tr("Search on YouTube:"), left, 20, 16);
     SearchEdit = PanelLook::darkEdit(left, QRect(21, 33, 510, 20));
     SearchEdit->setObjectName(QStringLiteral("SearchEdit"));
     SearchEdit->installEventFilter(this);
     PanelLook::nameField(Label1, SearchEdit);
-    SearchEdit->setToolTip(QStringLiteral("Words to search for; Enter searches (Ctrl+F)"));
+    SearchEdit->setToolTip(tr("Words to search for; Enter searches (Ctrl+F)"));
 
     joyButton5 = PanelLook::button(PanelLook::Face::Search, left, QPoint(22, 59));
     joyButton5->setObjectName(QStringLiteral("joyButton5"));
     joyButton5->setStyle(TjoyButton::bsSwitch);
-    joyButton5->setToolTip(QStringLiteral("Search (Enter in the search box)"));
+    joyButton5->setToolTip(tr("Search (Enter in the search box)"));
 
     results = new QSpinBox(left);
     results->setObjectName(QStringLiteral("results"));
@@ -66,53 +66,52 @@ SearchPanel::SearchPanel(VYKYouTubeApi *vykyt, ListVYKYTitem &SearchList, int &S
     results->setRange(kResultsMinimum, kResultsMaximum);
     results->setSingleStep(kResultsStep);
     results->setValue(kResultsDesigned);
-    Label11 = PanelLook::caption(QStringLiteral("Results on Search"), left, 210, 62);
+    Label11 = PanelLook::caption(tr("Results on Search"), left, 210, 62);
     PanelLook::nameField(Label11, results);
     results->installEventFilter(this);
 
     joyButton9 = PanelLook::button(PanelLook::Face::Stop, left, QPoint(444, 59));
     joyButton9->setObjectName(QStringLiteral("joyButton9"));
     // Two Stop faces: their names tell a screen reader which run each ends.
-    joyButton9->setAccessibleName(QStringLiteral("Stop search"));
-    joyButton9->setToolTip(QStringLiteral("Stop the search"));
+    joyButton9->setAccessibleName(tr("Stop search"));
+    joyButton9->setToolTip(tr("Stop the search"));
 
-    Label5 = PanelLook::caption(QStringLiteral("Paste Video or PlayList URL:"), left, 22, 124);
+    Label5 = PanelLook::caption(tr("Paste Video or PlayList URL:"), left, 22, 124);
     Edit2 = PanelLook::darkEdit(left, QRect(21, 140, 510, 20));
     Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit2->installEventFilter(this);
     PanelLook::nameField(Label5, Edit2);
-    Edit2->setToolTip(QStringLiteral("Video or playlist address; Enter lists it (Ctrl+L)"));
+    Edit2->setToolTip(tr("Video or playlist address; Enter lists it (Ctrl+L)"));
 
     joyButton4 = PanelLook::button(PanelLook::Face::Paste, left, QPoint(22, 166));
     joyButton4->setObjectName(QStringLiteral("joyButton4"));
     joyButton3 = PanelLook::button(PanelLook::Face::List, left, QPoint(115, 166));
     joyButton3->setObjectName(QStringLiteral("joyButton3"));
-    joyButton3->setToolTip(QStringLiteral("List the address (Enter in the address box)"));
+    joyButton3->setToolTip(tr("List the address (Enter in the address box)"));
 
-    AllPlaylist = new QRadioButton(QStringLiteral("All playlist"), left);
+    AllPlaylist = new QRadioButton(tr("All playlist"), left);
     AllPlaylist->setObjectName(QStringLiteral("AllPlaylist"));
     AllPlaylist->move(225, 166);
     AllPlaylist->adjustSize();
-    SingleVideo = new QRadioButton(QStringLiteral("SingleVideo"), left);
-    SingleVideo->setObjectName(QStringLiteral("SingleVideo"));
+    SingleVideo = new QRadioButton(tr("SingleVideo"), left);
+    SingleVideo->setObjectName(tr("SingleVideo"));
     SingleVideo->move(225 + AllPlaylist->width() + 8, 166);
     SingleVideo->adjustSize();
     AllPlaylist->setChecked(true);
 
     joyButton10 = PanelLook::button(PanelLook::Face::Stop, left, QPoint(444, 166));
     joyButton10->setObjectName(QStringLiteral("joyButton10"));
-    joyButton10->setAccessibleName(QStringLiteral("Stop listing"));
-    joyButton10->setToolTip(QStringLiteral("Stop listing the address"));
+    joyButton10->setAccessibleName(tr("Stop listing"));
+    joyButton10->setToolTip(tr("Stop listing the address"));
 
     Label10 = PanelLook::caption(
-        QStringLiteral("Double Click on search result to preview video in web browser."), left, 22,
+        tr("Double Click on search result to preview video in web browser."), left, 22,
         226);
     Label9 = PanelLook::caption(
-        QStringLiteral("Click on Check Box in the search list check / uncheck: Add file to downloads."),
+        tr("Click on Check Box in the search list check / uncheck: Add file to downloads."),
         left, 22, 245);
     Label12 = PanelLook::caption(
-        QStringLiteral(
-            "Click on Check Box in the header check / uncheck all files int the list."),
+        tr("Click on Check Box in the header check / uncheck all files int the list."),
         left, 21, 263);
     for (QLabel *l : {Label10, Label9, Label12})
         l->setFont(QFont(l->font().family(), l->font().pointSize() - 1));
@@ -120,7 +119,7 @@ SearchPanel::SearchPanel(VYKYouTubeApi *vykyt, ListVYKYTitem &SearchList, int &S
     model = new ResultsModel(SearchList, this);
     ListView = new QTreeView(this);
     ListView->setObjectName(QStringLiteral("ListView"));
-    ListView->setAccessibleName(QStringLiteral("Search results"));
+    ListView->setAccessibleName(tr("Search results"));
     ListView->setModel(model);
     ListView->setRootIsDecorated(false);
     ListView->setUniformRowHeights(true);
@@ -228,7 +227,7 @@ void SearchPanel::joyButton9Click()
 void SearchPanel::joyButton4Click()
 {
     Edit2->setText(QApplication::clipboard()->text());
-    emit statusText(QStringLiteral("READY"));
+    emit statusText(tr("READY"));
 }
 
 void SearchPanel::joyButton3Click()

@@ -24,7 +24,7 @@ SinglePanel::SinglePanel(VYKYouTubeApi *vykyt, MessageReporter *reporter,
 {
     setObjectName(QStringLiteral("Urlp"));
 
-    Label2 = PanelLook::caption(QStringLiteral("Video URL:"), this, 22, 24);
+    Label2 = PanelLook::caption(tr("Video URL:"), this, 22, 24);
     txtVideoURL = PanelLook::darkEdit(this, QRect(21, 47, 773, 20));
     txtVideoURL->setObjectName(QStringLiteral("txtVideoURL"));
     txtVideoURL->installEventFilter(this);
@@ -33,29 +33,30 @@ SinglePanel::SinglePanel(VYKYouTubeApi *vykyt, MessageReporter *reporter,
     paste->setObjectName(QStringLiteral("paste"));
     bffd1 = PanelLook::button(PanelLook::Face::Check, this, QPoint(904, 47));
     bffd1->setObjectName(QStringLiteral("bffd1"));
-    bffd1->setToolTip(QStringLiteral("Check the address (Enter in the address box)"));
+    bffd1->setToolTip(tr("Check the address (Enter in the address box)"));
 
-    Label3 = PanelLook::caption(QStringLiteral("Title:"), this, 21, 73);
+    Label3 = PanelLook::caption(tr("Title:"), this, 21, 73);
     txtvideotitle = PanelLook::darkEdit(this, QRect(21, 93, 773, 20));
     txtvideotitle->setObjectName(QStringLiteral("txtvideotitle"));
     txtvideotitle->setReadOnly(true);
     PanelLook::nameField(Label3, txtvideotitle);
 
     // The part to download, beside the title, under the buttons of the row above.
-    LabelFrom = PanelLook::caption(QStringLiteral("From:"), this, 811, 73);
+    LabelFrom = PanelLook::caption(tr("From:"), this, 811, 73);
     RangeFrom = PanelLook::darkEdit(this, QRect(811, 93, 87, 20));
     RangeFrom->setObjectName(QStringLiteral("RangeFrom"));
-    LabelTo = PanelLook::caption(QStringLiteral("To:"), this, 904, 73);
+    LabelTo = PanelLook::caption(tr("To:"), this, 904, 73);
     RangeTo = PanelLook::darkEdit(this, QRect(904, 93, 87, 20));
     RangeTo->setObjectName(QStringLiteral("RangeTo"));
     for (QLineEdit *box : {RangeFrom, RangeTo}) {
-        box->setPlaceholderText(QStringLiteral("h:mm:ss"));
-        box->setToolTip(QStringLiteral("Only this part of the video is downloaded: h:mm:ss, m:ss or seconds. "
-                                       "Empty: from the start, to the end."));
+        //: Hours, minutes and seconds as typed in the box; the colons stay.
+        box->setPlaceholderText(tr("h:mm:ss"));
+        box->setToolTip(tr("Only this part of the video is downloaded: h:mm:ss, m:ss or seconds. "
+                           "Empty: from the start, to the end."));
         box->setAccessibleDescription(box->toolTip());
     }
-    RangeFrom->setAccessibleName(QStringLiteral("Download from"));
-    RangeTo->setAccessibleName(QStringLiteral("Download to"));
+    RangeFrom->setAccessibleName(tr("Download from"));
+    RangeTo->setAccessibleName(tr("Download to"));
     LabelFrom->setBuddy(RangeFrom);
     LabelTo->setBuddy(RangeTo);
     RangeProblem = new QLabel(this);
@@ -69,7 +70,7 @@ SinglePanel::SinglePanel(VYKYouTubeApi *vykyt, MessageReporter *reporter,
     RangeProblem->setWordWrap(false);
     RangeProblem->setStyleSheet(QStringLiteral("color: #ff8a80;"));
 
-    Label4 = PanelLook::caption(QStringLiteral("Download / Conversion Progress"), this, 22, 133);
+    Label4 = PanelLook::caption(tr("Download / Conversion Progress"), this, 22, 133);
     mprogress = new GradientBar(this, GradientBar::Look::Smooth);
     mprogress->setObjectName(QStringLiteral("mprogress"));
     mprogress->setGeometry(20, 155, 775, 20);
@@ -113,7 +114,7 @@ void SinglePanel::pasteClick()
 {
     txtVideoURL->setText(QApplication::clipboard()->text());
     forgetCheck();
-    emit statusText(QStringLiteral("READY"));
+    emit statusText(tr("READY"));
 }
 
 bool SinglePanel::singleRunning() const
@@ -125,9 +126,9 @@ void SinglePanel::bffd1Click()
 {
     // Only the single download is stopped by a new run of its own; the
     // queue's rows go on.
-    if (singleRunning() && !reporter->askStopDownload(QStringLiteral("check this address")))
+    if (singleRunning() && !reporter->askStopDownload(tr("check this address", "Stop it and ...?")))
         return;
-    emit statusText(QStringLiteral("READY"));
+    emit statusText(tr("READY"));
     vykyt->searchSingle(txtVideoURL->text());
 }
 
@@ -169,7 +170,7 @@ void SinglePanel::bdownloadClick()
             reporter->warning(problem);
         return;
     }
-    if (singleRunning() && !reporter->askStopDownload(QStringLiteral("download this video")))
+    if (singleRunning() && !reporter->askStopDownload(tr("download this video", "Stop it and ...?")))
         return;
     vykyt->downloadsingle(item);
 }
@@ -223,7 +224,7 @@ void SinglePanel::singleEnded(bool ok, const QString &text)
     }
     // Nothing was fetched when the file was in the folder already.
     if (!text.isEmpty())
-        emit statusText(text + QLatin1Char('.'));
+        emit statusText(tr("%1.", "a sentence and its full stop").arg(text));
     txtVideoURL->clear();
     txtvideotitle->clear();
     // The part belonged to the video just fetched.

@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QLocale>
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QPainter>
@@ -20,27 +21,31 @@ StatusLook statusLook(int code)
 {
     // Order matters: the failure codes lie above 500 too.
     switch (code) {
-    case StageCode::Done: return {1.0f, QStringLiteral("Finished"), true};
-    case StageCode::ExtractingAudio: return {0.0f, QStringLiteral("Extracting Audio ..."), true};
-    case StageCode::WritingTags: return {1.0f, QStringLiteral("Adding ID3V2"), true};
-    case StageCode::CoverArt: return {1.0f, QStringLiteral("Adding Cover"), true};
-    case StageCode::Failed: return {0.0f, QStringLiteral("Failed"), true};
+    case StageCode::Done: return {1.0f, StatusDelegate::tr("Finished"), true};
+    case StageCode::ExtractingAudio:
+        return {0.0f, StatusDelegate::tr("Extracting Audio ..."), true};
+    case StageCode::WritingTags: return {1.0f, StatusDelegate::tr("Adding ID3V2"), true};
+    case StageCode::CoverArt: return {1.0f, StatusDelegate::tr("Adding Cover"), true};
+    case StageCode::Failed: return {0.0f, StatusDelegate::tr("Failed"), true};
     case StageCode::NotNormalized:
-        return {1.0f, QStringLiteral("Not normalized"), false};
+        return {1.0f, StatusDelegate::tr("Not normalized"), false};
     case StageCode::AlreadyThere:
-        return {1.0f, QStringLiteral("Already in the folder"), false};
+        return {1.0f, StatusDelegate::tr("Already in the folder"), false};
     case StageCode::DownloadedBefore:
         return {1.0f, EngineWords::DownloadedBefore, false};
     default: break;
     }
     if (code >= StageCode::Paused)
-        return {0.0f, QStringLiteral("Retry in ") + QueueRetry::timeLeft((code - StageCode::Paused) * 1000), false};
+        return {0.0f,
+                StatusDelegate::tr("Retry in %1").arg(QueueRetry::timeLeft((code - StageCode::Paused) * 1000)),
+                false};
     // 500 itself: the file waits for its turn at the normaliser.
     if (code >= StageCode::Normalizing)
-        return {float(code - StageCode::Normalizing) / 100.0f, QStringLiteral("Normalizing"), true};
+        return {float(code - StageCode::Normalizing) / 100.0f, StatusDelegate::tr("Normalizing"),
+                true};
     if (code == StageCode::Waiting)
         return {0.0f, QString(), true};
-    return {float(code) / 100.0f, QStringLiteral("Downloading"), true};
+    return {float(code) / 100.0f, StatusDelegate::tr("Downloading"), true};
 }
 
 QString statusText(float progress, const QString &txt)
@@ -49,7 +54,8 @@ QString statusText(float progress, const QString &txt)
         return txt;
     // Halves go to the even neighbour (the default rounding mode).
     const long percent = std::lrint(double(progress) * 100.0);
-    return QStringLiteral("%1 %2%").arg(txt).arg(percent);
+    //: A stage, then the share of it done in per cent ("Downloading 45%").
+    return StatusDelegate::tr("%1 %2%").arg(txt, QLocale().toString(percent));
 }
 
 namespace {
