@@ -7,7 +7,7 @@
 namespace LanguageSetting {
 
 namespace {
-const QString Key = QStringLiteral("General/language");
+const QString Key = QStringLiteral("Interface/language");
 
 bool known(const QString &code)
 {

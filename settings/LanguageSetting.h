@@ -1,6 +1,6 @@
 #pragma once
 // The language the program speaks: the system's, or one the user chose in
-// the settings window. Kept in the user's settings store ("General/language",
+// the settings window. Kept in the user's settings store ("Interface/language",
 // never cfg.txt) as the catalogue's code; it takes effect at the next start,
 // when the translations are loaded before any window is made.
 #include <QList>

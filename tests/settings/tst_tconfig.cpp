@@ -609,7 +609,7 @@ void TestTConfig::languageSavedAndReadBack()
         QVERIFY(!c.isVisible());
     }
     QCOMPARE(readAll(cfg()), lines);
-    QCOMPARE(store().value("General/language").toString(), code);
+    QCOMPARE(store().value("Interface/language").toString(), code);
 
     TConfig again;
     again.loadcfg();
@@ -637,14 +637,14 @@ void TestTConfig::languageOddStoreValues()
 {
     QFETCH(QVariant, stored);
     QFETCH(QString, expected);
-    store().setValue("General/language", stored);
+    store().setValue("Interface/language", stored);
     // As the start reads it before any window is made.
     QCOMPARE(LanguageSetting::read(store()), expected);
     TConfig c;
     c.loadcfg();
     QCOMPARE(c.language(), expected);
     QVERIFY(c.savecfg());
-    QCOMPARE(store().value("General/language").toString(), expected);
+    QCOMPARE(store().value("Interface/language").toString(), expected);
 }
 
 void TestTConfig::atOnceSavedAndReadBack_data()
