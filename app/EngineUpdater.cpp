@@ -23,7 +23,8 @@ void EngineUpdater::update()
 {
     if (m_driver->downloadRunning()) {
         // The queue goes on after the update: only the running rows stop.
-        if (!m_reporter->askStopDownload(QStringLiteral("update the video engine"), 0, m_downloadsRunning()))
+        //: Ends the question "A download is running. Stop it and …?"
+        if (!m_reporter->askStopDownload(tr("update the video engine"), 0, m_downloadsRunning()))
             return;
     }
     m_offer->beginRound(EngineOffer::Round::UpdateButton);

@@ -1,5 +1,7 @@
 #include "app/GetEngine.h"
 
+#include "app/Translations.h"
+
 #include "engine/EngineKit.h"
 #include "updates/EngineKitFetcher.h"
 
@@ -30,13 +32,14 @@ int runGetEngine(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("VYK"));
     QCoreApplication::setApplicationName(QStringLiteral("VYK Clipvane"));
+    Translations::install(app);
     QTextStream out(stdout);
     QTextStream err(stderr);
 
     const QString kit = EngineKit::defaultFolder();
     EngineKitFetcher fetcher(kit);
     const auto parts = EngineKitFetcher::Parts(EngineKitFetcher::EnginePart | EngineKitFetcher::JsRuntimePart);
-    out << "Fetching " << fetcher.planText(parts) << Qt::endl;
+    out << QCoreApplication::translate("GetEngine", "Fetching %1").arg(fetcher.planText(parts)) << Qt::endl;
 
     // Ctrl+C cancels the fetch, so no part-written file is left in the kit.
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, interruptPipe) == 0) {
@@ -66,7 +69,8 @@ int runGetEngine(int argc, char **argv)
     int rc = 1;
     QObject::connect(&fetcher, &EngineKitFetcher::finished, &app, [&](bool ok, const QString &message) {
         if (!ok) {
-            err << "The engine kit was not fetched: " << message << Qt::endl;
+            err << QCoreApplication::translate("GetEngine", "The engine kit was not fetched: %1").arg(message)
+                << Qt::endl;
             app.exit(1);
             return;
         }
@@ -75,12 +79,16 @@ int runGetEngine(int argc, char **argv)
         const bool jsRuntimeThere = fetcher.jsRuntimeAsset().isEmpty()
             || QFileInfo(QDir(kit).filePath(EngineKit::JsRuntimeFile)).isExecutable();
         if (version.isEmpty() || !jsRuntimeThere) {
-            err << "The engine kit in " << QDir::toNativeSeparators(kit) << " is not whole." << Qt::endl;
+            err << QCoreApplication::translate("GetEngine", "The engine kit in %1 is not whole.")
+                       .arg(QDir::toNativeSeparators(kit))
+                << Qt::endl;
             app.exit(1);
             return;
         }
         out << message << Qt::endl
-            << "The engine kit in " << QDir::toNativeSeparators(kit) << " is ready: yt-dlp " << version << Qt::endl;
+            << QCoreApplication::translate("GetEngine", "The engine kit in %1 is ready: yt-dlp %2")
+                   .arg(QDir::toNativeSeparators(kit), version)
+            << Qt::endl;
         rc = 0;
         app.exit(0);
     });

@@ -3,6 +3,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/WindowFinder.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cstdio>
@@ -17,8 +18,12 @@ std::optional<int> meetRunningCopy(SingleInstance &instance, const QString &titl
     case SingleInstance::OtherCopy:
         return 0;
     case SingleInstance::NoAnswer:
-        std::fprintf(stderr, "%s: a copy that is already running did not answer, so it was not brought back; this copy ends.\n",
-                     qPrintable(title));
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QCoreApplication::translate(
+                                    "RunningCopy",
+                                    "%1: a copy that is already running did not answer, so it was not "
+                                    "brought back; this copy ends.")
+                                    .arg(title)));
         return 1;
     case SingleInstance::Claimed:
     case SingleInstance::Unavailable:

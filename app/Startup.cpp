@@ -2,6 +2,7 @@
 
 #include "app/RunningCopy.h"
 #include "app/TMain.h"
+#include "app/Translations.h"
 #include "app/Tsplashform.h"
 #include "companions/Launchers.h"
 #include "controls/NamedStyle.h"
@@ -39,6 +40,9 @@ int runClipvane(int argc, char **argv)
     QApplication::setOrganizationName(QStringLiteral("VYK"));
     QApplication::setApplicationName(QString::fromLatin1(ApplicationTitle));
     const QString title = QString::fromLatin1(ApplicationTitle);
+    // Before any word is shown, the message of a copy that does not answer
+    // included.
+    Translations::install(app);
 
     // 1-2. A running copy: ask it to come back, or any window of that title.
     SingleInstance instance(title);
@@ -55,7 +59,8 @@ int runClipvane(int argc, char **argv)
     // 6. The dark style.
     if (!applyNamedStyle(QStringLiteral("Gravotte")))
         QMessageBox::critical(nullptr, title,
-                              QStringLiteral("The visual style \"Gravotte\" could not be loaded."));
+                              QCoreApplication::translate("Startup", "The visual style \"%1\" could not be loaded.")
+                                  .arg(QStringLiteral("Gravotte")));
 
     // 7. Title.
     QGuiApplication::setApplicationDisplayName(title);

@@ -52,14 +52,12 @@ TMain::ReleaseCheck TMain::releaseCheck;
 namespace {
 
 const QString kTitle = QStringLiteral("VYK Clipvane");
-const QString kRelease = QStringLiteral("Release 1.0.0");
-const QString kBusyWarning =
-    QStringLiteral("Downloads are in progress. Please wait until they finish.");
-const QString kNothingTicked = QStringLiteral("No file selected");
-const QString kNothingQueued = QStringLiteral("Nothing to download: the list is empty.");
-const QString kAllFinished = QStringLiteral("Nothing to download: every row is finished.");
-// The update state that the status label shows while the update runs.
-const QString kChecking = QStringLiteral("Checking Version");
+const QString kRelease = QStringLiteral("1.0.0");
+const char *const kBusyWarning =
+    QT_TRANSLATE_NOOP("TMain", "Downloads are in progress. Please wait until they finish.");
+const char *const kNothingTicked = QT_TRANSLATE_NOOP("TMain", "No file selected");
+const char *const kNothingQueued = QT_TRANSLATE_NOOP("TMain", "Nothing to download: the list is empty.");
+const char *const kAllFinished = QT_TRANSLATE_NOOP("TMain", "Nothing to download: every row is finished.");
 
 } // namespace
 
@@ -84,7 +82,8 @@ TMain::~TMain()
 
 QString TMain::versionText(const QString &version)
 {
-    return QStringLiteral("V. ") + version;
+    //: The video engine's version.
+    return tr("V. %1").arg(version);
 }
 
 QString TMain::downloadPageAddress()
@@ -95,7 +94,7 @@ QString TMain::downloadPageAddress()
 void TMain::FormCreate()
 {
     if (splashform) {
-        splashform->setRelease(kRelease);
+        splashform->setRelease(tr("Release %1").arg(kRelease));
         splashform->repaintNow();
     }
     // Built out of sight (the window is not shown until the start-up work
@@ -125,9 +124,10 @@ void TMain::FormCreate()
     connect(queue, &DownloadQueue::engineFailed, Reporter, &MessageReporter::engineError);
     connect(vykyt, &VYKYouTubeApi::versionChanged, this,
             [this](const QString &version) { LversionDL->setText(versionText(version)); });
+    // The update state that the status label shows while the update runs.
     connect(vykyt, &VYKYouTubeApi::updateStatus, this, [this](const QString &status) {
-        if (status == kChecking)
-            showStatus(status);
+        if (status == EngineWords::CheckingVersion)
+            showStatus(tr("Checking Version"));
     });
     connect(vykyt, &VYKYouTubeApi::warning, Reporter, &MessageReporter::warning);
     connect(vykyt, &VYKYouTubeApi::errorRaised, Reporter, &MessageReporter::engineError);
@@ -309,7 +309,7 @@ void TMain::Button1Click()
 void TMain::Button2Click()
 {
     if (!shellOpen(QUrl::fromLocalFile(pathdownload)))
-        showStatus(QStringLiteral("Nothing could open the download folder: no file manager was found."),
+        showStatus(tr("Nothing could open the download folder: no file manager was found."),
                    QDir::toNativeSeparators(pathdownload));
 }
 
@@ -329,7 +329,7 @@ void TMain::showEngineSource()
     const QString source = vykyt->engineSourceText();
     LengineSource->setText(source);
     LengineSource->setToolTip(QDir::toNativeSeparators(vykyt->enginePath()));
-    LversionDL->setToolTip(QStringLiteral("Video engine: ") + source);
+    LversionDL->setToolTip(tr("Video engine: %1").arg(source));
 }
 
 void TMain::autoupdateClick()
@@ -345,7 +345,7 @@ void TMain::joyButton7Click()
     if (queue->isRunning())
         return;
     if (queue->count() == 0 || queue->pendingCount() == 0) {
-        showStatus(queue->count() == 0 ? kNothingQueued : kAllFinished);
+        showStatus(tr(queue->count() == 0 ? kNothingQueued : kAllFinished));
         return;
     }
     // A search or listing would go on filling the list beside the downloads.
@@ -359,7 +359,7 @@ void TMain::TBSearchChange(int index)
 {
     if (TBSearch->widget(index) != Searchs || !vykyt->DownloadList->isRunning())
         return;
-    Reporter->warning(kBusyWarning);
+    Reporter->warning(tr(kBusyWarning));
     TBSearch->setCurrentWidget(TBDownloads);
 }
 
@@ -403,7 +403,7 @@ void TMain::AddDownloadClick()
     if (SearchList.isEmpty())
         return;
     if (!results->anyChecked()) {
-        Reporter->warning(kNothingTicked);
+        Reporter->warning(tr(kNothingTicked));
         return;
     }
     // The engine would read "$NAME" or a leading "~" in the folder as its
@@ -472,7 +472,8 @@ void TMain::closeEvent(QCloseEvent *event)
     if (!closing && vykyt->downloadRunning()) {
         // The running rows are counted by pendingCount() as well.
         const int after = qMax(0, queue->pendingCount() - queue->activeCount());
-        if (!Reporter->askStopDownload(QStringLiteral("close VYK Clipvane"), after, downloadsRunning())) {
+        //: Ends the question "A download is running. Stop it and …?"; %1 is the program's name.
+        if (!Reporter->askStopDownload(tr("close %1").arg(kTitle), after, downloadsRunning())) {
             event->ignore();
             return;
         }
@@ -520,10 +521,11 @@ void TMain::dropEvent(QDropEvent *event)
     event->acceptProposedAction();
     SearchP->Edit2->setText(link);
     if (vykyt->DownloadList->isRunning()) {
-        showStatus(QStringLiteral("The link waits in the address box until the downloads end."));
+        showStatus(tr("The link waits in the address box until the downloads end."));
         return;
     }
-    if (vykyt->downloadRunning() && !Reporter->askStopDownload(QStringLiteral("list this link")))
+    //: Ends the question "A download is running. Stop it and …?"
+    if (vykyt->downloadRunning() && !Reporter->askStopDownload(tr("list this link")))
         return;
     TBSearch->setCurrentWidget(Searchs);
     CategoryPanelGroup1->expand(0);
@@ -554,8 +556,10 @@ void TMain::showEngineProblem(const QString &line)
 void TMain::listingFailed(const QString &line)
 {
     // A listing adds to the results already shown: say whose they are.
-    const QString earlier = SearchList.isEmpty() ? QString() : QStringLiteral(" The results shown are older.");
-    showStatus(EngineErrorText::shortSentence(line) + earlier, EngineErrorText::withoutReportAdvice(line));
+    const QString sentence = EngineErrorText::shortSentence(line);
+    //: %1 is the sentence that says why the listing failed.
+    showStatus(SearchList.isEmpty() ? sentence : tr("%1 The results shown are older.").arg(sentence),
+               EngineErrorText::withoutReportAdvice(line));
     Reporter->engineFailure(line);
 }
 
@@ -590,7 +594,7 @@ void TMain::clipboardChanged()
     if (address.isEmpty())
         return;
     box->setText(address);
-    showStatus(QStringLiteral("The address copied is in the address box: List URL lists it."), address);
+    showStatus(tr("The address copied is in the address box: List URL lists it."), address);
 }
 
 void TMain::showQualityChoice()

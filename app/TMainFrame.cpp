@@ -210,7 +210,7 @@ void TMain::buildFolderRow()
 {
     Panel13 = bar(this, QStringLiteral("Panel13"), QStringLiteral("background: #262629;"));
     Panel13->setFixedHeight(53);
-    Label14 = PanelLook::caption(QStringLiteral("Download Folder"), Panel13, 12, 6);
+    Label14 = PanelLook::caption(tr("Download Folder"), Panel13, 12, 6);
     QFont bold = Label14->font();
     bold.setBold(true);
     Label14->setFont(bold);
@@ -220,10 +220,11 @@ void TMain::buildFolderRow()
     Edit1->setGeometry(12, 23, 552, 21);
     Edit1->setReadOnly(true);
     PanelLook::nameField(Label14, Edit1);
-    Button1 = new QPushButton(QStringLiteral("Change"), Panel13);
+    //: Changes the download folder.
+    Button1 = new QPushButton(tr("Change"), Panel13);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(570, 22, 55, 25);
-    Button2 = new QPushButton(QStringLiteral("Open Download Directory"), Panel13);
+    Button2 = new QPushButton(tr("Open Download Directory"), Panel13);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(872, 22, 144, 25);
     for (QPushButton *b : {Button1, Button2}) {
@@ -254,7 +255,7 @@ void TMain::buildStatusBar()
     Image5->setObjectName(QStringLiteral("Image5"));
     Image5->setGeometry(12, 10, 40, 40);
     Image5->setPixmap(engineIcon(false, devicePixelRatioF()));
-    auto *engineCaption = new QLabel(QStringLiteral("Video Engine"), Panel4);
+    auto *engineCaption = new QLabel(tr("Video Engine"), Panel4);
     engineCaption->move(60, 12);
     engineCaption->adjustSize();
     LengineSource = new QLabel(Panel4);
@@ -290,8 +291,8 @@ void TMain::buildStatusBar()
     autoupdate->setObjectName(QStringLiteral("autoupdate"));
     autoupdate->setStyle(TjoyButton::bsSwitch);
     autoupdate->setTickBox(true);
-    autoupdate->setToolTip(QStringLiteral("Update the video engine at start"));
-    auto *autoCaption = new QLabel(QStringLiteral("Auto update"), Panel3);
+    autoupdate->setToolTip(tr("Update the video engine at start"));
+    auto *autoCaption = new QLabel(tr("Auto update"), Panel3);
     autoCaption->setFont(bold);
     autoCaption->setStyleSheet(QStringLiteral("color: black;"));
     autoCaption->move(405, 21);
@@ -317,10 +318,10 @@ void TMain::buildTabs()
     Searchs->setObjectName(QStringLiteral("Searchs"));
     TBDownloads = new QWidget;
     TBDownloads->setObjectName(QStringLiteral("TBDownloads"));
-    TBSearch->addTab(Searchs, QStringLiteral("Search and Paste URLs"));
-    TBSearch->addTab(TBDownloads, QStringLiteral("Downloads (Start and Cancel)"));
+    TBSearch->addTab(Searchs, tr("Search and Paste URLs"));
+    TBSearch->addTab(TBDownloads, tr("Downloads (Start and Cancel)"));
     // Tab stops on the tab row, which a screen reader names before its tab.
-    TBSearch->setAccessibleName(QStringLiteral("Search or downloads"));
+    TBSearch->setAccessibleName(tr("Search or downloads"));
     TBSearch->tabBar()->setAccessibleName(TBSearch->accessibleName());
 
     vykyt = new VYKYouTubeApi(this);
@@ -332,9 +333,9 @@ void TMain::buildTabs()
         [this]() { return pathdownload; });
     CategoryPanelGroup1 = new Accordion(Searchs);
     CategoryPanelGroup1->setObjectName(QStringLiteral("CategoryPanelGroup1"));
-    CategoryPanelGroup1->addPanel(QStringLiteral("Search on YouTube and Multiple Downloads"),
+    CategoryPanelGroup1->addPanel(tr("Search on YouTube and Multiple Downloads"),
                                   SearchP);
-    CategoryPanelGroup1->addPanel(QStringLiteral("Single Download"), Urlp, 216);
+    CategoryPanelGroup1->addPanel(tr("Single Download"), Urlp, 216);
     CategoryPanelGroup1->expand(0);
 
     auto *searchColumn = new QVBoxLayout(Searchs);
@@ -394,7 +395,7 @@ void TMain::applyLooks()
     // A missing look is reported and the default look stays.
     const auto apply = [this](const QString &name, QWidget *target) {
         if (!applyNamedStyle(name, target))
-            Reporter->critical(QStringLiteral("The look \"%1\" could not be loaded.").arg(name));
+            Reporter->critical(tr("The look \"%1\" could not be loaded.").arg(name));
     };
     apply(QStringLiteral("Surface"), this);
     apply(QStringLiteral("Gravotte"), Downloads->Dview);

@@ -35,17 +35,18 @@ Tsplashform::Tsplashform(QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_picture(pictureForScreen(QStringLiteral(":/images/splash.png"), devicePixelRatioF()))
 {
-    setWindowTitle(QStringLiteral("VYK Clipvane splash"));
+    //: %1 is the program's name.
+    setWindowTitle(tr("%1 splash").arg(QStringLiteral("VYK Clipvane")));
     setFixedSize(ClientWidth, ClientHeight);
 
     m_title = new QLabel(QStringLiteral("VYK Clipvane"), this);
     m_title->setGeometry(170, 104, 480, 64);
     m_title->setStyleSheet(QStringLiteral("color: #f4f4f4; font: bold 46px; background: transparent;"));
-    m_subtitle = new QLabel(QStringLiteral("Save videos, or only their sound"), this);
+    m_subtitle = new QLabel(tr("Save videos, or only their sound"), this);
     m_subtitle->setGeometry(174, 170, 480, 28);
     m_subtitle->setStyleSheet(QStringLiteral("color: #b8bcc6; font: 18px; background: transparent;"));
 
-    exever = new QLabel(QStringLiteral("Release 1.0"), this);
+    exever = new QLabel(tr("Release %1").arg(QStringLiteral("1.0")), this);
     exever->setGeometry(9, 299, 123, 17);
     QFont f(QStringLiteral("Arial"));
     f.setBold(true);

@@ -3,6 +3,7 @@
 #include "engine/EngineArgs.h"
 #include "platform/KnownFolders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -163,13 +164,13 @@ bool writeFileReplacing(const QString &path, const QByteArray &bytes, QString *e
     const QString tempPath = path + QStringLiteral(".tmp");
     auto fail = [&](const QString &reason) {
         if (error)
-            *error = QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), reason);
+            *error = QCoreApplication::translate("CfgFile", "Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), reason);
         return false;
     };
 
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
-        return fail(QStringLiteral("The folder cannot be created."));
+        return fail(QCoreApplication::translate("CfgFile", "The folder cannot be created."));
 
     QFile temp(tempPath);
     if (!temp.open(QIODevice::WriteOnly | QIODevice::Truncate))

@@ -14,8 +14,8 @@
 namespace {
 
 const QString MusicCategory = QStringLiteral("music_offtopic");
-const QString NoCategoryText =
-    QStringLiteral("Tick at least one kind of section for SponsorBlock to mark or remove, or turn it off.");
+const char *const NoCategoryText = QT_TRANSLATE_NOOP(
+    "DownloadOptionsPage", "Tick at least one kind of section for SponsorBlock to mark or remove, or turn it off.");
 
 QLabel *boldLabel(const QString &text, QWidget *parent)
 {
@@ -53,68 +53,71 @@ DownloadOptionsPage::DownloadOptionsPage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("DownloadOptionsPage"));
 
-    auto *subtitlesLabel = boldLabel(QStringLiteral("&Subtitles"), this);
+    auto *subtitlesLabel = boldLabel(tr("&Subtitles"), this);
     Subtitles = new QComboBox(this);
     Subtitles->setObjectName(QStringLiteral("Subtitles"));
-    Subtitles->addItems({QStringLiteral("Off"), QStringLiteral("Download beside the video"),
-                         QStringLiteral("Embed in the video")});
-    Subtitles->setAccessibleName(QStringLiteral("Subtitles"));
-    Subtitles->setAccessibleDescription(QStringLiteral("For video downloads"));
+    Subtitles->addItems({tr("Off", "no subtitles"), tr("Download beside the video"),
+                         tr("Embed in the video")});
+    Subtitles->setAccessibleName(tr("Subtitles"));
+    Subtitles->setAccessibleDescription(tr("For video downloads"));
     Subtitles->setToolTip(Subtitles->accessibleDescription());
     subtitlesLabel->setBuddy(Subtitles);
 
-    auto *languagesLabel = new QLabel(QStringLiteral("Lan&guages"), this);
+    auto *languagesLabel = new QLabel(tr("Lan&guages"), this);
     SubtitleLanguages = new QLineEdit(this);
     SubtitleLanguages->setObjectName(QStringLiteral("SubtitleLanguages"));
-    SubtitleLanguages->setPlaceholderText(QStringLiteral("for example en,de"));
-    SubtitleLanguages->setAccessibleName(QStringLiteral("Subtitle languages"));
+    //: The codes are the engine's and stay as they are.
+    SubtitleLanguages->setPlaceholderText(tr("for example en,de"));
+    SubtitleLanguages->setAccessibleName(tr("Subtitle languages"));
     languagesLabel->setBuddy(SubtitleLanguages);
-    AutoSubtitles = checkBox(QStringLiteral("A&uto-generated subtitles count"), QStringLiteral("AutoSubtitles"), this);
+    AutoSubtitles = checkBox(tr("A&uto-generated subtitles count"), QStringLiteral("AutoSubtitles"), this);
     auto *languagesMessage = problemLabel(QStringLiteral("SubtitleLanguagesProblem"), this);
 
-    auto *sponsorLabel = boldLabel(QStringLiteral("SponsorBloc&k"), this);
+    auto *sponsorLabel = boldLabel(tr("SponsorBloc&k"), this);
     SponsorBlock = new QComboBox(this);
     SponsorBlock->setObjectName(QStringLiteral("SponsorBlock"));
-    SponsorBlock->addItems({QStringLiteral("Off"), QStringLiteral("Mark as chapters"), QStringLiteral("Remove")});
-    SponsorBlock->setAccessibleName(QStringLiteral("SponsorBlock"));
+    //: What becomes of the marked sections: nothing, marked as chapters, or cut out.
+    SponsorBlock->addItems({tr("Off", "SponsorBlock"), tr("Mark as chapters"), tr("Remove", "SponsorBlock")});
+    SponsorBlock->setAccessibleName(tr("SponsorBlock"));
     SponsorBlock->setAccessibleDescription(
-        QStringLiteral("What becomes of the sections the SponsorBlock users marked, of the kinds ticked below"));
+        tr("What becomes of the sections the SponsorBlock users marked, of the kinds ticked below"));
     sponsorLabel->setBuddy(SponsorBlock);
     for (const DownloadSettingsStore::Category &c : DownloadSettingsStore::sponsorCategories())
-        SponsorCategories << checkBox(c.shownName, QStringLiteral("Sponsor_") + c.engineName, this);
+        SponsorCategories << checkBox(tr(c.shownName), QStringLiteral("Sponsor_") + c.engineName, this);
     CategoryProblem = problemLabel(QStringLiteral("SponsorCategoriesProblem"), this);
     FieldProblem::lookOfMessage(CategoryProblem);
-    JustTheMusic = checkBox(QStringLiteral("&Just the music: remove the non-music sections"),
+    JustTheMusic = checkBox(tr("&Just the music: remove the non-music sections"),
                             QStringLiteral("JustTheMusic"), this);
     JustTheMusic->setAccessibleDescription(
-        QStringLiteral("Chooses Remove with the non-music sections: a clean song from a music video"));
+        tr("Chooses Remove with the non-music sections: a clean song from a music video"));
     JustTheMusic->setToolTip(JustTheMusic->accessibleDescription());
 
-    auto *chaptersLabel = boldLabel(QStringLiteral("Chapters"), this);
-    EmbedChapters = checkBox(QStringLiteral("Embed c&hapters"), QStringLiteral("EmbedChapters"), this);
-    EmbedChapters->setAccessibleDescription(QStringLiteral("For video downloads"));
+    auto *chaptersLabel = boldLabel(tr("Chapters"), this);
+    EmbedChapters = checkBox(tr("Embed c&hapters"), QStringLiteral("EmbedChapters"), this);
+    EmbedChapters->setAccessibleDescription(tr("For video downloads"));
     EmbedChapters->setToolTip(EmbedChapters->accessibleDescription());
-    SplitChapters = checkBox(QStringLiteral("Sp&lit into one file per chapter"), QStringLiteral("SplitChapters"), this);
+    SplitChapters = checkBox(tr("Sp&lit into one file per chapter"), QStringLiteral("SplitChapters"), this);
 
-    auto *rateLabel = boldLabel(QStringLiteral("Spee&d limit"), this);
+    auto *rateLabel = boldLabel(tr("Spee&d limit"), this);
     RateLimit = new QLineEdit(this);
     RateLimit->setObjectName(QStringLiteral("RateLimit"));
-    RateLimit->setPlaceholderText(QStringLiteral("none; for example 2M for 2 megabytes a second"));
-    RateLimit->setAccessibleName(QStringLiteral("Speed limit"));
+    //: "2M" is what the engine reads and stays as it is.
+    RateLimit->setPlaceholderText(tr("none; for example 2M for 2 megabytes a second"));
+    RateLimit->setAccessibleName(tr("Speed limit"));
     rateLabel->setBuddy(RateLimit);
     auto *rateMessage = problemLabel(QStringLiteral("RateLimitProblem"), this);
 
-    auto *proxyLabel = boldLabel(QStringLiteral("Prox&y"), this);
+    auto *proxyLabel = boldLabel(tr("Prox&y"), this);
     Proxy = new QLineEdit(this);
     Proxy->setObjectName(QStringLiteral("Proxy"));
-    Proxy->setPlaceholderText(QStringLiteral("none; for example socks5://127.0.0.1:9050"));
-    Proxy->setAccessibleName(QStringLiteral("Proxy"));
-    Proxy->setAccessibleDescription(QStringLiteral("For every run of the video engine, searches included"));
+    Proxy->setPlaceholderText(tr("none; for example socks5://127.0.0.1:9050"));
+    Proxy->setAccessibleName(tr("Proxy"));
+    Proxy->setAccessibleDescription(tr("For every run of the video engine, searches included"));
     proxyLabel->setBuddy(Proxy);
     auto *proxyMessage = problemLabel(QStringLiteral("ProxyProblem"), this);
 
-    auto *archiveLabel = boldLabel(QStringLiteral("Download archive"), this);
-    Archive = checkBox(QStringLiteral("Remember what was downloaded and skip it ne&xt time"),
+    auto *archiveLabel = boldLabel(tr("Download archive"), this);
+    Archive = checkBox(tr("Remember what was downloaded and skip it ne&xt time"),
                        QStringLiteral("Archive"), this);
 
     languagesProblem = new FieldProblem({SubtitleLanguages}, languagesMessage,
@@ -227,7 +230,7 @@ QString DownloadOptionsPage::categoryProblem() const
 {
     const bool none = std::none_of(SponsorCategories.cbegin(), SponsorCategories.cend(),
                                    [](const QCheckBox *c) { return c->isChecked(); });
-    return none && SponsorBlock->currentIndex() != int(DownloadOptions::SponsorBlock::Off) ? NoCategoryText
+    return none && SponsorBlock->currentIndex() != int(DownloadOptions::SponsorBlock::Off) ? tr(NoCategoryText)
                                                                                             : QString();
 }
 

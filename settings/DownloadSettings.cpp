@@ -1,5 +1,6 @@
 #include "settings/DownloadSettings.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 namespace DownloadSettingsStore {
@@ -54,13 +55,13 @@ QString readChecked(const QSettings &store, const QString &key, const QString &f
 const QList<Category> &sponsorCategories()
 {
     static const QList<Category> categories{
-        {QStringLiteral("sponsor"), QStringLiteral("Spo&nsor")},
-        {QStringLiteral("selfpromo"), QStringLiteral("Self-pro&motion")},
-        {QStringLiteral("interaction"), QStringLiteral("Interaction &reminder")},
-        {QStringLiteral("intro"), QStringLiteral("&Intro")},
-        {QStringLiteral("outro"), QStringLiteral("Ou&tro")},
-        {QStringLiteral("preview"), QStringLiteral("Pre&view")},
-        {QStringLiteral("music_offtopic"), QStringLiteral("Non-music s&ection of a music video")},
+        {QStringLiteral("sponsor"), QT_TRANSLATE_NOOP("DownloadOptionsPage", "Spo&nsor")},
+        {QStringLiteral("selfpromo"), QT_TRANSLATE_NOOP("DownloadOptionsPage", "Self-pro&motion")},
+        {QStringLiteral("interaction"), QT_TRANSLATE_NOOP("DownloadOptionsPage", "Interaction &reminder")},
+        {QStringLiteral("intro"), QT_TRANSLATE_NOOP("DownloadOptionsPage", "&Intro")},
+        {QStringLiteral("outro"), QT_TRANSLATE_NOOP("DownloadOptionsPage", "Ou&tro")},
+        {QStringLiteral("preview"), QT_TRANSLATE_NOOP("DownloadOptionsPage", "Pre&view")},
+        {QStringLiteral("music_offtopic"), QT_TRANSLATE_NOOP("DownloadOptionsPage", "Non-music s&ection of a music video")},
     };
     return categories;
 }

@@ -33,10 +33,11 @@ struct DownloadSettings {
 namespace DownloadSettingsStore {
 
 // A SponsorBlock category: the engine's name and the one the user reads,
-// with its key letter in the settings window.
+// with its key letter in the settings window (the English source, which
+// the window translates).
 struct Category {
     QString engineName;
-    QString shownName;
+    const char *shownName;
 };
 // In the order the window shows them.
 const QList<Category> &sponsorCategories();

@@ -3,6 +3,8 @@
 #include "controls/AlertCaption.h"
 #include "engine/DownloadQueue.h"
 #include "settings/DownloadOptionsPage.h"
+#include "settings/LanguageSetting.h"
+#include "settings/UserStore.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,16 +34,17 @@ TConfig::FolderPicker &pickerSlot()
     return picker;
 }
 
-const QString LineBreakFolderText = QStringLiteral(
-    "The folder name holds a line break and cannot be used as the download folder.");
+const char *const LineBreakFolderText = QT_TRANSLATE_NOOP(
+    "TConfig", "The folder name holds a line break and cannot be used as the download folder.");
 
 // Said once, where the cookies are chosen.
-const QString CookieRiskText = QStringLiteral(
+const char *const CookieRiskText = QT_TRANSLATE_NOOP(
+    "TConfig",
     "The site may ban an account whose cookies are used. A private window's cookies are the "
     "safer choice: sign in there, save its cookies to a cookies.txt file and close the window.");
-const QString SettingsStoreFailedText =
-    QStringLiteral("The cookies, the pause and the download options could not be saved in the settings "
-                   "store \"%1\".");
+const char *const SettingsStoreFailedText = QT_TRANSLATE_NOOP(
+    "TConfig", "The cookies, the pause and the download options could not be saved in the settings "
+               "store \"%1\".");
 
 // The cookie choices in the order of the list; the store keeps their words.
 const QList<QPair<SiteAccess::Cookies, QString>> CookieSources{
@@ -51,12 +54,6 @@ const QList<QPair<SiteAccess::Cookies, QString>> CookieSources{
 };
 
 const QString AtOnceKey = QStringLiteral("Downloads/atOnce");
-
-QSettings userStore()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("VYK"),
-                     QStringLiteral("VYK Clipvane"));
-}
 
 // The site-access group of the user's settings store.
 SiteAccess readSiteAccess(const QSettings &store)
@@ -108,11 +105,12 @@ TConfig::TConfig(QWidget *parent)
                           | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Config"));
-    setWindowTitle(QStringLiteral("Config"));
+    //: The settings window's title.
+    setWindowTitle(tr("Config"));
     // Read out as what the gear button that opens it is called.
-    setAccessibleName(QStringLiteral("Settings"));
+    setAccessibleName(tr("Settings"));
 
-    Label14 = boldLabel(QStringLiteral("Download Folder"), this);
+    Label14 = boldLabel(tr("Download Folder"), this);
     Label14->setObjectName(QStringLiteral("Label14"));
 
     Edit1 = new QLineEdit(this);
@@ -125,10 +123,10 @@ TConfig::TConfig(QWidget *parent)
     Button1 = new QPushButton(QStringLiteral("..."), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setFixedWidth(32);
-    Button1->setAccessibleName(QStringLiteral("Choose the download folder"));
+    Button1->setAccessibleName(tr("Choose the download folder"));
     Button1->setToolTip(Button1->accessibleName());
 
-    Button3 = new QPushButton(QStringLiteral("Save"), this);
+    Button3 = new QPushButton(tr("Save"), this);
     Button3->setObjectName(QStringLiteral("Button3"));
     // Enter presses the button that has the focus; anywhere else it saves.
     Button3->setDefault(true);
@@ -137,7 +135,7 @@ TConfig::TConfig(QWidget *parent)
     // does in general, and what a download brings.
     Pages = new QTabWidget(this);
     Pages->setObjectName(QStringLiteral("ConfigPages"));
-    Pages->setAccessibleName(QStringLiteral("Settings pages"));
+    Pages->setAccessibleName(tr("Settings pages"));
     Pages->tabBar()->setAccessibleName(Pages->accessibleName());
     auto *general = new QWidget;
     general->setObjectName(QStringLiteral("GeneralPage"));
@@ -151,23 +149,26 @@ TConfig::TConfig(QWidget *parent)
     generalLayout->addSpacing(8);
     buildSiteAccess(generalLayout);
     generalLayout->addSpacing(8);
-    WatchClipboard = new QCheckBox(QStringLiteral("&Watch the clipboard for video addresses"), general);
+    WatchClipboard = new QCheckBox(tr("&Watch the clipboard for video addresses"), general);
     WatchClipboard->setObjectName(QStringLiteral("WatchClipboard"));
     WatchClipboard->setAccessibleDescription(
-        QStringLiteral("A video or playlist address copied in any program is offered in the address box"));
+        tr("A video or playlist address copied in any program is offered in the address box"));
     WatchClipboard->setToolTip(WatchClipboard->accessibleDescription());
     generalLayout->addWidget(WatchClipboard);
+    generalLayout->addSpacing(8);
+    buildLanguage(generalLayout);
     generalLayout->addStretch();
     DownloadPage = new DownloadOptionsPage;
     DownloadPage->setSettings(keptDownloads);
-    Pages->addTab(general, QStringLiteral("General"));
-    Pages->addTab(DownloadPage, QStringLiteral("Download options"));
+    Pages->addTab(general, tr("General"));
+    Pages->addTab(DownloadPage, tr("Download options"));
 
     // Tab goes down the page shown, then to Save, which is last on screen.
     setTabOrder(Pages->tabBar(), Edit1);
     setTabOrder(PauseSeconds, AtOnce);
     setTabOrder(AtOnce, WatchClipboard);
-    setTabOrder(WatchClipboard, DownloadPage->firstControl());
+    setTabOrder(WatchClipboard, LanguageBox);
+    setTabOrder(LanguageBox, DownloadPage->firstControl());
     setTabOrder(DownloadPage->lastControl(), Button3);
     auto *saveRow = new QHBoxLayout;
     saveRow->addStretch();
@@ -188,63 +189,64 @@ TConfig::TConfig(QWidget *parent)
 // the pause between downloads.
 void TConfig::buildSiteAccess(QVBoxLayout *layout)
 {
-    auto *cookiesLabel = boldLabel(QStringLiteral("&Cookies"), this);
+    auto *cookiesLabel = boldLabel(tr("&Cookies"), this);
     CookieSource = new QComboBox(this);
     CookieSource->setObjectName(QStringLiteral("CookieSource"));
-    CookieSource->addItems({QStringLiteral("None"), QStringLiteral("From a browser"),
-                            QStringLiteral("From a cookies.txt file")});
-    CookieSource->setAccessibleName(QStringLiteral("Cookies"));
+    CookieSource->addItems({tr("None", "no cookies"), tr("From a browser"),
+                            tr("From a cookies.txt file")});
+    CookieSource->setAccessibleName(tr("Cookies"));
     cookiesLabel->setBuddy(CookieSource);
 
-    auto *browserLabel = new QLabel(QStringLiteral("&Browser"), this);
+    auto *browserLabel = new QLabel(tr("&Browser"), this);
     CookieBrowserBox = new QComboBox(this);
     CookieBrowserBox->setObjectName(QStringLiteral("CookieBrowser"));
     for (const CookieBrowser &b : cookieBrowsers())
         CookieBrowserBox->addItem(b.shownName, b.engineName);
-    CookieBrowserBox->setAccessibleName(QStringLiteral("Browser"));
+    CookieBrowserBox->setAccessibleName(tr("Browser"));
     browserLabel->setBuddy(CookieBrowserBox);
 
-    auto *profileLabel = new QLabel(QStringLiteral("&Profile"), this);
+    auto *profileLabel = new QLabel(tr("&Profile"), this);
     CookieProfile = new QLineEdit(this);
     CookieProfile->setObjectName(QStringLiteral("CookieProfile"));
-    CookieProfile->setPlaceholderText(QStringLiteral("the browser's default profile"));
-    CookieProfile->setAccessibleName(QStringLiteral("Browser profile"));
+    CookieProfile->setPlaceholderText(tr("the browser's default profile"));
+    CookieProfile->setAccessibleName(tr("Browser profile"));
     profileLabel->setBuddy(CookieProfile);
 
-    auto *fileLabel = new QLabel(QStringLiteral("Cookies &file"), this);
+    auto *fileLabel = new QLabel(tr("Cookies &file"), this);
     CookieFile = new QLineEdit(this);
     CookieFile->setObjectName(QStringLiteral("CookieFile"));
-    CookieFile->setPlaceholderText(QStringLiteral("a cookies.txt file (Netscape format)"));
-    CookieFile->setAccessibleName(QStringLiteral("Cookies file"));
+    CookieFile->setPlaceholderText(tr("a cookies.txt file (Netscape format)"));
+    CookieFile->setAccessibleName(tr("Cookies file"));
     fileLabel->setBuddy(CookieFile);
     CookieFileButton = new QPushButton(QStringLiteral("..."), this);
     CookieFileButton->setObjectName(QStringLiteral("CookieFileButton"));
     CookieFileButton->setFixedWidth(32);
-    CookieFileButton->setAccessibleName(QStringLiteral("Choose the cookies file"));
+    CookieFileButton->setAccessibleName(tr("Choose the cookies file"));
     CookieFileButton->setToolTip(CookieFileButton->accessibleName());
 
-    auto *risk = new QLabel(CookieRiskText, this);
+    auto *risk = new QLabel(tr(CookieRiskText), this);
     risk->setObjectName(QStringLiteral("CookieRisk"));
     risk->setWordWrap(true);
     // Read out with the cookie choice it is about.
-    CookieSource->setAccessibleDescription(CookieRiskText);
+    CookieSource->setAccessibleDescription(risk->text());
 
-    auto *pauseLabel = boldLabel(QStringLiteral("P&ause between downloads"), this);
+    auto *pauseLabel = boldLabel(tr("P&ause between downloads"), this);
     PauseSeconds = new QSpinBox(this);
     PauseSeconds->setObjectName(QStringLiteral("PauseSeconds"));
     PauseSeconds->setRange(0, SiteAccessLimits::MaxPauseSeconds);
-    PauseSeconds->setSuffix(QStringLiteral(" s"));
-    PauseSeconds->setSpecialValueText(QStringLiteral("None"));
-    PauseSeconds->setAccessibleName(QStringLiteral("Pause between downloads, in seconds"));
+    //: After a number of seconds.
+    PauseSeconds->setSuffix(tr(" s"));
+    PauseSeconds->setSpecialValueText(tr("None", "no pause"));
+    PauseSeconds->setAccessibleName(tr("Pause between downloads, in seconds"));
     pauseLabel->setBuddy(PauseSeconds);
 
-    auto *atOnceLabel = boldLabel(QStringLiteral("Downloads at &once"), this);
+    auto *atOnceLabel = boldLabel(tr("Downloads at &once"), this);
     AtOnce = new QSpinBox(this);
     AtOnce->setObjectName(QStringLiteral("AtOnce"));
     AtOnce->setRange(1, DownloadQueue::MaxAtOnce);
     AtOnce->setValue(DownloadQueue::DefaultAtOnce);
-    AtOnce->setAccessibleName(QStringLiteral("Downloads at once"));
-    AtOnce->setToolTip(QStringLiteral("How many rows of the download list are fetched at the same time"));
+    AtOnce->setAccessibleName(tr("Downloads at once"));
+    AtOnce->setToolTip(tr("How many rows of the download list are fetched at the same time"));
     atOnceLabel->setBuddy(AtOnce);
 
     auto *grid = new QGridLayout;
@@ -269,6 +271,34 @@ void TConfig::buildSiteAccess(QVBoxLayout *layout)
     connect(CookieFileButton, &QPushButton::clicked, this, &TConfig::cookieFileButtonClick);
     showCookieSource();
 }
+
+// The language of the program's words, read at start. Every letter of
+// "Language" leads somewhere else in the window already, so its caption has
+// none: Tab reaches it after the clipboard switch.
+void TConfig::buildLanguage(QVBoxLayout *layout)
+{
+    auto *label = boldLabel(tr("Language"), this);
+    LanguageBox = new QComboBox(this);
+    LanguageBox->setObjectName(QStringLiteral("Language"));
+    LanguageBox->addItem(tr("System default"), QString());
+    // Each in its own words, so that it is found whatever language shows.
+    for (const LanguageSetting::Language &l : LanguageSetting::languages())
+        LanguageBox->addItem(l.nativeName, l.code);
+    LanguageBox->setAccessibleName(label->text());
+    label->setBuddy(LanguageBox);
+    auto *note = new QLabel(tr("Takes effect the next time Clipvane starts."), this);
+    note->setObjectName(QStringLiteral("LanguageNote"));
+    note->setWordWrap(true);
+    LanguageBox->setAccessibleDescription(note->text());
+
+    auto *row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(LanguageBox);
+    row->addWidget(note, 1);
+    layout->addLayout(row);
+}
+
+QString TConfig::language() const { return LanguageBox->currentData().toString(); }
 
 // Only the fields of the chosen source can be reached and changed.
 void TConfig::showCookieSource()
@@ -308,7 +338,7 @@ ClipvaneSettings TConfig::loadcfg()
 {
     current = readCfgFile(cfgFilePath(), defaultDownloadFolder());
     Edit1->setText(current.pathdownload);
-    const QSettings store = userStore();
+    const QSettings store = userSettingsStore();
     setSiteAccess(readSiteAccess(store));
     // A number out of range is taken to the nearest one the box allows;
     // anything else (a store edited by hand) leaves the default.
@@ -318,6 +348,7 @@ ClipvaneSettings TConfig::loadcfg()
     keptDownloads = DownloadSettingsStore::read(store);
     DownloadPage->setSettings(keptDownloads);
     WatchClipboard->setChecked(DownloadSettingsStore::readClipboardWatching(store));
+    LanguageBox->setCurrentIndex(qMax(0, LanguageBox->findData(LanguageSetting::read(store))));
     emit settingsLoaded(current);
     emit siteAccessChanged(siteAccess());
     emit downloadsAtOnceChanged(AtOnce->value());
@@ -333,18 +364,19 @@ bool TConfig::savecfg()
 
     QString error;
     if (!folderFitsCfg(next.pathdownload))
-        error = LineBreakFolderText;
+        error = tr(LineBreakFolderText);
     else if (writeFileReplacing(cfgFilePath(), serializeCfg(next), &error))
         emit pathdownloadChanged(next.pathdownload);
     // The cookies, the pause and the download options live in the settings
     // store, apart from cfg.txt, and are saved whatever becomes of it. A
     // download option typed wrong keeps the value saved before.
-    QSettings store = userStore();
+    QSettings store = userSettingsStore();
     const DownloadSettings downloads = downloadSettings();
     writeSiteAccess(store, siteAccess());
     store.setValue(AtOnceKey, AtOnce->value());
     DownloadSettingsStore::write(store, downloads);
     DownloadSettingsStore::writeClipboardWatching(store, WatchClipboard->isChecked());
+    LanguageSetting::write(store, language());
     store.sync();
     if (store.status() == QSettings::NoError) {
         keptDownloads = downloads;
@@ -353,7 +385,7 @@ bool TConfig::savecfg()
         emitDownloadSettings();
     }
     else if (error.isEmpty())
-        error = SettingsStoreFailedText.arg(QDir::toNativeSeparators(store.fileName()));
+        error = tr(SettingsStoreFailedText).arg(QDir::toNativeSeparators(store.fileName()));
     if (error.isEmpty())
         return true;
     emit saveFailed(error);
@@ -403,7 +435,7 @@ bool TConfig::setDownloadFolder(const QString &folder, QWidget *messageParent)
 {
     if (!folderFitsCfg(folder)) {
         QMessageBox::warning(messageParent ? messageParent : this, AlertCaption::Warning,
-                             LineBreakFolderText);
+                             tr(LineBreakFolderText));
         return false;
     }
     Edit1->setText(withTrailingSeparator(QDir::toNativeSeparators(folder)));
@@ -457,8 +489,8 @@ void TConfig::Button3Click()
 void TConfig::cookieFileButtonClick()
 {
     const QString picked = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Choose the cookies file"), CookieFile->text(),
-        QStringLiteral("Cookies files (*.txt);;All files (*)"));
+        this, tr("Choose the cookies file"), CookieFile->text(),
+        tr("Cookies files (*.txt);;All files (*)"));
     if (!picked.isEmpty())
         CookieFile->setText(QDir::toNativeSeparators(picked));
 }

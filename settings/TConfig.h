@@ -35,6 +35,8 @@
 //     savecfg() emit downloadOptionsChanged(), networkChanged() and
 //     clipboardWatchingChanged(). "Save" refuses while one of them is typed
 //     wrong; any other save keeps the value saved before in its place.
+//   * The language is kept in the settings store too, and read by the
+//     program's start only: a change shows at the next start.
 #include "engine/SiteAccess.h"
 #include "settings/CfgFile.h"
 #include "settings/DownloadSettings.h"
@@ -84,6 +86,9 @@ public:
     // The download options as the window shows them, each value typed wrong
     // replaced by the one last loaded or saved.
     DownloadSettings downloadSettings() const;
+    // The language chosen in the window: a catalogue's code, or empty for
+    // the system's.
+    QString language() const;
 
     // The system's folder picker (no title, no start folder).
     static QString pickFolderWithDialog(QWidget *parent, const QString &startFolder);
@@ -114,6 +119,7 @@ public slots:
 
 private:
     void buildSiteAccess(QVBoxLayout *layout);
+    void buildLanguage(QVBoxLayout *layout);
     void showCookieSource();
     void emitDownloadSettings();
 
@@ -129,6 +135,7 @@ private:
     QSpinBox *PauseSeconds = nullptr;
     QSpinBox *AtOnce = nullptr;
     QCheckBox *WatchClipboard = nullptr;
+    QComboBox *LanguageBox = nullptr;
     QTabWidget *Pages = nullptr;
     DownloadOptionsPage *DownloadPage = nullptr;
     // The download options last loaded or saved.

@@ -1,5 +1,6 @@
 #include "MessageBoxCatcher.h"
 #include "settings/DownloadOptionsPage.h"
+#include "settings/LanguageSetting.h"
 #include "settings/TConfig.h"
 #include "support/ShotCheck.h"
 
@@ -130,6 +131,10 @@ private slots:
     void atOnceOddStoreValues_data();
     void atOnceOddStoreValues();
     void downloadOptionsStartOff();
+    void languageSavedAndReadBack_data();
+    void languageSavedAndReadBack();
+    void languageOddStoreValues_data();
+    void languageOddStoreValues();
     void downloadOptionsSavedAndReadBack_data();
     void downloadOptionsSavedAndReadBack();
     void downloadOptionsOddStoreValues_data();
@@ -507,7 +512,7 @@ void TestTConfig::siteAccessKeyboardReach_data()
     QTest::addColumn<QStringList>("chain");
     QTest::addColumn<QList<QPair<int, QString>>>("letters");
     const QStringList start{"Edit1", "Button1", "CookieSource"};
-    const QStringList end{"PauseSeconds", "AtOnce", "WatchClipboard", "Button3"};
+    const QStringList end{"PauseSeconds", "AtOnce", "WatchClipboard", "Language", "Button3"};
     QTest::newRow("no cookies") << 0 << start + end
                                 << QList<QPair<int, QString>>{{Qt::Key_C, "CookieSource"},
                                                               {Qt::Key_A, "PauseSeconds"},
@@ -557,6 +562,89 @@ void TestTConfig::showCookiesForFocusesTheCookieChoice()
     c.showCookiesFor(&main);
     QVERIFY(shown);
     QCOMPARE(focused, QStringLiteral("CookieSource"));
+}
+
+void TestTConfig::languageSavedAndReadBack_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the system's") << "" << "System default";
+    // Each in its own words, whatever language the program speaks.
+    QTest::newRow("Spanish") << "es" << "Espa\u00f1ol";
+    QTest::newRow("German") << "de" << "Deutsch";
+    QTest::newRow("French") << "fr" << "Fran\u00e7ais";
+    QTest::newRow("Brazilian Portuguese") << "pt_BR" << "Portugu\u00eas (Brasil)";
+    QTest::newRow("Italian") << "it" << "Italiano";
+    QTest::newRow("Russian") << "ru" << "\u0420\u0443\u0441\u0441\u043a\u0438\u0439";
+    QTest::newRow("Polish") << "pl" << "Polski";
+    QTest::newRow("Turkish") << "tr" << "T\u00fcrk\u00e7e";
+    QTest::newRow("Simplified Chinese") << "zh_CN" << "\u7b80\u4f53\u4e2d\u6587";
+    QTest::newRow("Japanese") << "ja" << "\u65e5\u672c\u8a9e";
+}
+
+// The language goes into the settings store, never into cfg.txt, and comes
+// back at the next load; the window says when it takes effect.
+void TestTConfig::languageSavedAndReadBack()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, shown);
+    const QByteArray lines("/data/dl/\r\nY\r\nN\r\n1\r\n2\r\n1\r\n25\r\n");
+    writeAll(cfg(), lines);
+    {
+        TConfig c;
+        c.loadcfg();
+        auto *box = c.findChild<QComboBox *>("Language");
+        QVERIFY(box);
+        QCOMPARE(box->count(), 11);
+        QCOMPARE(box->currentText(), QStringLiteral("System default"));
+        QVERIFY(c.findChild<QLabel *>("LanguageNote")->text().contains("next time"));
+        // The other way from where it is, so that a save of the old value shows.
+        box->setCurrentIndex(box->count() - 1);
+        box->setCurrentText(shown);
+        QCOMPARE(box->currentText(), shown);
+        QCOMPARE(c.language(), code);
+        c.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&c));
+        c.findChild<QPushButton *>("Button3")->click();
+        QVERIFY(!c.isVisible());
+    }
+    QCOMPARE(readAll(cfg()), lines);
+    QCOMPARE(store().value("Interface/language").toString(), code);
+
+    TConfig again;
+    again.loadcfg();
+    QCOMPARE(again.language(), code);
+    QCOMPARE(again.findChild<QComboBox *>("Language")->currentText(), shown);
+}
+
+void TestTConfig::languageOddStoreValues_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("a language without a catalogue") << QVariant("nl") << "";
+    QTest::newRow("English, the source") << QVariant("en") << "";
+    QTest::newRow("a name instead of a code") << QVariant("Deutsch") << "";
+    QTest::newRow("the system's form of a code") << QVariant("pt-BR") << "";
+    QTest::newRow("a code in capitals") << QVariant("DE") << "";
+    QTest::newRow("a list") << QVariant(QStringList{"de", "fr"}) << "";
+    QTest::newRow("a number") << QVariant(3) << "";
+    QTest::newRow("blanks round a code") << QVariant(" ja ") << "ja";
+}
+
+// A store edited by hand reads as the system's language unless it names
+// one of the window's; the next save writes what the window shows.
+void TestTConfig::languageOddStoreValues()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(QString, expected);
+    store().setValue("Interface/language", stored);
+    // As the start reads it before any window is made.
+    QCOMPARE(LanguageSetting::read(store()), expected);
+    TConfig c;
+    c.loadcfg();
+    QCOMPARE(c.language(), expected);
+    QVERIFY(c.savecfg());
+    QCOMPARE(store().value("Interface/language").toString(), expected);
 }
 
 void TestTConfig::atOnceSavedAndReadBack_data()
