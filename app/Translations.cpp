@@ -15,6 +15,7 @@ namespace Translations {
 namespace {
 const QString CatalogueName = QStringLiteral("clipvane");
 const QString QtCatalogueName = QStringLiteral("qtbase");
+const QString EnglishCode = QStringLiteral("en");
 
 QString catalogueFile(const QString &code) { return CatalogueName + QLatin1Char('_') + code + QStringLiteral(".qm"); }
 
@@ -86,8 +87,11 @@ QString install(QCoreApplication &app)
     const QString chosen = LanguageSetting::read(userSettingsStore());
     const QStringList folders = catalogueFolders(QCoreApplication::applicationDirPath());
     const QString code = chooseLanguage(chosen, QLocale::system().uiLanguages(), availableLanguages(folders));
-    if (code.isEmpty())
+    if (code.isEmpty()) {
+        // English needs only the singular of the counts ("1 file", not "1 files").
+        installCatalogue(app, EnglishCode, CatalogueName, folders);
         return {};
+    }
     // Followed from the system, numbers follow the system's own settings
     // already (LC_NUMERIC may differ from the language on purpose).
     if (code == chosen)

@@ -5,7 +5,8 @@
 //
 // The language is the one chosen in the settings window, or else the first
 // of the system's languages (LANGUAGE, LC_MESSAGES, LANG) the program has a
-// catalogue for; English, the language of the source, needs none.
+// catalogue for; English, the language of the source, needs only the one
+// that gives its counts their singular.
 #include <QString>
 #include <QStringList>
 

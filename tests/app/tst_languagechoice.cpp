@@ -38,7 +38,7 @@ bool makeCatalogue(const QString &folder, const QString &code, const QString &wo
 }
 } // namespace
 
-class TestTranslations : public QObject {
+class TestLanguageChoice : public QObject {
     Q_OBJECT
 private slots:
     void chooseLanguage_data();
@@ -48,7 +48,7 @@ private slots:
     void cataloguesBesideOrInstalled();
 };
 
-void TestTranslations::chooseLanguage_data()
+void TestLanguageChoice::chooseLanguage_data()
 {
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QStringList>("uiLanguages");
@@ -79,7 +79,7 @@ void TestTranslations::chooseLanguage_data()
         << "it" << QStringList{"de-DE"} << QStringList{"de"} << "de";
 }
 
-void TestTranslations::chooseLanguage()
+void TestLanguageChoice::chooseLanguage()
 {
     QFETCH(QString, chosen);
     QFETCH(QStringList, uiLanguages);
@@ -90,7 +90,7 @@ void TestTranslations::chooseLanguage()
 
 // What the settings window offers is what the start can load: each code,
 // asked for as the system's language, is chosen as itself.
-void TestTranslations::everyLanguageOfTheSettingIsOneWeChoose()
+void TestLanguageChoice::everyLanguageOfTheSettingIsOneWeChoose()
 {
     QStringList codes;
     for (const LanguageSetting::Language &l : LanguageSetting::languages())
@@ -102,7 +102,7 @@ void TestTranslations::everyLanguageOfTheSettingIsOneWeChoose()
     }
 }
 
-void TestTranslations::cataloguesBesideOrInstalled_data()
+void TestLanguageChoice::cataloguesBesideOrInstalled_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("where");
@@ -112,7 +112,7 @@ void TestTranslations::cataloguesBesideOrInstalled_data()
     QTest::newRow("Japanese installed") << "ja" << "share/clipvane/translations";
 }
 
-void TestTranslations::cataloguesBesideOrInstalled()
+void TestLanguageChoice::cataloguesBesideOrInstalled()
 {
     QFETCH(QString, code);
     QFETCH(QString, where);
@@ -132,5 +132,5 @@ void TestTranslations::cataloguesBesideOrInstalled()
             QVERIFY(!Translations::loadCatalogue(translator, other, QStringLiteral("clipvane"), folders));
 }
 
-QTEST_GUILESS_MAIN(TestTranslations)
-#include "tst_translations.moc"
+QTEST_GUILESS_MAIN(TestLanguageChoice)
+#include "tst_languagechoice.moc"
