@@ -169,7 +169,7 @@ void Download::onFailedToStart(const QString &program, const QString &systemMess
 {
     m_engineLive = false;
     m_startFailed = true;
-    fail(EngineWords::EngineNotStarted.arg(QDir::toNativeSeparators(program), systemMessage));
+    fail(EngineWords::shown(EngineWords::EngineNotStarted).arg(QDir::toNativeSeparators(program), systemMessage));
 }
 
 void Download::onRead(const QString &text, bool, bool complete, bool ended)
@@ -237,8 +237,8 @@ void Download::onTerminated(int exitCode, bool crashed)
     m_engineLive = false;
     if (crashed || exitCode != 0) {
         const QString program = QDir::toNativeSeparators(m_program);
-        const QString endReason = crashed ? EngineWords::EngineCrashed.arg(program).arg(exitCode)
-                                          : EngineWords::EngineExitCode.arg(program).arg(exitCode);
+        const QString endReason = crashed ? EngineWords::shown(EngineWords::EngineCrashed).arg(program).arg(exitCode)
+                                          : EngineWords::shown(EngineWords::EngineExitCode).arg(program).arg(exitCode);
         removeBrokenAudio(false);
         fail(EngineErrorText::failureText(m_lastError, m_cause, endReason));
         return;
@@ -256,7 +256,7 @@ void Download::onTerminated(int exitCode, bool crashed)
 
 void Download::fail(const QString &why)
 {
-    m_item.errorText = why.isEmpty() ? EngineWords::Failed : why;
+    m_item.errorText = why.isEmpty() ? EngineWords::shown(EngineWords::Failed) : why;
     // A new reason for a row that had failed already is a change too.
     if (!setStage(Stage::Failed))
         emit changed(m_id);

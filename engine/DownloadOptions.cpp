@@ -1,5 +1,6 @@
 #include "engine/DownloadOptions.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -30,8 +31,10 @@ QString rateLimitProblem(const QString &text)
     static const QRegularExpression rate(QStringLiteral("^(\\d+(?:\\.\\d+)?)([KkMmGg]?)$"));
     const QRegularExpressionMatch m = rate.match(t);
     if (!m.hasMatch() || m.captured(1).toDouble() <= 0)
-        return QStringLiteral("\"%1\" is not a speed. Write a number of bytes a second, with K, M or G "
-                              "for kilo-, mega- or gigabytes: \"2M\" is 2 megabytes a second.")
+        return QCoreApplication::translate("OptionInput",
+                                           "\"%1\" is not a speed. Write a number of bytes a second, with K, "
+                                           "M or G for kilo-, mega- or gigabytes: \"2M\" is 2 megabytes a "
+                                           "second.")
             .arg(t);
     return {};
 }
@@ -45,16 +48,20 @@ QString proxyProblem(const QString &text)
                                      QStringLiteral("socks4"),  QStringLiteral("socks4a"),
                                      QStringLiteral("socks5"),  QStringLiteral("socks5h")};
     const QUrl url(t, QUrl::StrictMode);
-    const QString form = QStringLiteral(
+    const QString form = QCoreApplication::translate(
+        "OptionInput",
         "Write the proxy as scheme://host:port, for example \"socks5://127.0.0.1:9050\" or "
         "\"http://proxy.example:3128\" (schemes: http, https, socks4, socks4a, socks5, socks5h).");
     if (!url.isValid() || !schemes.contains(url.scheme()) || url.host().isEmpty() || url.port() <= 0
         || (!url.path().isEmpty() && url.path() != QStringLiteral("/")) || url.hasQuery() || url.hasFragment())
-        return QStringLiteral("\"%1\" is not a proxy address. ").arg(t) + form;
+        //: %1: what the user typed, %2: how to write a proxy address.
+        return QCoreApplication::translate("OptionInput", "\"%1\" is not a proxy address. %2").arg(t, form);
     if (!url.userInfo().isEmpty())
-        return QStringLiteral("A proxy that asks for a name and password cannot be used here: the "
-                              "settings would keep the password as plain text. Use a proxy without "
-                              "a password, for example a local one that signs in for you.");
+        return QCoreApplication::translate("OptionInput",
+                                           "A proxy that asks for a name and password cannot be used here: "
+                                           "the settings would keep the password as plain text. Use a proxy "
+                                           "without a password, for example a local one that signs in for "
+                                           "you.");
     return {};
 }
 
@@ -67,9 +74,10 @@ QString languagesProblem(const QString &text)
     static const QRegularExpression entry(QStringLiteral("^-?[A-Za-z0-9_-]+(?:\\.\\*)?$"));
     for (const QString &part : t.split(QLatin1Char(','))) {
         if (!entry.match(part.trimmed()).hasMatch())
-            return QStringLiteral("\"%1\" is not a list of languages. Write language codes separated "
-                                  "by commas, for example \"en,de\", \"en.*\" for every kind of "
-                                  "English, or \"all\".")
+            return QCoreApplication::translate("OptionInput",
+                                               "\"%1\" is not a list of languages. Write language codes "
+                                               "separated by commas, for example \"en,de\", \"en.*\" for "
+                                               "every kind of English, or \"all\".")
                 .arg(t);
     }
     return {};
@@ -94,15 +102,21 @@ QString timeRangeProblem(const QString &from, const QString &to)
 {
     const QString f = from.trimmed();
     const QString t = to.trimmed();
-    const QString form = QStringLiteral(" Write it as h:mm:ss, m:ss or seconds, for example 1:02:30.");
+    const QString form =
+        QCoreApplication::translate("OptionInput", "Write it as h:mm:ss, m:ss or seconds, for example 1:02:30.");
+    //: %1: what the user typed, %2: how to write a time.
     if (!f.isEmpty() && clockSeconds(f) < 0)
-        return QStringLiteral("\"%1\" is not a time to start from.").arg(f) + form;
+        return QCoreApplication::translate("OptionInput", "\"%1\" is not a time to start from. %2").arg(f, form);
+    //: %1: what the user typed, %2: how to write a time.
     if (!t.isEmpty() && clockSeconds(t) < 0)
-        return QStringLiteral("\"%1\" is not a time to stop at.").arg(t) + form;
+        return QCoreApplication::translate("OptionInput", "\"%1\" is not a time to stop at. %2").arg(t, form);
     if (!t.isEmpty() && clockSeconds(t) == 0)
-        return QStringLiteral("The part to download cannot end at the very start.");
+        return QCoreApplication::translate("OptionInput", "The part to download cannot end at the very start.");
     if (!f.isEmpty() && !t.isEmpty() && clockSeconds(f) >= clockSeconds(t))
-        return QStringLiteral("The part to download must start before it ends: From %1 comes after To %2.")
+        //: "From" and "To" are the captions of the time range's two fields.
+        return QCoreApplication::translate("OptionInput",
+                                           "The part to download must start before it ends: From %1 comes "
+                                           "after To %2.")
             .arg(f, t);
     return {};
 }
@@ -115,8 +129,9 @@ QString sponsorBlockApiProblem(const QString &text)
     const QUrl url(t, QUrl::StrictMode);
     if (!url.isValid() || (url.scheme() != QStringLiteral("http") && url.scheme() != QStringLiteral("https"))
         || url.host().isEmpty() || !url.userInfo().isEmpty() || url.hasQuery() || url.hasFragment())
-        return QStringLiteral("\"%1\" is not the address of a SponsorBlock server. Write it as "
-                              "https://host, for example \"https://sponsor.ajay.app\".")
+        return QCoreApplication::translate("OptionInput",
+                                           "\"%1\" is not the address of a SponsorBlock server. Write it as "
+                                           "https://host, for example \"https://sponsor.ajay.app\".")
             .arg(t);
     return {};
 }

@@ -4,6 +4,7 @@
 #include "engine/SiteAddress.h"
 #include "platform/CommandLine.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <optional>
@@ -15,9 +16,9 @@ const QStringList kTags{QStringLiteral("--embed-thumbnail"), QStringLiteral("--a
                         QStringLiteral("--postprocessor-args"), QStringLiteral("-id3v2_version 3")};
 
 struct AudioRow {
-    const char *entry;
+    const char *entry;   // shown in the user's language
     const char *options; // between the address and the output part, as words
-    const char *label;
+    const char *label;   // kept and compared in English, shown translated
     bool tags;
 };
 
@@ -26,28 +27,29 @@ struct AudioRow {
 // without a quality the encoder would fall back to its middle VBR setting, so
 // it gets the top one.
 const AudioRow kAudio[] = {
-    {"MP3 Highest available (Recommended)",
+    {QT_TRANSLATE_NOOP("DownloadArgs", "MP3 Highest available (Recommended)"),
      " --user-agent default -i --no-playlist -f ba/b --extract-audio --audio-format mp3 --audio-quality 0 ",
-     "MP3 320 (Best Quality)", true},
-    {"MP3  320 (Force Best Quality) ",
+     QT_TRANSLATE_NOOP("DownloadArgs", "MP3 320 (Best Quality)"), true},
+    {QT_TRANSLATE_NOOP("DownloadArgs", "MP3  320 (Force Best Quality) "),
      " --user-agent default -i --no-playlist --extract-audio --audio-format mp3 --audio-quality 320k ",
-     "MP3 320 (Best Quality)", true},
-    {"MP3  192 (Force High Quality) ",
+     QT_TRANSLATE_NOOP("DownloadArgs", "MP3 320 (Best Quality)"), true},
+    {QT_TRANSLATE_NOOP("DownloadArgs", "MP3  192 (Force High Quality) "),
      " --user-agent default -i --no-playlist --extract-audio --audio-format mp3 --audio-quality 192k ",
-     "MP3 192 (High Quality)", true},
-    {"MP3  128 (Force Mid Quality)",
+     QT_TRANSLATE_NOOP("DownloadArgs", "MP3 192 (High Quality)"), true},
+    {QT_TRANSLATE_NOOP("DownloadArgs", "MP3  128 (Force Mid Quality)"),
      " --user-agent default -i --no-playlist --extract-audio --audio-format mp3 --audio-quality 128k ",
-     "MP3 128 (Mid Quality)", true},
-    {"MP3  96   (Force Low Quality)",
+     QT_TRANSLATE_NOOP("DownloadArgs", "MP3 128 (Mid Quality)"), true},
+    {QT_TRANSLATE_NOOP("DownloadArgs", "MP3  96   (Force Low Quality)"),
      " --user-agent default -i --no-playlist --extract-audio --audio-format mp3 --audio-quality 96k ",
-     "MP3 96 (Low Quality)", true},
-    {"WAV Uncompressed",
+     QT_TRANSLATE_NOOP("DownloadArgs", "MP3 96 (Low Quality)"), true},
+    {QT_TRANSLATE_NOOP("DownloadArgs", "WAV Uncompressed"),
      " --user-agent default -i --no-playlist  --extract-audio --audio-format wav ",
-     "WAV (Uncompressed)", false},
+     QT_TRANSLATE_NOOP("DownloadArgs", "WAV (Uncompressed)"), false},
 };
 constexpr int kAudioCount = int(sizeof kAudio / sizeof kAudio[0]);
 
-const char *const kHeights[] = {"MAX", "1080", "720", "480", "360", "240", "144"};
+//: The highest picture the video has.
+const char *const kHeights[] = {QT_TRANSLATE_NOOP("DownloadArgs", "MAX"), "1080", "720", "480", "360", "240", "144"};
 constexpr int kHeightCount = int(sizeof kHeights / sizeof kHeights[0]);
 
 struct VideoRow {
@@ -227,7 +229,7 @@ QStringList audioEntries()
 {
     QStringList list;
     for (const AudioRow &row : kAudio)
-        list << QString::fromLatin1(row.entry);
+        list << QCoreApplication::translate("DownloadArgs", row.entry);
     return list;
 }
 
@@ -236,6 +238,7 @@ QStringList heightEntries()
     QStringList list;
     for (const char *h : kHeights)
         list << QString::fromLatin1(h);
+    list.first() = QCoreApplication::translate("DownloadArgs", kHeights[0]);
     return list;
 }
 
@@ -259,6 +262,11 @@ QString audioLabel(int audioEntry)
     return QString::fromLatin1(kAudio[audioEntry].label);
 }
 
+QString shownAudioLabel(const QString &label)
+{
+    return QCoreApplication::translate("DownloadArgs", label.toUtf8().constData());
+}
+
 QString heightFilter(int heightEntry)
 {
     if (heightEntry <= 0 || heightEntry >= kHeightCount)
@@ -279,14 +287,16 @@ QString videoLabel(int formatEntry, int heightEntry)
 QString folderProblem(const QString &folder)
 {
     if (folder.contains(QLatin1Char('$')))
-        return QStringLiteral("The download folder \"%1\" contains \"$\", which the download "
-                              "engine would read as the start of a variable name and save "
-                              "somewhere else. Please choose a download folder without \"$\".")
+        return QCoreApplication::translate("DownloadArgs",
+                                           "The download folder \"%1\" contains \"$\", which the download "
+                                           "engine would read as the start of a variable name and save "
+                                           "somewhere else. Please choose a download folder without \"$\".")
             .arg(folder);
     if (folder.startsWith(QLatin1Char('~')))
-        return QStringLiteral("The download folder \"%1\" begins with \"~\", which the download "
-                              "engine would replace with your home folder. Please choose a "
-                              "download folder that does not begin with \"~\".")
+        return QCoreApplication::translate("DownloadArgs",
+                                           "The download folder \"%1\" begins with \"~\", which the download "
+                                           "engine would replace with your home folder. Please choose a "
+                                           "download folder that does not begin with \"~\".")
             .arg(folder);
     return {};
 }

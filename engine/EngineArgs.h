@@ -29,8 +29,11 @@ QStringList formatEntries(); // ComboBox2
 // "https://<site>/watch?v=<id>"
 QString watchAddress(const QString &videoId);
 
-// FormatAudio label of an audio entry ("MP3 320 (Best Quality)" ...).
+// FormatAudio label of an audio entry ("MP3 320 (Best Quality)" ...): kept
+// with the row and compared in English.
 QString audioLabel(int audioEntry);
+// A FormatAudio label in the user's language, for the list to show.
+QString shownAudioLabel(const QString &label);
 // "[height<=720]", or empty for "MAX".
 QString heightFilter(int heightEntry);
 // FormatVideo label: "WEBM[height<=720]", "MP4 MAX" ...

@@ -78,15 +78,19 @@ QString EngineLocation::sourceText() const
 {
     switch (source()) {
     case Source::BesideProgram:
-        return QStringLiteral("beside the program");
+        //: Where the engine in use is: in the program's own folder.
+        return tr("beside the program");
     case Source::Kit:
-        return QStringLiteral("engine kit");
+        //: Where the engine in use is: the program's own engine kit.
+        return tr("engine kit");
     case Source::System:
-        return QStringLiteral("system (%1)").arg(QDir::toNativeSeparators(path()));
+        //: Where the engine in use is: %1 its file on the system.
+        return tr("system (%1)").arg(QDir::toNativeSeparators(path()));
     case Source::None:
         break;
     }
-    return QStringLiteral("none");
+    //: Where the engine in use is: there is no engine.
+    return tr("none");
 }
 
 // An engine file that is there but may not be run is passed over by path();
@@ -99,9 +103,10 @@ QString EngineLocation::missingMessage() const
         candidates << QDir(m_kitFolder).filePath(EngineKit::EngineFile);
     for (const QString &file : candidates)
         if (QFileInfo(file).isFile())
-            return EngineWords::EngineNotStarted.arg(QDir::toNativeSeparators(file),
-                                                     EngineWords::NotExecutable);
-    return EngineWords::EngineNotFound.arg(QDir::toNativeSeparators(m_programFolder + ytexe), ytexe);
+            return EngineWords::shown(EngineWords::EngineNotStarted)
+                .arg(QDir::toNativeSeparators(file), EngineWords::shown(EngineWords::NotExecutable));
+    return EngineWords::shown(EngineWords::EngineNotFound)
+        .arg(QDir::toNativeSeparators(m_programFolder + ytexe), ytexe);
 }
 
 QString engineWorkingFolder()

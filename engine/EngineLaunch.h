@@ -1,6 +1,7 @@
 #pragma once
 // Where the engine is and how each of its runs is started: the same for the
 // driver's own runs (queries, version, update) and for every download.
+#include <QCoreApplication>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,8 @@ struct EngineLaunch {
 };
 
 class EngineLocation {
+    Q_DECLARE_TR_FUNCTIONS(EngineLocation)
+
 public:
     enum class Source { None, BesideProgram, Kit, System };
 

@@ -1,6 +1,7 @@
 #pragma once
 // The engine's words: the arguments the driver writes and the texts it reads
 // or sends, each in one place.
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -72,44 +73,62 @@ inline const QString UpdatingStart = QStringLiteral("updating");
 inline const QString WaitingStart = QStringLiteral("Waiting");
 inline const QString UpdatedStart = QStringLiteral("updated yt-dlp");
 
-// Texts the driver sends.
-inline const QString Failed = QStringLiteral("Failed");
+// Texts the driver sends. They stay in English here, where they are compared
+// and kept; shown() gives the words the user reads.
+inline const QString Failed = QStringLiteral(QT_TRANSLATE_NOOP("EngineWords", "Failed"));
 // What a single download that fetched nothing says.
-inline const QString AlreadyThere = QStringLiteral("Already in the folder");
+inline const QString AlreadyThere = QStringLiteral(QT_TRANSLATE_NOOP("EngineWords", "Already in the folder"));
 // What a download the archive lists says.
-inline const QString DownloadedBefore = QStringLiteral("Downloaded before");
+inline const QString DownloadedBefore = QStringLiteral(QT_TRANSLATE_NOOP("EngineWords", "Downloaded before"));
 // A queue row waiting for one more try; %1: the time left ("2:59").
-inline const QString SiteLimitWait = QStringLiteral("The site limits requests: trying again in %1");
-inline const QString CheckingVersion = QStringLiteral("Checking Version");
-inline const QString IsUpdated = QStringLiteral("Video Engine is UPDATED..");
-inline const QString HasBeenUpdated = QStringLiteral("Video Engine has been UPDATED..");
+inline const QString SiteLimitWait =
+    QStringLiteral(QT_TRANSLATE_NOOP("EngineWords", "The site limits requests: trying again in %1"));
+inline const QString CheckingVersion = QStringLiteral(QT_TRANSLATE_NOOP("EngineWords", "Checking Version"));
+inline const QString IsUpdated = QStringLiteral(QT_TRANSLATE_NOOP("EngineWords", "Video Engine is UPDATED.."));
+inline const QString HasBeenUpdated =
+    QStringLiteral(QT_TRANSLATE_NOOP("EngineWords", "Video Engine has been UPDATED.."));
 
 // Messages for the user.
-inline const QString EmptySearch = QStringLiteral("Empty search string...");
-inline const QString NotValidUrl = QStringLiteral("Not a valid URL");
+inline const QString EmptySearch = QStringLiteral(QT_TRANSLATE_NOOP("EngineWords", "Empty search string..."));
+inline const QString NotValidUrl = QStringLiteral(QT_TRANSLATE_NOOP("EngineWords", "Not a valid URL"));
 // %1: the duration text the engine printed.
 inline const QString BadDuration =
-    QStringLiteral("The video engine printed \"%1\" as a duration, which is not a number of seconds.");
+    QStringLiteral(QT_TRANSLATE_NOOP("EngineWords",
+                                     "The video engine printed \"%1\" as a duration, which is not "
+                                     "a number of seconds."));
 // %1: the engine file looked for in the program folder.
-inline const QString EngineNotFound = QStringLiteral(
-    "The video engine was not found. It was looked for as \"%1\" and as \"%2\" on the PATH.");
+inline const QString EngineNotFound =
+    QStringLiteral(QT_TRANSLATE_NOOP("EngineWords",
+                                     "The video engine was not found. It was looked for as \"%1\" "
+                                     "and as \"%2\" on the PATH."));
 // %1: the engine file, %2: the system's reason.
 inline const QString EngineNotStarted =
-    QStringLiteral("The video engine \"%1\" could not be started: %2");
+    QStringLiteral(QT_TRANSLATE_NOOP("EngineWords", "The video engine \"%1\" could not be started: %2"));
 inline const QString NotExecutable =
-    QStringLiteral("the file may not be run. Make it executable (chmod +x) or fetch the engine again.");
+    QStringLiteral(QT_TRANSLATE_NOOP("EngineWords",
+                                     "the file may not be run. Make it executable (chmod +x) or "
+                                     "fetch the engine again."));
 // A run that failed without an "ERROR:" line. %1: the engine file, %2: the
 // signal or exit code.
 inline const QString EngineCrashed =
-    QStringLiteral("The video engine \"%1\" stopped unexpectedly (signal %2).");
+    QStringLiteral(QT_TRANSLATE_NOOP("EngineWords", "The video engine \"%1\" stopped unexpectedly (signal %2)."));
 inline const QString EngineExitCode =
-    QStringLiteral("The video engine \"%1\" failed (exit code %2).");
+    QStringLiteral(QT_TRANSLATE_NOOP("EngineWords", "The video engine \"%1\" failed (exit code %2)."));
 // %1: the user's cookies file, %2: the system's reason.
 inline const QString CookieFileUnreadable =
-    QStringLiteral("The cookies file \"%1\" could not be read: %2. Choose it again in the settings.");
+    QStringLiteral(QT_TRANSLATE_NOOP("EngineWords",
+                                     "The cookies file \"%1\" could not be read: %2. Choose it "
+                                     "again in the settings."));
 // %1: the program's private copy, %2: the system's reason.
 inline const QString CookieFileNotCopied =
-    QStringLiteral("The cookies file could not be copied to \"%1\": %2");
-inline const QString NoPrivateFolder = QStringLiteral("no private folder could be made there");
+    QStringLiteral(QT_TRANSLATE_NOOP("EngineWords", "The cookies file could not be copied to \"%1\": %2"));
+inline const QString NoPrivateFolder =
+    QStringLiteral(QT_TRANSLATE_NOOP("EngineWords", "no private folder could be made there"));
+
+// One of the texts above in the user's language.
+inline QString shown(const QString &text)
+{
+    return QCoreApplication::translate("EngineWords", text.toUtf8().constData());
+}
 
 } // namespace EngineWords

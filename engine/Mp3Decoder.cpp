@@ -1,5 +1,7 @@
 #include "engine/Mp3Decoder.h"
 
+#include <QCoreApplication>
+
 #include <mpg123.h>
 
 #include <mutex>
@@ -92,7 +94,7 @@ bool Mp3Decoder::open()
     int enc = 0;
     if (mpg123_getformat(mh, &r, &c, &enc) != MPG123_OK || enc != MPG123_ENC_FLOAT_32
         || c < 1) {
-        error = QStringLiteral("no MP3 audio found");
+        error = QCoreApplication::translate("Mp3Decoder", "no MP3 audio found");
         return false;
     }
     sampleRate = r;
@@ -167,7 +169,7 @@ qint64 Mp3Decoder::read(float *buffer, qint64 maxSamples)
             int enc = 0;
             mpg123_getformat(mh, &r, &c, &enc);
             if (r != sampleRate || c != chans) {
-                error = QStringLiteral("the audio format changes within the file");
+                error = QCoreApplication::translate("Mp3Decoder", "the audio format changes within the file");
                 return -1;
             }
             if (got > 0)

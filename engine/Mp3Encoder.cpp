@@ -1,5 +1,6 @@
 #include "engine/Mp3Encoder.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QIODevice>
 #include <QThread>
@@ -224,7 +225,7 @@ bool encodeBlock(Segment &s, lame_global_flags *lame, Shared &sh, const float *p
             : lame_encode_buffer_interleaved_ieee_float(lame, pcm, n, s.bytes.data() + old, room);
     }
     if (got < 0) {
-        s.error = QStringLiteral("encoder error %1").arg(got);
+        s.error = QCoreApplication::translate("Mp3Encoder", "encoder error %1").arg(got);
         return false;
     }
     s.bytes.resize(old + size_t(got));
@@ -241,7 +242,7 @@ void encodeSegment(Segment &s, Shared &sh)
         lame = makeEncoder(sh.channels, sh.rate, sh.bitrate);
     }
     if (!lame) {
-        s.error = QStringLiteral("the encoder could not be set up");
+        s.error = QCoreApplication::translate("Mp3Encoder", "the encoder could not be set up");
         return;
     }
     QString openError;
@@ -260,7 +261,8 @@ void encodeSegment(Segment &s, Shared &sh)
             return;
         const qint64 got = in->read(block.data(), std::min<qint64>(BlockFrames, s.feedTo - pos));
         if (got <= 0) {
-            s.error = got < 0 ? in->errorString() : QStringLiteral("the audio ended early");
+            s.error = got < 0 ? in->errorString()
+                              : QCoreApplication::translate("Mp3Encoder", "the audio ended early");
             s.readFailed = true;
             return;
         }
@@ -286,12 +288,12 @@ void encodeSegment(Segment &s, Shared &sh)
             tagBytes = lame_get_lametag_frame(lame.get(), s.tag.data(), s.tag.size());
     }
     if (got < 0) {
-        s.error = QStringLiteral("encoder error %1").arg(got);
+        s.error = QCoreApplication::translate("Mp3Encoder", "encoder error %1").arg(got);
         return;
     }
     s.bytes.resize(old + size_t(got));
     if (tagBytes == 0 || tagBytes > s.tag.size() || tagBytes > s.bytes.size()) {
-        s.error = QStringLiteral("no info frame");
+        s.error = QCoreApplication::translate("Mp3Encoder", "no info frame");
         return;
     }
     s.tag.resize(tagBytes);
@@ -315,7 +317,7 @@ void encodeSegment(Segment &s, Shared &sh)
         ++index;
     }
     if (at != size || (!s.last && s.keptFrames != s.keepFrames) || s.keptFrames == 0)
-        s.error = QStringLiteral("unexpected encoder output");
+        s.error = QCoreApplication::translate("Mp3Encoder", "unexpected encoder output");
 }
 
 // Samples per MPEG frame: MPEG-1 from 32 kHz up, MPEG-2 and 2.5 below.
@@ -368,7 +370,9 @@ Mp3EncodeResult encodeMp3(const PcmOpener &open, qint64 frames, int channels, lo
     Mp3EncodeResult r;
     Lame probe = makeEncoder(channels, rate, options.bitrate);
     if (!probe)
-        return failed(r, QStringLiteral("cannot encode %1 Hz with %2 channels").arg(rate).arg(channels));
+        return failed(r, QCoreApplication::translate("Mp3Encoder", "cannot encode %1 Hz with %2 channels")
+                             .arg(rate)
+                             .arg(channels));
     const qint64 frameSamples = lame_get_framesize(probe.get());
     const qint64 delay = lame_get_encoder_delay(probe.get());
     const int bitrate = lame_get_brate(probe.get());
@@ -448,7 +452,8 @@ Mp3EncodeResult encodeMp3(const PcmOpener &open, qint64 frames, int channels, lo
         if (got < 0)
             writeError = out->errorString();
         else if (got < n)
-            writeError = QStringLiteral("it could not be written whole; the disk may be full");
+            writeError =
+                QCoreApplication::translate("Mp3Encoder", "it could not be written whole; the disk may be full");
         return got == n;
     };
     // Writes the segments that are done, in order, and lets their memory go.
@@ -516,7 +521,7 @@ Mp3EncodeResult encodeMp3(const PcmOpener &open, qint64 frames, int channels, lo
     for (const auto &t : threads)
         t->wait();
     if (r.cancelled)
-        return failed(r, QStringLiteral("cancelled"));
+        return failed(r, QCoreApplication::translate("Mp3Encoder", "cancelled"));
     for (const Segment &s : segments)
         if (!s.error.isEmpty()) {
             r.readFailed = s.readFailed;
@@ -532,7 +537,7 @@ Mp3EncodeResult encodeMp3(const PcmOpener &open, qint64 frames, int channels, lo
     const qint64 padding = r.mpegFrames * frameSamples - delay - frames;
     std::vector<unsigned char> &tag = lastTag;
     if (shared.written != count || tag.size() < 4)
-        return failed(r, QStringLiteral("the joined frames do not add up"));
+        return failed(r, QCoreApplication::translate("Mp3Encoder", "the joined frames do not add up"));
     const unsigned char *h = tag.data();
     const bool mono = ((h[3] >> 6) & 3) == 3;
     const bool mpeg1 = ((h[1] >> 3) & 3) == 3;
@@ -540,7 +545,7 @@ Mp3EncodeResult encodeMp3(const PcmOpener &open, qint64 frames, int channels, lo
     if (padding != lastPadding || padding < 0 || padding > MaxPadding
         || qint64(tag.size()) != tagBytes || tag.size() < x + InfoFieldsEnd
         || (std::memcmp(h + x, "Info", 4) != 0 && std::memcmp(h + x, "Xing", 4) != 0))
-        return failed(r, QStringLiteral("the joined frames do not add up"));
+        return failed(r, QCoreApplication::translate("Mp3Encoder", "the joined frames do not add up"));
     unsigned char *info = tag.data() + x;
     const qint64 streamBytes = qint64(tag.size()) + audioBytes;
     put32(info + XingFrames, quint32(r.mpegFrames));

@@ -2,6 +2,7 @@
 
 #include "engine/Normalizer.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
 #include <QThread>
@@ -32,7 +33,7 @@ NormalizeTarget chooseNormalizeTarget(const VYKYTitem &item, const QString &extr
     const QString &title = item.title;
     if (title.contains(QLatin1Char('/')) || title.contains(QLatin1Char('\\'))) {
         t.action = NormalizeTarget::Unknown;
-        t.reason = QStringLiteral("Not normalized: the title holds a path separator");
+        t.reason = QCoreApplication::translate("NormalizeHook", "Not normalized: the title holds a path separator");
         return t;
     }
     QString folder = item.folder;

@@ -3,6 +3,7 @@
 #include "engine/Mp3Decoder.h"
 #include "engine/Mp3Encoder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -107,7 +108,7 @@ public:
         if (!dec.open())
             return false;
         if (dec.channels() != scan.channels || dec.rate() != scan.rate) {
-            error = QStringLiteral("the file changed while it was normalised");
+            error = QCoreApplication::translate("Normalizer", "the file changed while it was normalised");
             return false;
         }
         dec.useFrameIndex(scan.index);
@@ -237,7 +238,8 @@ NormalizeResult fail(NormalizeResult r, NormalizeOutcome outcome, const QString 
     r.outcome = outcome;
     r.message = normalizeMessage(outcome);
     if (!detail.isEmpty())
-        r.message += QStringLiteral(" (") + detail + QLatin1Char(')');
+        //: %1: why the file was not normalised, %2: the detail the decoder, encoder or system gave.
+        r.message = QCoreApplication::translate("Normalizer", "%1 (%2)").arg(r.message, detail);
     return r;
 }
 
@@ -312,7 +314,7 @@ PeakScan GetPeak(const QString &Channel, const std::function<bool()> &cancelled)
     }
     scan.frames = end;
     if (scan.frames <= 0)
-        scan.error = QStringLiteral("no MP3 audio found");
+        scan.error = QCoreApplication::translate("Normalizer", "no MP3 audio found");
     return scan;
 }
 
@@ -327,16 +329,26 @@ void NormalizeDSP(float *Data, qint64 Length, float Peak)
 QString normalizeMessage(NormalizeOutcome outcome)
 {
     switch (outcome) {
-    case NormalizeOutcome::Normalized: return QStringLiteral("Normalized");
-    case NormalizeOutcome::FileMissing: return QStringLiteral("Not normalized: file not found");
-    case NormalizeOutcome::Unreadable: return QStringLiteral("Not normalized: the file could not be read");
-    case NormalizeOutcome::NoAudio: return QStringLiteral("Not normalized: no MP3 audio in the file");
-    case NormalizeOutcome::Silence: return QStringLiteral("Not normalized: the file is silent");
-    case NormalizeOutcome::EncoderFailed: return QStringLiteral("Not normalized: the MP3 encoder failed");
-    case NormalizeOutcome::TemporaryFailed: return QStringLiteral("Not normalized: no temporary file could be made");
-    case NormalizeOutcome::TagFailed: return QStringLiteral("Not normalized: the tag could not be written");
-    case NormalizeOutcome::ReplaceFailed: return QStringLiteral("Not normalized: the file could not be replaced");
-    case NormalizeOutcome::Cancelled: return QStringLiteral("Not normalized: cancelled");
+    case NormalizeOutcome::Normalized:
+        return QCoreApplication::translate("Normalizer", "Normalized");
+    case NormalizeOutcome::FileMissing:
+        return QCoreApplication::translate("Normalizer", "Not normalized: file not found");
+    case NormalizeOutcome::Unreadable:
+        return QCoreApplication::translate("Normalizer", "Not normalized: the file could not be read");
+    case NormalizeOutcome::NoAudio:
+        return QCoreApplication::translate("Normalizer", "Not normalized: no MP3 audio in the file");
+    case NormalizeOutcome::Silence:
+        return QCoreApplication::translate("Normalizer", "Not normalized: the file is silent");
+    case NormalizeOutcome::EncoderFailed:
+        return QCoreApplication::translate("Normalizer", "Not normalized: the MP3 encoder failed");
+    case NormalizeOutcome::TemporaryFailed:
+        return QCoreApplication::translate("Normalizer", "Not normalized: no temporary file could be made");
+    case NormalizeOutcome::TagFailed:
+        return QCoreApplication::translate("Normalizer", "Not normalized: the tag could not be written");
+    case NormalizeOutcome::ReplaceFailed:
+        return QCoreApplication::translate("Normalizer", "Not normalized: the file could not be replaced");
+    case NormalizeOutcome::Cancelled:
+        return QCoreApplication::translate("Normalizer", "Not normalized: cancelled");
     }
     return {};
 }
@@ -377,7 +389,7 @@ NormalizeResult normalizeFile(const QString &innorma, const QString &outnorma,
     // there; the file would land in the current folder instead.
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return fail(r, NormalizeOutcome::TemporaryFailed,
-                    QStringLiteral("the temporary folder \"%1\" does not exist")
+                    QCoreApplication::translate("Normalizer", "the temporary folder \"%1\" does not exist")
                         .arg(QDir::toNativeSeparators(folder.isEmpty() ? qEnvironmentVariable("TMPDIR") : folder)));
     QTemporaryFile tmp(QDir(folder).filePath(TemporaryTemplate));
     if (!tmp.open())

@@ -1,5 +1,6 @@
 #include "engine/QueueFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -149,26 +150,30 @@ Loaded loadQueue(const QByteArray &bytes)
     const QJsonObject top = doc.object();
     if (!doc.isObject() || top.value(QStringLiteral("format")).toInt(-1) != kFormat
         || !top.value(QStringLiteral("rows")).isArray())
-        return damaged(QStringLiteral("not a download list of this program"));
+        return damaged(QCoreApplication::translate("QueueFile", "not a download list of this program"));
     const QJsonArray list = top.value(QStringLiteral("rows")).toArray();
     for (int i = 0; i < list.size(); ++i) {
         if (!list.at(i).isObject())
-            return damaged(QStringLiteral("row %1 is not a row").arg(i + 1));
+            return damaged(QCoreApplication::translate("QueueFile", "row %1 is not a row").arg(i + 1));
         const QJsonObject row = list.at(i).toObject();
         VYKYTitem item;
         for (const TextField &t : kTexts) {
             const QJsonValue v = row.value(QLatin1String(t.key));
             if (!v.isString() && !v.isUndefined())
-                return damaged(QStringLiteral("row %1: \"%2\" is not a text").arg(i + 1).arg(QLatin1String(t.key)));
+                return damaged(QCoreApplication::translate("QueueFile", "row %1: \"%2\" is not a text")
+                                   .arg(i + 1)
+                                   .arg(QLatin1String(t.key)));
             item.*t.field = v.toString();
         }
         const QJsonValue arguments = row.value(QLatin1String(kArguments));
         if (!arguments.isString() && !arguments.isUndefined())
-            return damaged(QStringLiteral("row %1: \"%2\" is not a text").arg(i + 1).arg(QLatin1String(kArguments)));
+            return damaged(QCoreApplication::translate("QueueFile", "row %1: \"%2\" is not a text")
+                               .arg(i + 1)
+                               .arg(QLatin1String(kArguments)));
         item.Sufijo = CommandLine::split(arguments.toString());
         const QString state = row.value(QStringLiteral("state")).toString();
         if (!applyState(state, item))
-            return damaged(QStringLiteral("row %1 has no known state").arg(i + 1));
+            return damaged(QCoreApplication::translate("QueueFile", "row %1 has no known state").arg(i + 1));
         // A download split by its chapters: only parts in its own folder
         // (normalising one rewrites it).
         for (const QJsonValue &v : row.value(QStringLiteral("parts")).toArray())

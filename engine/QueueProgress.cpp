@@ -2,6 +2,9 @@
 
 #include "engine/Download.h"
 
+#include <QCoreApplication>
+#include <QStringList>
+
 namespace {
 
 // The share of one row's work that is done, in per cent.
@@ -38,7 +41,11 @@ QString queueProgressText(const QueueProgress &p)
 {
     if (p.position == 0)
         return {};
-    return QStringLiteral("Downloading %1 of %2 (%3%)").arg(p.position).arg(p.count).arg(p.percent);
+    //: %1: the running row's number, %2: the rows in the queue, %3: the share done in per cent.
+    return QCoreApplication::translate("QueueProgress", "Downloading %1 of %2 (%3%)")
+        .arg(p.position)
+        .arg(p.count)
+        .arg(p.percent);
 }
 
 QString queueEndText(const QVector<Download *> &rows)
@@ -56,7 +63,17 @@ QString queueEndText(const QVector<Download *> &rows)
         before += archived ? 1 : 0;
         failed += item.percentaje == StageCode::Failed ? 1 : 0;
     }
-    const QString alreadyPart = (there > 0 ? QStringLiteral(", %1 already in the folder").arg(there) : QString())
-        + (before > 0 ? QStringLiteral(", %1 downloaded before").arg(before) : QString());
-    return QStringLiteral("Queue ended: %1 finished%2, %3 failed").arg(finished).arg(alreadyPart).arg(failed);
+    // A phrase for each count, so that each takes its own plural form.
+    QStringList counts{QCoreApplication::translate("QueueProgress", "%n finished", nullptr, finished)};
+    if (there > 0)
+        counts << QCoreApplication::translate("QueueProgress", "%n already in the folder", nullptr, there);
+    if (before > 0)
+        counts << QCoreApplication::translate("QueueProgress", "%n downloaded before", nullptr, before);
+    counts << QCoreApplication::translate("QueueProgress", "%n failed", nullptr, failed);
+    QString list = counts.takeFirst();
+    for (const QString &count : counts)
+        //: The queue's counts one after another: %1 the counts so far, %2 the next one.
+        list = QCoreApplication::translate("QueueProgress", "%1, %2").arg(list, count);
+    //: %1: what became of the rows ("11 finished, 1 failed").
+    return QCoreApplication::translate("QueueProgress", "Queue ended: %1").arg(list);
 }

@@ -28,7 +28,7 @@ bool copyCookieFile(const QString &from, const QString &to, QString *problem)
 {
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly)) {
-        *problem = EngineWords::CookieFileUnreadable.arg(QDir::toNativeSeparators(from),
+        *problem = EngineWords::shown(EngineWords::CookieFileUnreadable).arg(QDir::toNativeSeparators(from),
                                                          source.errorString());
         return false;
     }
@@ -36,7 +36,8 @@ bool copyCookieFile(const QString &from, const QString &to, QString *problem)
     QFile copy(to);
     if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
         || copy.write(source.readAll()) < 0 || !copy.flush()) {
-        *problem = EngineWords::CookieFileNotCopied.arg(QDir::toNativeSeparators(to), copy.errorString());
+        *problem = EngineWords::shown(EngineWords::CookieFileNotCopied)
+                       .arg(QDir::toNativeSeparators(to), copy.errorString());
         copy.remove();
         return false;
     }
@@ -60,8 +61,9 @@ QStringList siteAccessArguments(const SiteAccess &access, const QString &private
     }
     case SiteAccess::Cookies::File: {
         if (privateFolder.isEmpty()) {
-            *problem = EngineWords::CookieFileNotCopied.arg(QDir::toNativeSeparators(QDir::tempPath()),
-                                                            EngineWords::NoPrivateFolder);
+            *problem = EngineWords::shown(EngineWords::CookieFileNotCopied)
+                           .arg(QDir::toNativeSeparators(QDir::tempPath()),
+                                EngineWords::shown(EngineWords::NoPrivateFolder));
             return {};
         }
         const QString copy = QDir(privateFolder).filePath(EngineWords::CookieCopyName);

@@ -56,7 +56,8 @@ VYKYouTubeApi::VYKYouTubeApi(QObject *owner) : QObject(owner)
     connect(YoutubedlProcess, &EngineProcess::terminated, this, &VYKYouTubeApi::YoutubedlProcessTerminate);
     connect(YoutubedlProcess, &EngineProcess::failedToStart, this,
             [this](const QString &program, const QString &systemMessage) {
-                startFailed(EngineWords::EngineNotStarted.arg(QDir::toNativeSeparators(program), systemMessage));
+                startFailed(EngineWords::shown(EngineWords::EngineNotStarted)
+                                .arg(QDir::toNativeSeparators(program), systemMessage));
             });
 
     DownloadList = new DownloadQueue([this] { return engineLaunch(); }, this);
@@ -72,7 +73,7 @@ void VYKYouTubeApi::search(const QString &txtbuscar, int results)
     cancelar();
     // Blanks alone would search for "ytsearch20:" itself.
     if (txtbuscar.trimmed().isEmpty()) {
-        emit warning(EngineWords::EmptySearch);
+        emit warning(EngineWords::shown(EngineWords::EmptySearch));
         return;
     }
     launch(RunKind::Search, QueryArgs::search(txtbuscar, results));
@@ -92,7 +93,7 @@ void VYKYouTubeApi::searchSingle(const QString &url)
         work = cutAt(work, lm - 1);
     const int ix = XPos2(QStringLiteral("&index"), work);
     if (work.isEmpty() || httpPositions(work) == 0 || pl != 0 || !looksLikeAddress(address)) {
-        emit warning(EngineWords::NotValidUrl);
+        emit warning(EngineWords::shown(EngineWords::NotValidUrl));
         return;
     }
     // The video alone: its place in a playlist goes.
@@ -106,7 +107,7 @@ void VYKYouTubeApi::searchSinglePL(const QString &url, bool Playlist)
     const QString address = url.trimmed();
     QString work = address;
     if (work.isEmpty() || httpPositions(work) == 0 || !looksLikeAddress(address)) {
-        emit warning(EngineWords::NotValidUrl);
+        emit warning(EngineWords::shown(EngineWords::NotValidUrl));
         return;
     }
     int lm = XPos2(QStringLiteral("?list"), work);
@@ -165,9 +166,10 @@ void VYKYouTubeApi::downloadsingle(const VYKYTitem &item)
             DownloadList->normaliseInTurn(d);
             return;
         }
-        endSingle(true, d->stage() == Download::Stage::DownloadedBefore ? EngineWords::DownloadedBefore
-                        : d->alreadyThere()                              ? EngineWords::AlreadyThere
-                                                                         : QString());
+        const bool before = d->stage() == Download::Stage::DownloadedBefore;
+        endSingle(true, before || d->alreadyThere()
+                            ? EngineWords::shown(before ? EngineWords::DownloadedBefore : EngineWords::AlreadyThere)
+                            : QString());
     });
     connect(d, &Download::normaliseEnded, this, [this, d] {
         if (d != m_single) {
@@ -211,7 +213,9 @@ void VYKYouTubeApi::updateLine(const QString &S)
     const UpdateLine u = parseUpdateLine(S, versiondl);
     if (u.estado != m_estado) {
         m_estado = u.estado;
-        emit updateStatus(m_estado);
+        // Our own status words in the user's language; the engine's lines
+        // as it wrote them.
+        emit updateStatus(EngineWords::shown(m_estado));
     }
     if (u.versionSet)
         m_versionSet = true;
@@ -309,7 +313,7 @@ bool VYKYouTubeApi::acceptListingLine(const ListingLine &l)
     if (!l.isEntry)
         return false;
     if (!l.durationValid) {
-        reportError(EngineWords::BadDuration.arg(l.durationText));
+        reportError(EngineWords::shown(EngineWords::BadDuration).arg(l.durationText));
         return false;
     }
     return !l.unavailable;
@@ -350,8 +354,8 @@ void VYKYouTubeApi::YoutubedlProcessTerminate(int ExitCode, bool crashed)
     const bool failed = crashed || ExitCode != 0 || m_startFailed;
     if (failed && !m_startFailed) {
         const QString program = QDir::toNativeSeparators(m_program);
-        m_endReason = crashed ? EngineWords::EngineCrashed.arg(program).arg(ExitCode)
-                              : EngineWords::EngineExitCode.arg(program).arg(ExitCode);
+        m_endReason = crashed ? EngineWords::shown(EngineWords::EngineCrashed).arg(program).arg(ExitCode)
+                              : EngineWords::shown(EngineWords::EngineExitCode).arg(program).arg(ExitCode);
     }
     try {
         endRun(failed);
@@ -379,11 +383,12 @@ void VYKYouTubeApi::endRun(bool failed)
     case RunKind::Update: {
         QString status = m_lastError;
         if (status.isEmpty() && m_startFailed)
-            status = EngineWords::Failed;
+            status = EngineWords::shown(EngineWords::Failed);
         if (status.isEmpty())
-            status = (m_estado == EngineWords::IsUpdated || m_estado == EngineWords::HasBeenUpdated)
-                ? m_estado
-                : (failed ? EngineWords::Failed : EngineWords::IsUpdated);
+            status = EngineWords::shown(
+                (m_estado == EngineWords::IsUpdated || m_estado == EngineWords::HasBeenUpdated)
+                    ? m_estado
+                    : (failed ? EngineWords::Failed : EngineWords::IsUpdated));
         emit updateEnded(status);
         break;
     }
@@ -492,7 +497,7 @@ void VYKYouTubeApi::reportError(const QString &text)
 QString VYKYouTubeApi::failureText() const
 {
     return EngineErrorText::failureText(m_lastError, m_cause,
-                                        m_endReason.isEmpty() ? EngineWords::Failed : m_endReason);
+                                        m_endReason.isEmpty() ? EngineWords::shown(EngineWords::Failed) : m_endReason);
 }
 
 QStringList VYKYouTubeApi::jsRuntimeArguments()

@@ -173,7 +173,7 @@ bool EngineProcess::start()
 
     QString message = process->errorString();
     if (process->state() != QProcess::NotRunning) {
-        message = tr("it did not start within %1 seconds").arg(StartTimeoutMs / 1000);
+        message = tr("it did not start within %n seconds", nullptr, StartTimeoutMs / 1000);
         if (process->processId() > 0)
             ::kill(-pid_t(process->processId()), SIGKILL);
         process->kill();

@@ -33,9 +33,10 @@ constexpr qint64 MaxListBytes = 64 * 1024;
 // The engine's first start unpacks nothing but may be slow on a busy machine.
 constexpr int EngineCheckMs = 60000;
 
+// In the user's way of writing numbers.
 QString megabytes(qint64 bytes)
 {
-    return QLocale::c().toString(double(bytes) / (1024.0 * 1024.0), 'f', 1) + QStringLiteral(" MB");
+    return EngineKitFetcher::tr("%1 MB").arg(QLocale().toString(double(bytes) / (1024.0 * 1024.0), 'f', 1));
 }
 
 // A name an unpacker could be led outside its folder by: absolute, or with
@@ -127,14 +128,19 @@ EngineKitFetcher::~EngineKitFetcher()
 QString EngineKitFetcher::engineChoiceText() const
 {
     if (m_engineAsset.isEmpty())
-        return QStringLiteral("No yt-dlp build fits this machine (%1, %2).")
+        return tr("No yt-dlp build fits this machine (%1, %2).")
             .arg(QSysInfo::currentCpuArchitecture(),
-                 m_pythonVersion.isEmpty() ? QStringLiteral("no python3") : m_pythonVersion);
+                 m_pythonVersion.isEmpty() ? tr("no python3") : m_pythonVersion);
     if (m_engineAsset == EngineKit::EngineZipapp)
-        return QStringLiteral("the platform-independent yt-dlp, run by this machine's %1").arg(m_pythonVersion);
-    return QStringLiteral("the standalone %1 (its own Python inside; this machine's %2 is older than %3.%4)")
-        .arg(m_engineAsset,
-             m_pythonVersion.isEmpty() ? QStringLiteral("python3 is missing and") : m_pythonVersion)
+        return tr("the platform-independent yt-dlp, run by this machine's %1").arg(m_pythonVersion);
+    if (m_pythonVersion.isEmpty())
+        return tr("the standalone %1 (its own Python inside; this machine's python3 is missing and is older "
+                  "than %2.%3)")
+            .arg(m_engineAsset)
+            .arg(EngineKit::MinPythonMajor)
+            .arg(EngineKit::MinPythonMinor);
+    return tr("the standalone %1 (its own Python inside; this machine's %2 is older than %3.%4)")
+        .arg(m_engineAsset, m_pythonVersion)
         .arg(EngineKit::MinPythonMajor)
         .arg(EngineKit::MinPythonMinor);
 }
@@ -146,14 +152,18 @@ QString EngineKitFetcher::planText(Parts parts) const
         what << QStringLiteral("\"%1\" (%2)").arg(m_engineAsset, engineChoiceText());
     if (parts & JsRuntimePart) {
         if (m_jsRuntimeAsset.isEmpty())
-            what << QStringLiteral("no JavaScript runtime (Deno publishes none for %1)")
+            what << tr("no JavaScript runtime (Deno publishes none for %1)")
                         .arg(QSysInfo::currentCpuArchitecture());
         else
-            what << QStringLiteral("\"%1\" (Deno, the JavaScript runtime the site's pages need)")
+            what << tr("\"%1\" (Deno, the JavaScript runtime the site's pages need)")
                         .arg(m_jsRuntimeAsset);
     }
-    return QStringLiteral("%1, into %2").arg(what.join(QStringLiteral(" and ")),
-                                             QDir::toNativeSeparators(m_kitFolder));
+    QString list = what.value(0);
+    if (what.size() > 1)
+        //: Two things to fetch: %1 the engine, %2 the JavaScript runtime.
+        list = tr("%1 and %2").arg(what.at(0), what.at(1));
+    //: %1: what is fetched, %2: the folder it goes into.
+    return tr("%1, into %2").arg(list, QDir::toNativeSeparators(m_kitFolder));
 }
 
 bool EngineKitFetcher::start(Parts parts)
@@ -185,7 +195,7 @@ bool EngineKitFetcher::start(Parts parts)
         };
         m_steps << [this] {
             if (jsRuntimeUpToDate(m_jsRuntimeDigest)) {
-                m_done << QStringLiteral("Deno is up to date");
+                m_done << tr("Deno is up to date");
                 return runNext();
             }
             download(assetUrl(networkSettings().jsRuntimeReleaseUrl, m_jsRuntimeAsset), m_jsRuntimeAsset,
@@ -195,7 +205,7 @@ bool EngineKitFetcher::start(Parts parts)
     if (!QDir().mkpath(m_kitFolder)) {
         // Reported from the event loop, as every other end.
         QTimer::singleShot(0, this, [this] {
-            fail(QStringLiteral("The folder %1 could not be made.").arg(QDir::toNativeSeparators(m_kitFolder)));
+            fail(tr("The folder %1 could not be made.").arg(QDir::toNativeSeparators(m_kitFolder)));
         });
         return true;
     }
@@ -207,7 +217,7 @@ void EngineKitFetcher::cancel()
 {
     if (!m_running)
         return;
-    fail(QStringLiteral("Cancelled."));
+    fail(tr("Cancelled."));
 }
 
 void EngineKitFetcher::runNext()
@@ -257,7 +267,7 @@ void EngineKitFetcher::fetchList(const QUrl &url, const QString &assetName, QByt
     m_transfer->whole = [this, assetName, digest, url] {
         const auto sums = EngineKit::parseSha256List(m_transfer->body);
         if (!sums.contains(assetName))
-            return fail(QStringLiteral("The release's SHA-256 list (%1) has no entry for %2.")
+            return fail(tr("The release's SHA-256 list (%1) has no entry for %2.")
                             .arg(url.toDisplayString(), assetName));
         *digest = sums.value(assetName);
         m_transfer.reset();
@@ -274,12 +284,12 @@ void EngineKitFetcher::download(const QUrl &url, const QString &label, const QBy
     if (whole) {
         t->file = newKitFile(label);
         if (!t->file)
-            return fail(QStringLiteral("No file can be written in %1.").arg(QDir::toNativeSeparators(m_kitFolder)));
+            return fail(tr("No file can be written in %1.").arg(QDir::toNativeSeparators(m_kitFolder)));
         t->whole = [this, digest, whole] {
             Transfer *t = m_transfer.get();
             const QByteArray got = t->hash.result().toHex();
             if (got != *digest)
-                return fail(QStringLiteral("%1 does not match the SHA-256 digest published with its release.")
+                return fail(tr("%1 does not match the SHA-256 digest published with its release.")
                                 .arg(t->label));
             whole(*t->file);
         };
@@ -313,14 +323,14 @@ void EngineKitFetcher::download(const QUrl &url, const QString &label, const QBy
     });
     connect(t->reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
         if (m_transfer && m_transfer->file)
-            emit progress(QStringLiteral("Downloading %1: %2%3")
-                              .arg(m_transfer->label, megabytes(received),
-                                   total > 0 ? QStringLiteral(" of ") + megabytes(total) : QString()),
+            emit progress(total > 0 ? tr("Downloading %1: %2 of %3")
+                                          .arg(m_transfer->label, megabytes(received), megabytes(total))
+                                    : tr("Downloading %1: %2").arg(m_transfer->label, megabytes(received)),
                           received, total > 0 ? total : -1);
     });
     connect(t->reply, &QNetworkReply::finished, this, &EngineKitFetcher::onTransferEnded);
     if (t->file)
-        emit progress(QStringLiteral("Downloading %1 from %2").arg(label, url.host()), 0, -1);
+        emit progress(tr("Downloading %1 from %2").arg(label, url.host()), 0, -1);
 }
 
 void EngineKitFetcher::onTransferEnded()
@@ -333,28 +343,28 @@ void EngineKitFetcher::onTransferEnded()
     const int status = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const qint64 declared = r->header(QNetworkRequest::ContentLengthHeader).toLongLong();
     if (t->writeFailed)
-        return fail(QStringLiteral("%1 could not be written into %2: %3")
+        return fail(tr("%1 could not be written into %2: %3")
                         .arg(t->label, QDir::toNativeSeparators(m_kitFolder), t->writeError));
     if (t->tooLarge)
-        return fail(QStringLiteral("%1 is larger than a SHA-256 list can be.").arg(r->url().toDisplayString()));
+        return fail(tr("%1 is larger than a SHA-256 list can be.").arg(r->url().toDisplayString()));
     if (r->error() == QNetworkReply::OperationCanceledError)
-        return fail(QStringLiteral("%1: no answer from %2 within %3 s.")
+        return fail(tr("%1: no answer from %2 within %L3 s.")
                         .arg(t->label, r->url().host())
                         .arg(networkSettings().requestTimeoutMs / 1000.0));
     if (status != 0 && status != 200)
-        return fail(QStringLiteral("%1: the server answered HTTP %2 for %3.")
+        return fail(tr("%1: the server answered HTTP %2 for %3.")
                         .arg(t->label)
                         .arg(status)
                         .arg(r->url().toDisplayString()));
     if (r->error() != QNetworkReply::NoError)
         return fail(QStringLiteral("%1: %2").arg(t->label, r->errorString()));
     if (declared > 0 && t->received != declared)
-        return fail(QStringLiteral("%1 arrived incomplete (%2 of %3 bytes).")
+        return fail(tr("%1 arrived incomplete (%2 of %3 bytes).")
                         .arg(t->label)
                         .arg(t->received)
                         .arg(declared));
     if (t->file && !t->file->flush())
-        return fail(QStringLiteral("%1 could not be written into %2: %3")
+        return fail(tr("%1 could not be written into %2: %3")
                         .arg(t->label, QDir::toNativeSeparators(m_kitFolder), t->file->errorString()));
     t->reply = nullptr;
     // Held here: what it runs may drop the transfer it came with.
@@ -379,7 +389,7 @@ bool EngineKitFetcher::makeExecutable(StagedFile &file, const QString &name)
                             | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
                             | QFileDevice::ExeOther))
         return true;
-    fail(QStringLiteral("%1 could not be made executable: %2").arg(name, file.errorString()));
+    fail(tr("%1 could not be made executable: %2").arg(name, file.errorString()));
     return false;
 }
 
@@ -426,7 +436,7 @@ bool EngineKitFetcher::placeReady()
             }
         }
         dropAside();
-        fail(QStringLiteral("%1 could not be put in place: %2")
+        fail(tr("%1 could not be put in place: %2")
                  .arg(QDir::toNativeSeparators(kit.filePath(m_ready[i].name)), why));
         return false;
     }
@@ -441,7 +451,7 @@ void EngineKitFetcher::installEngine(StagedFile &file)
         return;
     file.close();
     // The new engine must run before it replaces the one in use.
-    emit progress(QStringLiteral("Checking the new yt-dlp"), 0, -1);
+    emit progress(tr("Checking the new yt-dlp"), 0, -1);
     m_check = new QProcess(this);
     m_check->setProcessChannelMode(QProcess::MergedChannels);
     m_check->setStandardInputFile(QProcess::nullDevice());
@@ -454,8 +464,8 @@ void EngineKitFetcher::installEngine(StagedFile &file)
         m_check->deleteLater();
         const QString version = out.section(QLatin1Char('\n'), -1).trimmed();
         if (how != QProcess::NormalExit || code != 0 || !EngineKit::versionDate(version).isValid())
-            return fail(QStringLiteral("The downloaded yt-dlp does not run on this machine: %1")
-                            .arg(out.isEmpty() ? QStringLiteral("exit code %1").arg(code) : out.left(300)));
+            return fail(tr("The downloaded yt-dlp does not run on this machine: %1")
+                            .arg(out.isEmpty() ? tr("exit code %1").arg(code) : out.left(300)));
         m_engineVersion = version;
         m_done << QStringLiteral("yt-dlp %1").arg(version);
         m_ready.push_back({std::move(m_transfer->file), EngineKit::EngineFile});
@@ -464,7 +474,7 @@ void EngineKitFetcher::installEngine(StagedFile &file)
     });
     connect(m_check, &QProcess::errorOccurred, this, [this](QProcess::ProcessError e) {
         if (e == QProcess::FailedToStart)
-            fail(QStringLiteral("The downloaded yt-dlp does not start on this machine: %1")
+            fail(tr("The downloaded yt-dlp does not start on this machine: %1")
                      .arg(m_check->errorString()));
     });
     timer->start(EngineCheckMs);
@@ -482,12 +492,12 @@ bool EngineKitFetcher::jsRuntimeUpToDate(const QByteArray &digest) const
 void EngineKitFetcher::installJsRuntime(StagedFile &zipFile)
 {
     if (!zipFile.flush())
-        return fail(QStringLiteral("%1 could not be written: %2").arg(m_jsRuntimeAsset, zipFile.errorString()));
-    emit progress(QStringLiteral("Unpacking %1").arg(m_jsRuntimeAsset), 0, -1);
+        return fail(tr("%1 could not be written: %2").arg(m_jsRuntimeAsset, zipFile.errorString()));
+    emit progress(tr("Unpacking %1").arg(m_jsRuntimeAsset), 0, -1);
     int error = 0;
     zip_t *archive = zip_open(QFile::encodeName(zipFile.fileName()).constData(), ZIP_RDONLY, &error);
     if (!archive)
-        return fail(QStringLiteral("%1 is not a readable archive.").arg(m_jsRuntimeAsset));
+        return fail(tr("%1 is not a readable archive.").arg(m_jsRuntimeAsset));
     const auto closeArchive = qScopeGuard([archive] { zip_discard(archive); });
     // Only "deno" is taken out, and under a name of our own; still, an
     // archive with a link or a name that leads outside its folder is not
@@ -501,40 +511,40 @@ void EngineKitFetcher::installJsRuntime(StagedFile &zipFile)
         const bool link = system == ZIP_OPSYS_UNIX && S_ISLNK(attributes >> 16);
         const QString entry = name ? QString::fromUtf8(name) : QString();
         if (!name || link || leavesItsFolder(entry))
-            return fail(QStringLiteral("%1 holds \"%2\", a link or a name outside its folder; it is not used.")
+            return fail(tr("%1 holds \"%2\", a link or a name outside its folder; it is not used.")
                             .arg(m_jsRuntimeAsset, entry));
     }
     const zip_int64_t index = zip_name_locate(archive, "deno", 0);
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (index < 0 || zip_stat_index(archive, zip_uint64_t(index), 0, &stat) != 0)
-        return fail(QStringLiteral("%1 holds no \"deno\".").arg(m_jsRuntimeAsset));
+        return fail(tr("%1 holds no \"deno\".").arg(m_jsRuntimeAsset));
     zip_file_t *entry = zip_fopen_index(archive, zip_uint64_t(index), 0);
     if (!entry)
-        return fail(QStringLiteral("\"deno\" in %1 cannot be read.").arg(m_jsRuntimeAsset));
+        return fail(tr("\"deno\" in %1 cannot be read.").arg(m_jsRuntimeAsset));
     const auto closeEntry = qScopeGuard([entry] { zip_fclose(entry); });
     std::unique_ptr<StagedFile> out = newKitFile(EngineKit::JsRuntimeFile);
     if (!out)
-        return fail(QStringLiteral("No file can be written in %1.").arg(QDir::toNativeSeparators(m_kitFolder)));
+        return fail(tr("No file can be written in %1.").arg(QDir::toNativeSeparators(m_kitFolder)));
     QByteArray buffer(1 << 16, Qt::Uninitialized);
     zip_uint64_t total = 0;
     for (;;) {
         const zip_int64_t n = zip_fread(entry, buffer.data(), zip_uint64_t(buffer.size()));
         if (n < 0)
-            return fail(QStringLiteral("\"deno\" in %1 is damaged.").arg(m_jsRuntimeAsset));
+            return fail(tr("\"deno\" in %1 is damaged.").arg(m_jsRuntimeAsset));
         if (n == 0)
             break;
         if (out->write(buffer.constData(), n) != n)
-            return fail(QStringLiteral("deno could not be written into %1: %2")
+            return fail(tr("deno could not be written into %1: %2")
                             .arg(QDir::toNativeSeparators(m_kitFolder), out->errorString()));
         total += zip_uint64_t(n);
     }
     if (!out->flush())
-        return fail(QStringLiteral("deno could not be written into %1: %2")
+        return fail(tr("deno could not be written into %1: %2")
                         .arg(QDir::toNativeSeparators(m_kitFolder), out->errorString()));
     out->close();
     if ((stat.valid & ZIP_STAT_SIZE) && total != stat.size)
-        return fail(QStringLiteral("\"deno\" in %1 is shorter than the archive says.").arg(m_jsRuntimeAsset));
+        return fail(tr("\"deno\" in %1 is shorter than the archive says.").arg(m_jsRuntimeAsset));
     if (!makeExecutable(*out, EngineKit::JsRuntimeFile))
         return;
     m_ready.push_back({std::move(out), EngineKit::JsRuntimeFile});
@@ -542,7 +552,7 @@ void EngineKitFetcher::installJsRuntime(StagedFile &zipFile)
     std::unique_ptr<StagedFile> stamp = newKitFile(EngineKit::JsRuntimeDigestFile);
     const QByteArray digestLine = m_jsRuntimeDigest + '\n';
     if (!stamp || stamp->write(digestLine) != digestLine.size() || !stamp->flush())
-        return fail(QStringLiteral("%1 could not be written into %2.")
+        return fail(tr("%1 could not be written into %2.")
                         .arg(EngineKit::JsRuntimeDigestFile, QDir::toNativeSeparators(m_kitFolder)));
     stamp->close();
     m_ready.push_back({std::move(stamp), EngineKit::JsRuntimeDigestFile});

@@ -16,8 +16,6 @@
 #include <QSettings>
 
 namespace {
-const QString Caption = QStringLiteral("Video Engine");
-
 // Kept beside cfg.txt, with the program's other run-time files.
 QString choiceFile()
 {
@@ -64,26 +62,31 @@ void EngineOffer::beginRound(Round round)
 QString EngineOffer::foundText() const
 {
     const QString version = m_driver->versiondl.trimmed();
-    return QStringLiteral("The video engine in use is yt-dlp %1 (%2).")
-        .arg(version.isEmpty() ? QStringLiteral("of unknown version") : version, m_driver->engineSourceText());
+    //: %1: where the engine is ("engine kit", "system (/usr/bin/yt-dlp)").
+    if (version.isEmpty())
+        return tr("The video engine in use is yt-dlp of unknown version (%1).").arg(m_driver->engineSourceText());
+    //: %1: the engine's version, %2: where it is ("engine kit", "system (/usr/bin/yt-dlp)").
+    return tr("The video engine in use is yt-dlp %1 (%2).").arg(version, m_driver->engineSourceText());
 }
 
 void EngineOffer::engineMissing()
 {
-    ask(QStringLiteral("No video engine (yt-dlp) was found on this machine."));
+    ask(tr("No video engine (yt-dlp) was found on this machine."));
 }
 
 void EngineOffer::versionKnown(const QString &version)
 {
     const int age = EngineKit::versionAgeDays(version, QDate::currentDate());
     if (age > EngineKit::MaxEngineAgeDays)
-        ask(foundText() + QStringLiteral(" It is %1 days old; the site changes faster than that.").arg(age));
+        //: %1: which engine is in use; %n: its age in days.
+        ask(tr("%1 It is %n days old; the site changes faster than that.", nullptr, age).arg(foundText()));
 }
 
 void EngineOffer::updateRefused(const QString &line)
 {
     if (EngineKit::isSelfUpdateRefusal(line))
-        ask(foundText() + QStringLiteral(" It cannot update itself: \"%1\"").arg(line.trimmed()));
+        //: %1: which engine is in use, %2: the engine's own words.
+        ask(tr("%1 It cannot update itself: \"%2\"").arg(foundText(), line.trimmed()));
 }
 
 void EngineOffer::ask(const QString &finding)
@@ -98,15 +101,16 @@ void EngineOffer::ask(const QString &finding)
     const auto parts = EngineKitFetcher::Parts(EngineKitFetcher::EnginePart | EngineKitFetcher::JsRuntimePart);
 
     m_question = new QMessageBox(QMessageBox::Question, AlertCaption::Question,
-                                 finding + QStringLiteral("\n\nVYK Clipvane can fetch a current engine of its own "
-                                                          "and keep it up to date: %1.\n\nDownload it now?")
-                                               .arg(m_fetcher->planText(parts)),
+                                 //: %1: what was found about the engine, %2: what would be fetched, and where.
+                                 tr("%1\n\nVYK Clipvane can fetch a current engine of its own and keep it up to "
+                                    "date: %2.\n\nDownload it now?")
+                                     .arg(finding, m_fetcher->planText(parts)),
                                  QMessageBox::NoButton, m_window);
     m_question->setAttribute(Qt::WA_DeleteOnClose);
-    QPushButton *yes = m_question->addButton(QStringLiteral("Download"), QMessageBox::AcceptRole);
-    m_question->addButton(QStringLiteral("Not now"), QMessageBox::RejectRole);
+    QPushButton *yes = m_question->addButton(tr("Download"), QMessageBox::AcceptRole);
+    m_question->addButton(tr("Not now"), QMessageBox::RejectRole);
     m_question->setDefaultButton(yes);
-    auto *never = new QCheckBox(QStringLiteral("Don't ask again at start-up"));
+    auto *never = new QCheckBox(tr("Don't ask again at start-up"));
     never->setChecked(!askingAllowed());
     m_question->setCheckBox(never);
     connect(m_question, &QMessageBox::finished, this, [this, yes, never, parts] {
@@ -145,9 +149,8 @@ void EngineOffer::startFetch(int parts, bool withProgress)
     }
     m_fetcher->disconnect(this);
     if (withProgress) {
-        m_progress = new QProgressDialog(QStringLiteral("Fetching the video engine..."), QStringLiteral("Cancel"),
-                                         0, 0, m_window);
-        m_progress->setWindowTitle(Caption);
+        m_progress = new QProgressDialog(tr("Fetching the video engine..."), tr("Cancel"), 0, 0, m_window);
+        m_progress->setWindowTitle(tr("Video Engine"));
         m_progress->setAttribute(Qt::WA_DeleteOnClose);
         m_progress->setMinimumDuration(0);
         m_progress->setAutoClose(false);
@@ -168,11 +171,12 @@ void EngineOffer::startFetch(int parts, bool withProgress)
             m_progress->close();
         }
         if (ok) {
-            emit status(QStringLiteral("Engine kit: ") + message);
+            //: %1: what was fetched ("yt-dlp 2025.01.01; Deno.").
+            emit status(tr("Engine kit: %1").arg(message));
             if (withProgress)
                 emit kitReady();
         } else {
-            const QString text = QStringLiteral("The engine kit was not fetched: %1 The engine in use stays as it was.")
+            const QString text = tr("The engine kit was not fetched: %1 The engine in use stays as it was.")
                                      .arg(EngineErrorText::asSentence(message));
             emit status(text);
             if (withProgress)
@@ -180,5 +184,5 @@ void EngineOffer::startFetch(int parts, bool withProgress)
         }
     });
     m_fetcher->start(EngineKitFetcher::Parts(parts));
-    emit status(QStringLiteral("Fetching into %1").arg(QDir::toNativeSeparators(m_driver->kitFolder)));
+    emit status(tr("Fetching into %1").arg(QDir::toNativeSeparators(m_driver->kitFolder)));
 }

@@ -74,12 +74,14 @@ bool looksLikeReleaseFile(const QStringList &lines)
 
 QString buildQuestion(const QStringList &lines)
 {
-    QString q = QStringLiteral("Version ") + lines.value(0) + QStringLiteral("       Date: ")
-        + lines.value(1) + QuestionBreak;
+    //: The new release: %1 its version, %2 its date, as the release file gives them.
+    QString q = QCoreApplication::translate("ReleaseCheck", "Version %1       Date: %2")
+                    .arg(lines.value(0), lines.value(1))
+        + QuestionBreak;
     for (qsizetype i = 2; i < lines.size(); ++i)
         q += lines.at(i) + QuestionBreak;
     q += QuestionBreak;
-    q += QStringLiteral("Do you want to download ? ");
+    q += QCoreApplication::translate("ReleaseCheck", "Do you want to download ? ");
     return q;
 }
 

@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <csignal>
 
@@ -130,6 +131,24 @@ QByteArray engineGarbage(const QString &kind)
             .repeated(2000);
     return "[download]  10.0%\n";
 }
+
+// Stands in for a catalogue that knows the given texts of the driver's words:
+// each comes back in brackets, every other text as it is.
+class BracketTranslator : public QTranslator {
+public:
+    explicit BracketTranslator(const QStringList &texts) : m_texts(texts) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        const QString text = QString::fromUtf8(source);
+        if (qstrcmp(context, "EngineWords") != 0 || !m_texts.contains(text))
+            return {};
+        return QLatin1Char('[') + text + QLatin1Char(']');
+    }
+
+private:
+    QStringList m_texts;
+};
 } // namespace
 
 class TestDriver : public QObject {
@@ -1279,21 +1298,40 @@ void TestDriver::updateRun_data()
     QTest::addColumn<QString>("offer");
     QTest::addColumn<QString>("version");
     QTest::addColumn<QStringList>("words");
+    QTest::addColumn<bool>("translated"); // the driver's own words in the user's language
     QTest::newRow("up to date") << "" << "2023.03.04"
                                 << QStringList{EngineWords::CheckingVersion, "Current Build Hash: "
                                                    + QString(64, '0'),
-                                               EngineWords::IsUpdated};
+                                               EngineWords::IsUpdated}
+                                << false;
     QTest::newRow("updated") << "2024.12.13" << "2024.12.13"
                              << QStringList{EngineWords::CheckingVersion,
                                             "Current Build Hash: " + QString(64, '0'),
                                             "Updating to stable@2024.12.13 ...",
-                                            EngineWords::HasBeenUpdated};
+                                            EngineWords::HasBeenUpdated}
+                             << false;
+    // Shown translated, compared in English: an updated engine still says
+    // it has been updated.
+    QTest::newRow("up to date, translated")
+        << "" << "2023.03.04"
+        << QStringList{"[Checking Version]", "Current Build Hash: " + QString(64, '0'), "[Video Engine is UPDATED..]"}
+        << true;
+    QTest::newRow("updated, translated")
+        << "2024.12.13" << "2024.12.13"
+        << QStringList{"[Checking Version]", "Current Build Hash: " + QString(64, '0'),
+                       "Updating to stable@2024.12.13 ...", "[Video Engine has been UPDATED..]"}
+        << true;
 }
 
 void TestDriver::updateRun()
 {
     QFETCH(QString, offer);
     QFETCH(QStringList, words);
+    QFETCH(bool, translated);
+    BracketTranslator catalogue(
+        {EngineWords::CheckingVersion, EngineWords::IsUpdated, EngineWords::HasBeenUpdated, EngineWords::Failed});
+    if (translated)
+        QCoreApplication::installTranslator(&catalogue);
     setRules({QJsonObject{{"match", "--update"}, {"update", offer}}});
     VYKYouTubeApi api;
     Recorder rec;

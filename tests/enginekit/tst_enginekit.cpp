@@ -136,6 +136,8 @@ private slots:
     void nodeNamedWhenTheKitHasNoDeno();
     void failedFetchKeepsTheOldEngine_data();
     void failedFetchKeepsTheOldEngine();
+    void numbersInTheUsersLocale_data();
+    void numbersInTheUsersLocale();
     void fullDiskKeepsTheOldEngine();
     void failedDenoKeepsTheOldKit_data();
     void failedDenoKeepsTheOldKit();
@@ -482,6 +484,50 @@ void tst_enginekit::failedFetchKeepsTheOldEngine()
     QVERIFY(!ok);
     QVERIFY2(message.contains(says), qPrintable(message));
     k.verifyUntouched();
+}
+
+void tst_enginekit::numbersInTheUsersLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("point"); // the decimal separator the user reads
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << ".";
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << ",";
+}
+
+// The sizes on the way and the wait of a server that never answers are
+// written as the user writes numbers.
+void tst_enginekit::numbersInTheUsersLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, point);
+    const QLocale before;
+    QLocale::setDefault(locale);
+    const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+
+    KitWithOldEngine k;
+    QVERIFY(k.makeFolder());
+    k.setUp();
+    if (QTest::currentTestFailed())
+        return;
+    QSignalSpy progress(k.fetcher.get(), &EngineKitFetcher::progress);
+    const auto fetched = fetch(*k.fetcher, EngineKitFetcher::EnginePart);
+    QVERIFY2(fetched.first, qPrintable(fetched.second));
+    static const QRegularExpression size(QStringLiteral("\\d+(\\D)\\d MB"));
+    QStringList separators;
+    for (const QList<QVariant> &p : std::as_const(progress)) {
+        QRegularExpressionMatchIterator it = size.globalMatch(p.at(0).toString());
+        while (it.hasNext())
+            separators << it.next().captured(1);
+    }
+    QVERIFY2(!separators.isEmpty(), "no size was shown on the way");
+    QCOMPARE(separators, QStringList(separators.size(), point));
+
+    // requestTimeoutMs is 1500 in these tests.
+    k.lab.server.silent = true;
+    const auto silent = fetch(*k.fetcher, EngineKitFetcher::EnginePart);
+    QVERIFY(!silent.first);
+    const QString wait = QStringLiteral(" within 1") + point + QStringLiteral("5 s.");
+    QVERIFY2(silent.second.contains(wait), qPrintable(silent.second));
 }
 
 void tst_enginekit::fullDiskKeepsTheOldEngine()
