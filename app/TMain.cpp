@@ -126,8 +126,8 @@ void TMain::FormCreate()
             [this](const QString &version) { LversionDL->setText(versionText(version)); });
     // The update state that the status label shows while the update runs.
     connect(vykyt, &VYKYouTubeApi::updateStatus, this, [this](const QString &status) {
-        if (status == EngineWords::CheckingVersion)
-            showStatus(tr("Checking Version"));
+        if (status == EngineWords::shown(EngineWords::CheckingVersion))
+            showStatus(status);
     });
     connect(vykyt, &VYKYouTubeApi::warning, Reporter, &MessageReporter::warning);
     connect(vykyt, &VYKYouTubeApi::errorRaised, Reporter, &MessageReporter::engineError);
@@ -443,7 +443,7 @@ void TMain::MMyYoutubeEvent(quint64 id)
 {
     // A row waiting for its next try counts down here too.
     if (const Download *d = vykyt->DownloadList->find(id); d && d->pausedFor() > 0) {
-        showStatus(EngineWords::SiteLimitWait.arg(QueueRetry::timeLeft(d->pausedFor())));
+        showStatus(EngineWords::shown(EngineWords::SiteLimitWait).arg(QueueRetry::timeLeft(d->pausedFor())));
         return;
     }
     // The queue's overall progress: how far the last row started has got.

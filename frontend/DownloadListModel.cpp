@@ -1,6 +1,7 @@
 #include "frontend/DownloadListModel.h"
 
 #include "engine/DownloadQueue.h"
+#include "engine/EngineArgs.h"
 #include "engine/EngineErrorText.h"
 #include "frontend/StatusDelegate.h"
 
@@ -70,7 +71,7 @@ QVariant DownloadListModel::data(const QModelIndex &index, int role) const
     case Title: return item.title;
     case Duration: return item.duration;
     case Type: return shownType(item.AudioorVideo);
-    case Quality: return item.FormatAudio + item.FormatVideo;
+    case Quality: return DownloadArgs::shownAudioLabel(item.FormatAudio) + item.FormatVideo;
     case Normalize: return item.Normalize;
     case Cover: return item.Cover;
     case Status: return QString(); // drawn by the delegate

@@ -32,7 +32,7 @@ StatusLook statusLook(int code)
     case StageCode::AlreadyThere:
         return {1.0f, StatusDelegate::tr("Already in the folder"), false};
     case StageCode::DownloadedBefore:
-        return {1.0f, EngineWords::DownloadedBefore, false};
+        return {1.0f, EngineWords::shown(EngineWords::DownloadedBefore), false};
     default: break;
     }
     if (code >= StageCode::Paused)

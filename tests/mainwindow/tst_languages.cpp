@@ -48,7 +48,10 @@ public:
         while (!reader.atEnd()) {
             reader.readNext();
             if (reader.isEndElement() && reader.name() == QLatin1String("message")) {
-                if (!forms.contains(source))
+                // A word the language writes as English does somewhere is no fault.
+                if (forms.contains(source))
+                    m_same.insert(WindowText::drawn(source).trimmed());
+                else
                     add(source);
                 forms.clear();
             } else if (!reader.isStartElement()) {
@@ -64,6 +67,7 @@ public:
         }
         if (reader.hasError())
             *why = reader.errorString();
+        m_exact.subtract(m_same);
         return !reader.hasError() && !m_exact.isEmpty();
     }
 
@@ -99,6 +103,7 @@ private:
     }
 
     QSet<QString> m_exact;
+    QSet<QString> m_same;
     QList<QRegularExpression> m_made;
 };
 
@@ -218,7 +223,10 @@ private slots:
                 window->hide();
         }
         faults.removeDuplicates();
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        // Each on a line of its own: a failure's message is cut short.
+        for (const QString &fault : std::as_const(faults))
+            qWarning().noquote() << fault;
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(faults.size())));
     }
 
     // What a person in these languages sees, for looking at.
