@@ -13,6 +13,7 @@
 #include <QDBusObjectPath>
 #include <QDBusReply>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QStandardPaths>
@@ -271,6 +272,15 @@ bool ProgramCopy::make(QString *why)
         || !QFile::setPermissions(program(), QFile::permissions(program()) | QFile::ExeUser))
         return fail(QStringLiteral("the program could not be copied"));
     const QDir dir(m_dir.path());
+    // The catalogues of the program's words, where it looks beside itself.
+    const QDir built = QFileInfo(QStringLiteral(CLIPVANE_PROGRAM)).dir();
+    const QString catalogues = QStringLiteral("translations");
+    if (!dir.mkpath(catalogues))
+        return fail(QStringLiteral("the copy's folders could not be made"));
+    for (const QString &name : QDir(built.filePath(catalogues)).entryList({QStringLiteral("*.qm")}, QDir::Files))
+        if (!QFile::copy(built.filePath(catalogues + QLatin1Char('/') + name),
+                         dir.filePath(catalogues + QLatin1Char('/') + name)))
+            return fail(QStringLiteral("the program's catalogues could not be copied"));
     if (!dir.mkpath(QStringLiteral("config/VYK")) || !dir.mkpath(QStringLiteral("Downloads")))
         return fail(QStringLiteral("the copy's folders could not be made"));
     const auto write = [&dir](const QString &name, const QByteArray &bytes) {
