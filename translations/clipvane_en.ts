@@ -920,9 +920,9 @@
         <location line="+8"/>
         <source>%1 It is %n days old; the site changes faster than that.</source>
         <extracomment>%1: which engine is in use; %n: its age in days.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 It is %n day old; the site changes faster than that.</numerusform>
+            <numerusform>%1 It is %n days old; the site changes faster than that.</numerusform>
         </translation>
     </message>
     <message>
@@ -998,9 +998,9 @@ Download it now?</source>
     <message numerus="yes">
         <location line="+52"/>
         <source>it did not start within %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>it did not start within %n second</numerusform>
+            <numerusform>it did not start within %n seconds</numerusform>
         </translation>
     </message>
 </context>
@@ -1151,9 +1151,9 @@ Download it now?</source>
     <message numerus="yes">
         <location filename="../frontend/MessageReporter.cpp" line="+65"/>
         <source>%n downloads are running</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n download is running</numerusform>
+            <numerusform>%n downloads are running</numerusform>
         </translation>
     </message>
     <message>
@@ -1184,17 +1184,17 @@ Download it now?</source>
     <message numerus="yes">
         <location line="+3"/>
         <source>%1 and %n more rows wait after them. Stop them and %2?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 and %n more row waits after them. Stop them and %2?</numerusform>
+            <numerusform>%1 and %n more rows wait after them. Stop them and %2?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%1 and %n more rows wait after it. Stop it and %2?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 and %n more row waits after it. Stop it and %2?</numerusform>
+            <numerusform>%1 and %n more rows wait after it. Stop it and %2?</numerusform>
         </translation>
     </message>
     <message>
@@ -1205,9 +1205,9 @@ Download it now?</source>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n rows are not finished. Remove them with the others?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n row is not finished. Remove it with the others?</numerusform>
+            <numerusform>%n rows are not finished. Remove them with the others?</numerusform>
         </translation>
     </message>
     <message>
@@ -1610,9 +1610,9 @@ Download it now?</source>
     <message numerus="yes">
         <location line="+16"/>
         <source>%n row(s) of the kept download list were left out: their download commands are not ones this program makes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n row of the kept download list was left out: its download command is not one this program makes.</numerusform>
+            <numerusform>%n rows of the kept download list were left out: their download commands are not ones this program makes.</numerusform>
         </translation>
     </message>
     <message>
@@ -1632,33 +1632,33 @@ Download it now?</source>
     <message numerus="yes">
         <location line="+22"/>
         <source>%n finished</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n finished</numerusform>
+            <numerusform>%n finished</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n already in the folder</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n already in the folder</numerusform>
+            <numerusform>%n already in the folder</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n downloaded before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n downloaded before</numerusform>
+            <numerusform>%n downloaded before</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n failed</numerusform>
+            <numerusform>%n failed</numerusform>
         </translation>
     </message>
     <message>
