@@ -6,12 +6,12 @@
     <message>
         <location filename="../controls/AlertCaption.h" line="+15"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata</translation>
     </message>
 </context>
 <context>
@@ -19,12 +19,12 @@
     <message>
         <location filename="../settings/CfgFile.cpp" line="+167"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; dosyası oluşturulamıyor. %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The folder cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör oluşturulamıyor.</translation>
     </message>
 </context>
 <context>
@@ -32,74 +32,74 @@
     <message>
         <location filename="../engine/EngineArgs.cpp" line="+30"/>
         <source>MP3 Highest available (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 mevcut en yüksek (önerilen)</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+3"/>
         <source>MP3 320 (Best Quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 320 (en iyi kalite)</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>MP3  320 (Force Best Quality) </source>
-        <translation type="unfinished"></translation>
+        <translation>MP3  320 (her zaman en iyi kalite) </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>MP3  192 (Force High Quality) </source>
-        <translation type="unfinished"></translation>
+        <translation>MP3  192 (her zaman yüksek kalite) </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>MP3 192 (High Quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 192 (yüksek kalite)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MP3  128 (Force Mid Quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3  128 (her zaman orta kalite)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>MP3 128 (Mid Quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 128 (orta kalite)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MP3  96   (Force Low Quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3  96   (her zaman düşük kalite)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>MP3 96 (Low Quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 96 (düşük kalite)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>WAV Uncompressed</source>
-        <translation type="unfinished"></translation>
+        <translation>WAV sıkıştırılmamış</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>WAV (Uncompressed)</source>
-        <translation type="unfinished"></translation>
+        <translation>WAV (sıkıştırılmamış)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>MAX</source>
         <extracomment>The highest picture the video has.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>EN YÜKSEK</translation>
     </message>
     <message>
         <location line="+238"/>
         <source>The download folder &quot;%1&quot; contains &quot;$&quot;, which the download engine would read as the start of a variable name and save somewhere else. Please choose a download folder without &quot;$&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; indirme klasörü &quot;$&quot; içeriyor; indirme motoru bunu bir değişken adının başlangıcı olarak okur ve dosyayı başka bir yere kaydeder. Lütfen &quot;$&quot; içermeyen bir indirme klasörü seçin.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The download folder &quot;%1&quot; begins with &quot;~&quot;, which the download engine would replace with your home folder. Please choose a download folder that does not begin with &quot;~&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; indirme klasörü &quot;~&quot; ile başlıyor; indirme motoru bunu ev klasörünüzle değiştirir. Lütfen &quot;~&quot; ile başlamayan bir indirme klasörü seçin.</translation>
     </message>
 </context>
 <context>
@@ -107,47 +107,47 @@
     <message>
         <location filename="../frontend/DownloadListModel.cpp" line="+86"/>
         <source>AUDIO</source>
-        <translation type="unfinished"></translation>
+        <translation>SES</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>VIDEO</source>
-        <translation type="unfinished"></translation>
+        <translation>VİDEO</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlık</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Süre</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tür</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalite</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Normalize</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalleştir</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cover</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapak</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Durum</translation>
     </message>
 </context>
 <context>
@@ -155,199 +155,199 @@
     <message>
         <location filename="../settings/DownloadOptionsPage.cpp" line="+17"/>
         <source>Tick at least one kind of section for SponsorBlock to mark or remove, or turn it off.</source>
-        <translation type="unfinished"></translation>
+        <translation>SponsorBlock&apos;un işaretleyeceği ya da kaldıracağı en az bir bölüm türünü seçin veya SponsorBlock&apos;u kapatın.</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>&amp;Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Altyazılar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Off</source>
         <comment>no subtitles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kapalı</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Download beside the video</source>
-        <translation type="unfinished"></translation>
+        <translation>Videonun yanına indir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Embed in the video</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoya göm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazılar</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+35"/>
         <source>For video downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Video indirmeleri için</translation>
     </message>
     <message>
         <location line="-31"/>
         <source>Lan&amp;guages</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diller</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>for example en,de</source>
         <extracomment>The codes are the engine&apos;s and stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>örneğin en,de</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Subtitle languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazı dilleri</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A&amp;uto-generated subtitles count</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otomatik oluşturulan altyazılar da sayılsın</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>SponsorBloc&amp;k</source>
-        <translation type="unfinished"></translation>
+        <translation>SponsorBloc&amp;k</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Off</source>
         <comment>SponsorBlock</comment>
         <extracomment>What becomes of the marked sections: nothing, marked as chapters, or cut out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kapalı</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Mark as chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Bölüm olarak işaretle</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Remove</source>
         <comment>SponsorBlock</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kaldır</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SponsorBlock</source>
-        <translation type="unfinished"></translation>
+        <translation>SponsorBlock</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>What becomes of the sections the SponsorBlock users marked, of the kinds ticked below</source>
-        <translation type="unfinished"></translation>
+        <translation>SponsorBlock kullanıcılarının işaretlediği, aşağıda seçili türlerdeki bölümlere ne olacağı</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Just the music: remove the non-music sections</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yalnızca müzik: müzik dışı bölümleri kaldır</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Chooses Remove with the non-music sections: a clean song from a music video</source>
-        <translation type="unfinished"></translation>
+        <translation>Müzik dışı bölümler için Kaldır&apos;ı seçer: müzik videosundan temiz bir şarkı</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Bölümler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Embed c&amp;hapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Bölüm&amp;leri göm</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sp&amp;lit into one file per chapter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Her bölümü ayrı dosyaya böl</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Spee&amp;d limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Hız &amp;sınırı</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>none; for example 2M for 2 megabytes a second</source>
         <extracomment>&quot;2M&quot; is what the engine reads and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>yok; örneğin saniyede 2 megabayt için 2M</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Hız sınırı</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Prox&amp;y</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Proxy</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>none; for example socks5://127.0.0.1:9050</source>
-        <translation type="unfinished"></translation>
+        <translation>yok; örneğin socks5://127.0.0.1:9050</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>For every run of the video engine, searches included</source>
-        <translation type="unfinished"></translation>
+        <translation>Aramalar dahil, video motorunun her çalışması için</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Download archive</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme arşivi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remember what was downloaded and skip it ne&amp;xt time</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirilenleri hatırla ve bir dahaki sefere a&amp;tla</translation>
     </message>
     <message>
         <location filename="../settings/DownloadSettings.cpp" line="+58"/>
         <source>Spo&amp;nsor</source>
-        <translation type="unfinished"></translation>
+        <translation>Spo&amp;nsor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Self-pro&amp;motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Kendini tanıt&amp;ma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interaction &amp;reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Etkileşim hatırlatıcısı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Intro</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Giriş</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ou&amp;tro</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bitiş</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ön izleme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Non-music s&amp;ection of a music video</source>
-        <translation type="unfinished"></translation>
+        <translation>Müzik &amp;videosunda müzik dışı bölüm</translation>
     </message>
 </context>
 <context>
@@ -355,77 +355,77 @@
     <message>
         <location filename="../frontend/DownloadsPanel.cpp" line="+74"/>
         <source>Cancel Download</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirmeyi iptal et</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Remove Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Satırı kaldır</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyayı aç</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasörde göster</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden dene</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Retry failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Başarısızları yeniden dene</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Download again</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden indir</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Why did it fail?</source>
-        <translation type="unfinished"></translation>
+        <translation>Neden başarısız oldu?</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirmeler</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü temizle</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Clear Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirilenleri temizle</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlat</translation>
     </message>
     <message>
         <location line="+206"/>
         <source>Downloads are in progress. Please wait until they finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirmeler sürüyor. Lütfen bitmelerini bekleyin.</translation>
     </message>
 </context>
 <context>
@@ -433,233 +433,233 @@
     <message>
         <location filename="../engine/EngineErrorText.cpp" line="+31"/>
         <source>The site wants a sign-in to show it is not a bot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Site, bot olmadığınızı göstermeniz için oturum açmanızı istiyor.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose the cookies of a browser in which you are signed in to the site, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitede oturum açtığınız bir tarayıcının çerezlerini seçin ve yeniden deneyin.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The video is age-restricted: the site wants a signed-in adult.</source>
-        <translation type="unfinished"></translation>
+        <translation>Video yaş sınırlı: site, oturum açmış bir yetişkin istiyor.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose the cookies of a browser in which you are signed in to the site with an adult account, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitede yetişkin bir hesapla oturum açtığınız bir tarayıcının çerezlerini seçin ve yeniden deneyin.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The video is for the channel&apos;s members only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Video yalnızca kanal üyelerine açık.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose the cookies of a browser in which you are signed in with a member&apos;s account, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Üye hesabıyla oturum açtığınız bir tarayıcının çerezlerini seçin ve yeniden deneyin.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The browser&apos;s cookies could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarayıcının çerezleri okunamadı.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close that browser and try again, or choose another browser or a cookies.txt file.</source>
-        <translation type="unfinished"></translation>
+        <translation>O tarayıcıyı kapatıp yeniden deneyin ya da başka bir tarayıcı veya bir cookies.txt dosyası seçin.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The site limits requests from this address for now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Site şimdilik bu adresten gelen istekleri sınırlıyor.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wait a few minutes: the queue waits and tries the row once more by itself. If the site still refuses, wait up to an hour, and set a pause between downloads in the settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Birkaç dakika bekleyin: kuyruk bekler ve satırı kendiliğinden bir kez daha dener. Site yine reddederse bir saate kadar bekleyin ve ayarlarda indirmeler arasına bir bekleme koyun.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The video engine has no JavaScript runtime for this site.</source>
-        <translation type="unfinished"></translation>
+        <translation>Video motorunun bu site için JavaScript çalışma ortamı yok.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fetch the engine kit: it brings a current engine with the runtime it needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor paketini indirin: gerekli çalışma ortamıyla birlikte güncel bir motor getirir.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The video engine could not solve the site&apos;s player challenge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Video motoru sitenin oynatıcı sınamasını çözemedi.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fetch or update the engine kit: a current engine with its runtime solves it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor paketini indirin veya güncelleyin: çalışma ortamıyla birlikte güncel bir motor bunu çözer.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The site refused the video&apos;s data (HTTP error 403).</source>
-        <translation type="unfinished"></translation>
+        <translation>Site videonun verilerini reddetti (HTTP hatası 403).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fetch or update the engine kit: the site refuses engines that are out of date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor paketini indirin veya güncelleyin: site güncel olmayan motorları reddediyor.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The video engine could not read the site&apos;s page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Video motoru sitenin sayfasını okuyamadı.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fetch or update the engine kit: a current engine reads the site as it is today.</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor paketini indirin veya güncelleyin: güncel bir motor siteyi bugünkü hâliyle okur.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The chosen quality is not available for this video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen kalite bu video için mevcut değil.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose another quality (or &quot;Best&quot;) and add the video again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Başka bir kalite (veya en iyisini) seçin ve videoyu yeniden ekleyin.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The video is private.</source>
-        <translation type="unfinished"></translation>
+        <translation>Video özel.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only the people its owner chose can watch it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca sahibinin seçtiği kişiler izleyebilir.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The live event has not begun yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Canlı yayın henüz başlamadı.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Try again once it has begun.</source>
-        <translation type="unfinished"></translation>
+        <translation>Başladığında yeniden deneyin.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The video is not available in your country.</source>
-        <translation type="unfinished"></translation>
+        <translation>Video ülkenizde kullanılamıyor.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The site does not show it where you are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Site videoyu bulunduğunuz yerde göstermiyor.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The video has been removed from the site.</source>
-        <translation type="unfinished"></translation>
+        <translation>Video siteden kaldırıldı.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The converter ffmpeg is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg dönüştürücüsü eksik.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Install ffmpeg (Debian: the package &quot;ffmpeg&quot;), then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg&apos;i kurun (Debian: &quot;ffmpeg&quot; paketi) ve yeniden deneyin.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The disk of the download folder is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme klasörünün bulunduğu disk dolu.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Make room on it or choose another download folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskte yer açın veya başka bir indirme klasörü seçin.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The page was not found (HTTP error 404).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayfa bulunamadı (HTTP hatası 404).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The site refused access (HTTP error 403).</source>
-        <translation type="unfinished"></translation>
+        <translation>Site erişimi reddetti (HTTP hatası 403).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The site answered with HTTP error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Site HTTP hatası %1 ile yanıt verdi.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The video engine does not know this address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Video motoru bu adresi tanımıyor.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This is not a web address the engine can open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu, motorun açabileceği bir web adresi değil.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The site could not be found: check the address or the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Site bulunamadı: adresi veya ağı denetleyin.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The site refused the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Site bağlantıyı reddetti.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The site did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Site zamanında yanıt vermedi.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The video is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Video kullanılamıyor.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The site does not show it any more, or not to everyone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Site videoyu artık göstermiyor ya da herkese göstermiyor.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The engine&apos;s newest version could not be looked up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Motorun en yeni sürümü öğrenilemedi.</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Choose Browser Cookies...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarayıcı çerezlerini seç...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fetch the Engine Kit</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor paketini indir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose Another Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Başka bir kalite seç</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 %2</source>
         <extracomment>A failure told in plain words: %1 what happened, %2 what to do about it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -667,207 +667,207 @@
     <message>
         <location filename="../updates/EngineKitFetcher.cpp" line="+39"/>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <location line="+92"/>
         <source>No yt-dlp build fits this machine (%1, %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu makineye uyan bir yt-dlp derlemesi yok (%1, %2).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no python3</source>
-        <translation type="unfinished"></translation>
+        <translation>python3 yok</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the platform-independent yt-dlp, run by this machine&apos;s %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bu makinedeki %1 ile çalıştırılan, platformdan bağımsız yt-dlp</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the standalone %1 (its own Python inside; this machine&apos;s python3 is missing and is older than %2.%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>bağımsız %1 (içinde kendi Python&apos;u var; bu makinede python3 yok veya %2.%3 sürümünden eski)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the standalone %1 (its own Python inside; this machine&apos;s %2 is older than %3.%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>bağımsız %1 (içinde kendi Python&apos;u var; bu makinedeki %2, %3.%4 sürümünden eski)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>no JavaScript runtime (Deno publishes none for %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>JavaScript çalışma ortamı yok (Deno, %1 için yayımlamıyor)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;%1&quot; (Deno, the JavaScript runtime the site&apos;s pages need)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; (Deno, sitenin sayfalarının gerektirdiği JavaScript çalışma ortamı)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 and %2</source>
         <extracomment>Two things to fetch: %1 the engine, %2 the JavaScript runtime.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ve %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, into %2</source>
         <extracomment>%1: what is fetched, %2: the folder it goes into.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 klasörüne</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Deno is up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Deno güncel</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The folder %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü oluşturulamadı.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal edildi.</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>The release&apos;s SHA-256 list (%1) has no entry for %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürümün SHA-256 listesinde (%1) %2 için bir kayıt yok.</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+241"/>
         <source>No file can be written in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörüne hiçbir dosya yazılamıyor.</translation>
     </message>
     <message>
         <location line="-236"/>
         <source>%1 does not match the SHA-256 digest published with its release.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, sürümüyle birlikte yayımlanan SHA-256 özetiyle eşleşmiyor.</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Downloading %1: %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 indiriliyor: %2 / %3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Downloading %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 indiriliyor: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Downloading %1 from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 indiriliyor, kaynak: %2</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+21"/>
         <source>%1 could not be written into %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 klasörüne yazılamadı: %3</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>%1 is larger than a SHA-256 list can be.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, bir SHA-256 listesinin olabileceğinden daha büyük.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1: no answer from %2 within %L3 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 sunucusundan %L3 sn içinde yanıt gelmedi.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1: the server answered HTTP %2 for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: sunucu %3 için HTTP %2 yanıtını verdi.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 arrived incomplete (%2 of %3 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 eksik geldi (%2 / %3 bayt).</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>%1 could not be made executable: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 çalıştırılabilir yapılamadı: %2</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>%1 could not be put in place: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yerine konulamadı: %2</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Checking the new yt-dlp</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni yt-dlp denetleniyor</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The downloaded yt-dlp does not run on this machine: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirilen yt-dlp bu makinede çalışmıyor: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>exit code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>çıkış kodu %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The downloaded yt-dlp does not start on this machine: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirilen yt-dlp bu makinede başlamıyor: %1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yazılamadı: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unpacking %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 açılıyor</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is not a readable archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 okunabilir bir arşiv değil.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 holds &quot;%2&quot;, a link or a name outside its folder; it is not used.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, &quot;%2&quot; içeriyor: bir bağlantı veya klasörünün dışında bir ad; kullanılmıyor.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 holds no &quot;deno&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 içinde &quot;deno&quot; yok.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;deno&quot; in %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 içindeki &quot;deno&quot; okunamıyor.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;deno&quot; in %1 is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 içindeki &quot;deno&quot; bozuk.</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+5"/>
         <source>deno could not be written into %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>deno, %1 klasörüne yazılamadı: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&quot;deno&quot; in %1 is shorter than the archive says.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 içindeki &quot;deno&quot;, arşivin belirttiğinden daha kısa.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 could not be written into %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 klasörüne yazılamadı.</translation>
     </message>
 </context>
 <context>
@@ -876,25 +876,25 @@
         <location filename="../engine/EngineLaunch.cpp" line="+82"/>
         <source>beside the program</source>
         <extracomment>Where the engine in use is: in the program&apos;s own folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>programın yanında</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>engine kit</source>
         <extracomment>Where the engine in use is: the program&apos;s own engine kit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>motor paketi</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>system (%1)</source>
         <extracomment>Where the engine in use is: %1 its file on the system.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sistem (%1)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>none</source>
         <extracomment>Where the engine in use is: there is no engine.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>yok</translation>
     </message>
 </context>
 <context>
@@ -903,32 +903,32 @@
         <location filename="../updates/EngineOffer.cpp" line="+67"/>
         <source>The video engine in use is yt-dlp of unknown version (%1).</source>
         <extracomment>%1: where the engine is (&quot;engine kit&quot;, &quot;system (/usr/bin/yt-dlp)&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılan video motoru, sürümü bilinmeyen yt-dlp (%1).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The video engine in use is yt-dlp %1 (%2).</source>
         <extracomment>%1: the engine&apos;s version, %2: where it is (&quot;engine kit&quot;, &quot;system (/usr/bin/yt-dlp)&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılan video motoru yt-dlp %1 (%2).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No video engine (yt-dlp) was found on this machine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu makinede video motoru (yt-dlp) bulunamadı.</translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
         <source>%1 It is %n days old; the site changes faster than that.</source>
         <extracomment>%1: which engine is in use; %n: its age in days.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Bu sürüm %n günlük; site bundan daha hızlı değişiyor.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 It cannot update itself: &quot;%2&quot;</source>
         <extracomment>%1: which engine is in use, %2: the engine&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kendini güncelleyemiyor: &quot;%2&quot;</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -938,53 +938,57 @@ VYK Clipvane can fetch a current engine of its own and keep it up to date: %2.
 
 Download it now?</source>
         <extracomment>%1: what was found about the engine, %2: what would be fetched, and where.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+VYK Clipvane kendine ait güncel bir motor indirip onu güncel tutabilir: %2.
+
+Şimdi indirilsin mi?</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>İndir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi değil</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Don&apos;t ask again at start-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıçta bir daha sorma</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Fetching the video engine...</source>
-        <translation type="unfinished"></translation>
+        <translation>Video motoru indiriliyor...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Video Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Video motoru</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Engine kit: %1</source>
         <extracomment>%1: what was fetched (&quot;yt-dlp 2025.01.01; Deno.&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Motor paketi: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The engine kit was not fetched: %1 The engine in use stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor paketi indirilmedi: %1 Kullanılan motor olduğu gibi kalıyor.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Fetching into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörüne indiriliyor</translation>
     </message>
 </context>
 <context>
@@ -992,13 +996,13 @@ Download it now?</source>
     <message>
         <location filename="../platform/EngineProcess.cpp" line="+124"/>
         <source>an argument holds a NUL character</source>
-        <translation type="unfinished"></translation>
+        <translation>bir bağımsız değişken NUL karakteri içeriyor</translation>
     </message>
     <message numerus="yes">
         <location line="+52"/>
         <source>it did not start within %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n saniye içinde başlamadı</numerusform>
         </translation>
     </message>
 </context>
@@ -1008,7 +1012,7 @@ Download it now?</source>
         <location filename="../app/EngineUpdater.cpp" line="+27"/>
         <source>update the video engine</source>
         <extracomment>Ends the question &quot;A download is running. Stop it and …?&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>video motorunu güncellemek</translation>
     </message>
 </context>
 <context>
@@ -1016,92 +1020,92 @@ Download it now?</source>
     <message>
         <location filename="../engine/EngineWords.h" line="+78"/>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Başarısız</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Already in the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaten klasörde</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Downloaded before</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha önce indirildi</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The site limits requests: trying again in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Site istekleri sınırlıyor: %1 sonra yeniden denenecek</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Checking Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm denetleniyor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Video Engine is UPDATED..</source>
-        <translation type="unfinished"></translation>
+        <translation>Video motoru GÜNCEL..</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Video Engine has been UPDATED..</source>
-        <translation type="unfinished"></translation>
+        <translation>Video motoru GÜNCELLENDİ..</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Empty search string...</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama metni boş...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not a valid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli bir URL değil</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The video engine printed &quot;%1&quot; as a duration, which is not a number of seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Video motoru süre olarak &quot;%1&quot; yazdı; bu bir saniye sayısı değil.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The video engine was not found. It was looked for as &quot;%1&quot; and as &quot;%2&quot; on the PATH.</source>
-        <translation type="unfinished"></translation>
+        <translation>Video motoru bulunamadı. &quot;%1&quot; olarak ve PATH üzerinde &quot;%2&quot; olarak arandı.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The video engine &quot;%1&quot; could not be started: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; video motoru başlatılamadı: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the file may not be run. Make it executable (chmod +x) or fetch the engine again.</source>
-        <translation type="unfinished"></translation>
+        <translation>dosya çalıştırılamıyor. Dosyayı çalıştırılabilir yapın (chmod +x) veya motoru yeniden indirin.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The video engine &quot;%1&quot; stopped unexpectedly (signal %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; video motoru beklenmedik biçimde durdu (sinyal %2).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The video engine &quot;%1&quot; failed (exit code %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; video motoru başarısız oldu (çıkış kodu %2).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The cookies file &quot;%1&quot; could not be read: %2. Choose it again in the settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; çerez dosyası okunamadı: %2. Ayarlarda dosyayı yeniden seçin.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The cookies file could not be copied to &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Çerez dosyası &quot;%1&quot; konumuna kopyalanamadı: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no private folder could be made there</source>
-        <translation type="unfinished"></translation>
+        <translation>orada özel bir klasör oluşturulamadı</translation>
     </message>
 </context>
 <context>
@@ -1109,7 +1113,7 @@ Download it now?</source>
     <message>
         <location filename="../controls/FieldProblem.cpp" line="+22"/>
         <source>Value refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Değer reddedildi</translation>
     </message>
 </context>
 <context>
@@ -1117,22 +1121,22 @@ Download it now?</source>
     <message>
         <location filename="../app/GetEngine.cpp" line="+42"/>
         <source>Fetching %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 indiriliyor</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>The engine kit was not fetched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor paketi indirilmedi: %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The engine kit in %1 is not whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 içindeki motor paketi eksik.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The engine kit in %1 is ready: yt-dlp %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 içindeki motor paketi hazır: yt-dlp %2</translation>
     </message>
 </context>
 <context>
@@ -1141,7 +1145,7 @@ Download it now?</source>
         <location filename="../controls/GradientBar.cpp" line="+34"/>
         <source>%1%</source>
         <extracomment>The share done of a progress bar; put the sign where your language puts it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%%1</translation>
     </message>
 </context>
 <context>
@@ -1149,66 +1153,66 @@ Download it now?</source>
     <message numerus="yes">
         <location filename="../frontend/MessageReporter.cpp" line="+65"/>
         <source>%n downloads are running</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n indirme sürüyor</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A download is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir indirme sürüyor</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1. Stop them and %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Bunları durdurup %2 istiyor musunuz?</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1. Stop it and %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Bunu durdurup %2 istiyor musunuz?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 and 1 more row waits after them. Stop them and %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ve ardından 1 satır daha bekliyor. Bunları durdurup %2 istiyor musunuz?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 and 1 more row waits after it. Stop it and %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ve ardından 1 satır daha bekliyor. Bunu durdurup %2 istiyor musunuz?</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%1 and %n more rows wait after them. Stop them and %2?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 ve ardından %n satır daha bekliyor. Bunları durdurup %2 istiyor musunuz?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%1 and %n more rows wait after it. Stop it and %2?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 ve ardından %n satır daha bekliyor. Bunu durdurup %2 istiyor musunuz?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+12"/>
         <source>1 row is not finished. Remove it with the others?</source>
-        <translation type="unfinished"></translation>
+        <translation>1 satır bitmedi. Diğerleriyle birlikte kaldırılsın mı?</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n rows are not finished. Remove them with the others?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n satır bitmedi. Diğerleriyle birlikte kaldırılsın mı?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+24"/>
         <source>%1 %2</source>
         <extracomment>What happened, then what to do about it: two sentences.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1216,12 +1220,12 @@ Download it now?</source>
     <message>
         <location filename="../engine/Mp3Decoder.cpp" line="+97"/>
         <source>no MP3 audio found</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 ses bulunamadı</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>the audio format changes within the file</source>
-        <translation type="unfinished"></translation>
+        <translation>ses biçimi dosyanın içinde değişiyor</translation>
     </message>
 </context>
 <context>
@@ -1230,48 +1234,48 @@ Download it now?</source>
         <location filename="../engine/Mp3Encoder.cpp" line="+228"/>
         <location line="+63"/>
         <source>encoder error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kodlayıcı hatası %1</translation>
     </message>
     <message>
         <location line="-46"/>
         <source>the encoder could not be set up</source>
-        <translation type="unfinished"></translation>
+        <translation>kodlayıcı ayarlanamadı</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>the audio ended early</source>
-        <translation type="unfinished"></translation>
+        <translation>ses erken bitti</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>no info frame</source>
-        <translation type="unfinished"></translation>
+        <translation>bilgi çerçevesi yok</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>unexpected encoder output</source>
-        <translation type="unfinished"></translation>
+        <translation>beklenmeyen kodlayıcı çıktısı</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>cannot encode %1 Hz with %2 channels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz, %2 kanal ile kodlanamıyor</translation>
     </message>
     <message>
         <location line="+83"/>
         <source>it could not be written whole; the disk may be full</source>
-        <translation type="unfinished"></translation>
+        <translation>tamamı yazılamadı; disk dolu olabilir</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>iptal edildi</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+8"/>
         <source>the joined frames do not add up</source>
-        <translation type="unfinished"></translation>
+        <translation>birleştirilen çerçeveler tutmuyor</translation>
     </message>
 </context>
 <context>
@@ -1279,7 +1283,7 @@ Download it now?</source>
     <message>
         <location filename="../engine/NormalizeHook.cpp" line="+36"/>
         <source>Not normalized: the title holds a path separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalleştirilmedi: başlık bir yol ayırıcı içeriyor</translation>
     </message>
 </context>
 <context>
@@ -1287,73 +1291,73 @@ Download it now?</source>
     <message>
         <location filename="../engine/Normalizer.cpp" line="+111"/>
         <source>the file changed while it was normalised</source>
-        <translation type="unfinished"></translation>
+        <translation>dosya normalleştirilirken değişti</translation>
     </message>
     <message>
         <location line="+131"/>
         <source>%1 (%2)</source>
         <extracomment>%1: why the file was not normalised, %2: the detail the decoder, encoder or system gave.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>no MP3 audio found</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 ses bulunamadı</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Normalized</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalleştirildi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not normalized: file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalleştirilmedi: dosya bulunamadı</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not normalized: the file could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalleştirilmedi: dosya okunamadı</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not normalized: no MP3 audio in the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalleştirilmedi: dosyada MP3 ses yok</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not normalized: the file is silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalleştirilmedi: dosya sessiz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not normalized: the MP3 encoder failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalleştirilmedi: MP3 kodlayıcı başarısız oldu</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not normalized: no temporary file could be made</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalleştirilmedi: geçici dosya oluşturulamadı</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not normalized: the tag could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalleştirilmedi: etiket yazılamadı</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not normalized: the file could not be replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalleştirilmedi: dosya değiştirilemedi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not normalized: cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalleştirilmedi: iptal edildi</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>the temporary folder &quot;%1&quot; does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; geçici klasörü yok</translation>
     </message>
 </context>
 <context>
@@ -1361,61 +1365,61 @@ Download it now?</source>
     <message>
         <location filename="../engine/DownloadOptions.cpp" line="+34"/>
         <source>&quot;%1&quot; is not a speed. Write a number of bytes a second, with K, M or G for kilo-, mega- or gigabytes: &quot;2M&quot; is 2 megabytes a second.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; bir hız değil. Saniyedeki bayt sayısını yazın; kilo-, mega- veya gigabayt için K, M ya da G ekleyin: &quot;2M&quot; saniyede 2 megabayttır.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Write the proxy as scheme://host:port, for example &quot;socks5://127.0.0.1:9050&quot; or &quot;http://proxy.example:3128&quot; (schemes: http, https, socks4, socks4a, socks5, socks5h).</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy&apos;yi şema://sunucu:bağlantı_noktası biçiminde yazın, örneğin &quot;socks5://127.0.0.1:9050&quot; veya &quot;http://proxy.example:3128&quot; (şemalar: http, https, socks4, socks4a, socks5, socks5h).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&quot;%1&quot; is not a proxy address. %2</source>
         <extracomment>%1: what the user typed, %2: how to write a proxy address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; bir proxy adresi değil. %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A proxy that asks for a name and password cannot be used here: the settings would keep the password as plain text. Use a proxy without a password, for example a local one that signs in for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad ve parola isteyen bir proxy burada kullanılamaz: ayarlar parolayı düz metin olarak saklardı. Parolasız bir proxy kullanın, örneğin sizin yerinize oturum açan yerel bir proxy.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>&quot;%1&quot; is not a list of languages. Write language codes separated by commas, for example &quot;en,de&quot;, &quot;en.*&quot; for every kind of English, or &quot;all&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; bir dil listesi değil. Dil kodlarını virgülle ayırarak yazın, örneğin &quot;en,de&quot;, her tür İngilizce için &quot;en.*&quot; ya da &quot;all&quot;.</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Write it as h:mm:ss, m:ss or seconds, for example 1:02:30.</source>
-        <translation type="unfinished"></translation>
+        <translation>s:dd:sn, d:sn biçiminde veya saniye olarak yazın, örneğin 1:02:30.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;%1&quot; is not a time to start from. %2</source>
         <extracomment>%1: what the user typed, %2: how to write a time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; geçerli bir başlangıç zamanı değil. %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;%1&quot; is not a time to stop at. %2</source>
         <extracomment>%1: what the user typed, %2: how to write a time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; geçerli bir bitiş zamanı değil. %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The part to download cannot end at the very start.</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirilecek bölüm en başta bitemez.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The part to download must start before it ends: From %1 comes after To %2.</source>
         <extracomment>&quot;From&quot; and &quot;To&quot; are the captions of the time range&apos;s two fields.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>İndirilecek bölüm, bitmeden önce başlamalı: Başlangıç %1, Bitiş %2 zamanından sonra geliyor.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>&quot;%1&quot; is not the address of a SponsorBlock server. Write it as https://host, for example &quot;https://sponsor.ajay.app&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; bir SponsorBlock sunucusunun adresi değil. https://sunucu biçiminde yazın, örneğin &quot;https://sponsor.ajay.app&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1423,48 +1427,48 @@ Download it now?</source>
     <message>
         <location filename="../frontend/OptionsPanel.cpp" line="+39"/>
         <source>Normalize 0 Db ( recommended ) </source>
-        <translation type="unfinished"></translation>
+        <translation>0 dB&apos;ye normalleştir ( önerilen ) </translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+14"/>
         <source>Select Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalite seçin:</translation>
     </message>
     <message>
         <location line="-12"/>
         <source>Audio quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses kalitesi</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Video quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Video kalitesi</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Select Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Biçim seçin:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Video format</source>
-        <translation type="unfinished"></translation>
+        <translation>Video biçimi</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Audio or video</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses veya video</translation>
     </message>
 </context>
 <context>
@@ -1472,87 +1476,87 @@ Download it now?</source>
     <message>
         <location filename="../frontend/PanelLook.cpp" line="+28"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Ara</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Durdur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapıştır</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>List URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Listele</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Add to Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirmelere ekle</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Aramayı temizle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Denetle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>İndir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelle</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Minimise</source>
-        <translation type="unfinished"></translation>
+        <translation>Küçült</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Update the video engine now</source>
-        <translation type="unfinished"></translation>
+        <translation>Video motorunu şimdi güncelle</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Update the video engine at start</source>
-        <translation type="unfinished"></translation>
+        <translation>Video motorunu başlangıçta güncelle</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>VYK Gravotte, the DJ mixing program</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK Gravotte, DJ miks programı</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>VYK Tamsel, the DJ training program</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK Tamsel, DJ eğitim programı</translation>
     </message>
 </context>
 <context>
@@ -1560,23 +1564,23 @@ Download it now?</source>
     <message>
         <location filename="../engine/QueueFile.cpp" line="+153"/>
         <source>not a download list of this program</source>
-        <translation type="unfinished"></translation>
+        <translation>bu programın bir indirme listesi değil</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>row %1 is not a row</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. satır bir satır değil</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+7"/>
         <source>row %1: &quot;%2&quot; is not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. satır: &quot;%2&quot; bir metin değil</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>row %1 has no known state</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. satırın bilinen bir durumu yok</translation>
     </message>
 </context>
 <context>
@@ -1584,34 +1588,34 @@ Download it now?</source>
     <message>
         <location filename="../frontend/QueueKeeper.cpp" line="+40"/>
         <source>The kept download list &quot;%1&quot; could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Saklanan indirme listesi &quot;%1&quot; okunamadı: %2</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The kept download list could not be read (%1). %2 The download list starts empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saklanan indirme listesi okunamadı (%1). %2 İndirme listesi boş başlıyor.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>It was set aside as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; adıyla bir kenara ayrıldı.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>It could not be set aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir kenara ayrılamadı.</translation>
     </message>
     <message numerus="yes">
         <location line="+16"/>
         <source>%n row(s) of the kept download list were left out: their download commands are not ones this program makes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Saklanan indirme listesinin %n satırı atlandı: indirme komutları bu programın oluşturduğu türden değil.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+17"/>
         <source>The download list could not be saved to &quot;%1&quot;: %2. The list in this window goes on as it is, but it comes back at the next start only once that folder can be written again.</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme listesi &quot;%1&quot; konumuna kaydedilemedi: %2. Bu penceredeki liste olduğu gibi sürüyor, ancak bir sonraki başlangıçta ancak o klasöre yeniden yazılabildiğinde geri gelir.</translation>
     </message>
 </context>
 <context>
@@ -1620,47 +1624,47 @@ Download it now?</source>
         <location filename="../engine/QueueProgress.cpp" line="+45"/>
         <source>Downloading %1 of %2 (%3%)</source>
         <extracomment>%1: the running row&apos;s number, %2: the rows in the queue, %3: the share done in per cent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 indiriliyor (%%3)</translation>
     </message>
     <message numerus="yes">
         <location line="+22"/>
         <source>%n finished</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tamamlandı</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n already in the folder</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n zaten klasörde</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n downloaded before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n daha önce indirildi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n başarısız</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1, %2</source>
         <extracomment>The queue&apos;s counts one after another: %1 the counts so far, %2 the next one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Queue ended: %1</source>
         <extracomment>%1: what became of the rows (&quot;11 finished, 1 failed&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kuyruk bitti: %1</translation>
     </message>
 </context>
 <context>
@@ -1669,12 +1673,12 @@ Download it now?</source>
         <location filename="../updates/ReleaseCheck.cpp" line="+78"/>
         <source>Version %1       Date: %2</source>
         <extracomment>The new release: %1 its version, %2 its date, as the release file gives them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm %1       Tarih: %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Do you want to download ? </source>
-        <translation type="unfinished"></translation>
+        <translation>İndirmek istiyor musunuz? </translation>
     </message>
 </context>
 <context>
@@ -1682,12 +1686,12 @@ Download it now?</source>
     <message>
         <location filename="../frontend/ResultsModel.cpp" line="+76"/>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlık</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Süre</translation>
     </message>
 </context>
 <context>
@@ -1695,7 +1699,7 @@ Download it now?</source>
     <message>
         <location filename="../app/RunningCopy.cpp" line="+22"/>
         <source>%1: a copy that is already running did not answer, so it was not brought back; this copy ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: zaten çalışan bir kopya yanıt vermediği için öne getirilmedi; bu kopya kapanıyor.</translation>
     </message>
 </context>
 <context>
@@ -1703,93 +1707,93 @@ Download it now?</source>
     <message>
         <location filename="../frontend/SearchPanel.cpp" line="+51"/>
         <source>Search on YouTube:</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube&apos;da ara:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Words to search for; Enter searches (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aranacak sözcükler; Enter arar (Ctrl+F)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Search (Enter in the search box)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ara (arama kutusunda Enter)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Results on Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama sonucu</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Stop search</source>
-        <translation type="unfinished"></translation>
+        <translation>Aramayı durdur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Aramayı durdur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Paste Video or PlayList URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>Video veya oynatma listesi URL&apos;si yapıştırın:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Video or playlist address; Enter lists it (Ctrl+L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Video veya oynatma listesi adresi; Enter listeler (Ctrl+L)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>List the address (Enter in the address box)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresi listele (adres kutusunda Enter)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>All playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm oynatma listesi</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>SingleVideo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tek video</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Stop listing</source>
-        <translation type="unfinished"></translation>
+        <translation>Listelemeyi durdur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop listing the address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresin listelenmesini durdur</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Double Click on search result to preview video in web browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoyu web tarayıcısında önizlemek için arama sonucuna çift tıklayın.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click on Check Box in the search list check / uncheck: Add file to downloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama listesindeki onay kutusunu işaretleyin / kaldırın: dosyayı indirmelere ekler.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click on Check Box in the header check / uncheck all files int the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlıktaki onay kutusunu işaretleyin / kaldırın: listedeki tüm dosyalar.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Search results</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama sonuçları</translation>
     </message>
     <message>
         <location line="+108"/>
         <source>READY</source>
-        <translation type="unfinished"></translation>
+        <translation>HAZIR</translation>
     </message>
 </context>
 <context>
@@ -1797,77 +1801,77 @@ Download it now?</source>
     <message>
         <location filename="../frontend/SinglePanel.cpp" line="+27"/>
         <source>Video URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>Video URL&apos;si:</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Check the address (Enter in the address box)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresi denetle (adres kutusunda Enter)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlık:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıç:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitiş:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>h:mm:ss</source>
         <extracomment>Hours, minutes and seconds as typed in the box; the colons stay.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>s:dd:sn</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only this part of the video is downloaded: h:mm:ss, m:ss or seconds. Empty: from the start, to the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Videonun yalnızca bu bölümü indirilir: s:dd:sn, d:sn veya saniye. Boş: baştan, sona kadar.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Download from</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme başlangıcı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Download to</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme bitişi</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Download / Conversion Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme / dönüştürme ilerlemesi</translation>
     </message>
     <message>
         <location line="+44"/>
         <location line="+14"/>
         <source>READY</source>
-        <translation type="unfinished"></translation>
+        <translation>HAZIR</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>check this address</source>
         <comment>Stop it and ...?</comment>
-        <translation type="unfinished"></translation>
+        <translation>bu adresi denetlemek</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>download this video</source>
         <comment>Stop it and ...?</comment>
-        <translation type="unfinished"></translation>
+        <translation>bu videoyu indirmek</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>%1.</source>
         <comment>a sentence and its full stop</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
@@ -1875,7 +1879,7 @@ Download it now?</source>
     <message>
         <location filename="../app/Startup.cpp" line="+62"/>
         <source>The visual style &quot;%1&quot; could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; görsel stili yüklenemedi.</translation>
     </message>
 </context>
 <context>
@@ -1883,58 +1887,58 @@ Download it now?</source>
     <message>
         <location filename="../frontend/StatusDelegate.cpp" line="+24"/>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamamlandı</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Extracting Audio ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses çıkarılıyor ...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Adding ID3V2</source>
-        <translation type="unfinished"></translation>
+        <translation>ID3V2 ekleniyor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Adding Cover</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapak ekleniyor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Başarısız</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not normalized</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalleştirilmedi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Already in the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaten klasörde</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Retry in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden deneme: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Normalizing</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalleştiriliyor</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>İndiriliyor</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 %2%</source>
         <extracomment>A stage, then the share of it done in per cent (&quot;Downloading 45%&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %%2</translation>
     </message>
 </context>
 <context>
@@ -1943,84 +1947,84 @@ Download it now?</source>
         <location filename="../companions/CompanionWindows.cpp" line="+29"/>
         <source>Descargando Gravotte</source>
         <extracomment>The status as the installer&apos;s download starts (&quot;Downloading Gravotte&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gravotte indiriliyor</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>DJ mixing program</source>
-        <translation type="unfinished"></translation>
+        <translation>DJ miks programı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DJ mixing program. Not installed on this computer yet. Download the installer and start it from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>DJ miks programı. Bu bilgisayarda henüz kurulu değil. Yükleyiciyi indirin ve buradan başlatın.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Descargando VYK Tamsel</source>
         <extracomment>The status as the installer&apos;s download starts (&quot;Downloading VYK Tamsel&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>VYK Tamsel indiriliyor</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>DJ training program</source>
-        <translation type="unfinished"></translation>
+        <translation>DJ eğitim programı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DJ training program. Not installed on this computer yet. Download the installer and start it from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>DJ eğitim programı. Bu bilgisayarda henüz kurulu değil. Yükleyiciyi indirin ve buradan başlatın.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Download %1 kb from %2 kb</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kb / %2 kb indirildi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Downloading %1 kb from %2 kb</source>
-        <translation type="unfinished"></translation>
+        <translation>İndiriliyor: %1 kb / %2 kb</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Not installed on this computer yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayarda henüz kurulu değil.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Download the installer and start it from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleyiciyi indirin ve buradan başlatın.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>DOWNLOAD</source>
         <extracomment>The download button&apos;s caption, in capitals where the language has them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>İNDİR</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>İndir</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Installer download</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleyici indirme</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>Error downloading URL: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>URL indirilirken hata: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file is not the expected installer; it was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya beklenen yükleyici değil; kaldırıldı.</translation>
     </message>
 </context>
 <context>
@@ -2028,197 +2032,197 @@ Download it now?</source>
     <message>
         <location filename="../settings/TConfig.cpp" line="+37"/>
         <source>The folder name holds a line break and cannot be used as the download folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör adı bir satır sonu içeriyor ve indirme klasörü olarak kullanılamaz.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The site may ban an account whose cookies are used. A private window&apos;s cookies are the safer choice: sign in there, save its cookies to a cookies.txt file and close the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Site, çerezleri kullanılan bir hesabı yasaklayabilir. Gizli bir pencerenin çerezleri daha güvenli bir seçimdir: orada oturum açın, çerezlerini bir cookies.txt dosyasına kaydedin ve pencereyi kapatın.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The cookies, the pause and the download options could not be saved in the settings store &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çerezler, bekleme ve indirme seçenekleri &quot;%1&quot; ayar deposuna kaydedilemedi.</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Config</source>
         <extracomment>The settings window&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme klasörü</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Choose the download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme klasörünü seçin</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydet</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Settings pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayar sayfaları</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&amp;Watch the clipboard for video addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Video adresleri için &amp;panoyu izle</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A video or playlist address copied in any program is offered in the address box</source>
-        <translation type="unfinished"></translation>
+        <translation>Herhangi bir programda kopyalanan video veya oynatma listesi adresi, adres kutusunda önerilir</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Download options</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme seçenekleri</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>&amp;Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Çerezler</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>None</source>
         <comment>no cookies</comment>
-        <translation type="unfinished"></translation>
+        <translation>Yok</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>From a browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir tarayıcıdan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>From a cookies.txt file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir cookies.txt dosyasından</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Çerezler</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tarayıcı</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarayıcı</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro&amp;fil</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the browser&apos;s default profile</source>
-        <translation type="unfinished"></translation>
+        <translation>tarayıcının varsayılan profili</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Browser profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarayıcı profili</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cookies &amp;file</source>
-        <translation type="unfinished"></translation>
+        <translation>Çerez &amp;dosyası</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a cookies.txt file (Netscape format)</source>
-        <translation type="unfinished"></translation>
+        <translation>bir cookies.txt dosyası (Netscape biçimi)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cookies file</source>
-        <translation type="unfinished"></translation>
+        <translation>Çerez dosyası</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+268"/>
         <source>Choose the cookies file</source>
-        <translation type="unfinished"></translation>
+        <translation>Çerez dosyasını seçin</translation>
     </message>
     <message>
         <location line="-259"/>
         <source>P&amp;ause between downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirmeler arası &amp;bekleme</translation>
     </message>
     <message>
         <location line="+5"/>
         <source> s</source>
         <extracomment>After a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> sn</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>None</source>
         <comment>no pause</comment>
-        <translation type="unfinished"></translation>
+        <translation>Yok</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pause between downloads, in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirmeler arası bekleme, saniye olarak</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Downloads at &amp;once</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aynı anda indirme</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Downloads at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Aynı anda indirme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>How many rows of the download list are fetched at the same time</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme listesinin kaç satırının aynı anda indirileceği</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem varsayılanı</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Takes effect the next time Clipvane starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clipvane bir sonraki başlatılışında geçerli olur.</translation>
     </message>
     <message>
         <location line="+204"/>
         <source>Cookies files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Çerez dosyaları (*.txt);;Tüm dosyalar (*)</translation>
     </message>
 </context>
 <context>
@@ -2226,83 +2230,85 @@ Download it now?</source>
     <message>
         <location filename="../companions/TForm3.cpp" line="+31"/>
         <source>VYK Clipvane Help</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK Clipvane Yardımı</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Help and documents: the quick-start guide, the user manual, and videos and news on the maker&apos;s channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım ve belgeler: hızlı başlangıç kılavuzu, kullanım kılavuzu ve yapımcının kanalındaki videolar ve haberler.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Help and documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım ve belgeler</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Quick-start guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Hızlı başlangıç kılavuzu</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>User manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanım kılavuzu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Videos and news</source>
-        <translation type="unfinished"></translation>
+        <translation>Videolar ve haberler</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clipvane speaks your language through translations in Qt Linguist&apos;s .ts files; to improve one, open it in Qt Linguist and send it to us.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clipvane, Qt Linguist .ts dosyalarındaki çeviriler sayesinde sizin dilinizi konuşur; birini iyileştirmek için Qt Linguist&apos;te açın ve bize gönderin.</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+2"/>
         <source>OPEN PDF</source>
         <extracomment>Opens a PDF document.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PDF AÇ</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>CHANNEL</source>
         <extracomment>Opens the maker&apos;s channel on the video site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>KANAL</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>CLOSE</source>
         <extracomment>Closes the help window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>KAPAT</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Quick start guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Hızlı başlangıç kılavuzu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Kılavuz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The maker&apos;s channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapımcının kanalı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Nothing could open the quick-start guide: no program for PDF documents was found.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hızlı başlangıç kılavuzu açılamadı: PDF belgeleri için bir program bulunamadı.
+
+%1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2311,14 +2317,20 @@ Download it now?</source>
 &quot;%1&quot; was looked for in:
 %2
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Hızlı başlangıç kılavuzu kurulu değil.
+
+&quot;%1&quot; şuralarda arandı:
+%2
+%3</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Nothing could open the manual: no program for PDF documents was found.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kılavuz açılamadı: PDF belgeleri için bir program bulunamadı.
+
+%1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2327,14 +2339,20 @@ Download it now?</source>
 &quot;%1&quot; was looked for in:
 %2
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kılavuz kurulu değil.
+
+&quot;%1&quot; şuralarda arandı:
+%2
+%3</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Nothing could open the maker&apos;s channel: no web browser was found.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapımcının kanalı açılamadı: bir web tarayıcısı bulunamadı.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -2342,132 +2360,132 @@ Download it now?</source>
     <message>
         <location filename="../app/TMain.cpp" line="+57"/>
         <source>Downloads are in progress. Please wait until they finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirmeler sürüyor. Lütfen bitmelerini bekleyin.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No file selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya seçilmedi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nothing to download: the list is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirilecek bir şey yok: liste boş.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nothing to download: every row is finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirilecek bir şey yok: tüm satırlar tamamlandı.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>V. %1</source>
         <extracomment>The video engine&apos;s version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sür. %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Release %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm %1</translation>
     </message>
     <message>
         <location line="+215"/>
         <source>Nothing could open the download folder: no file manager was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme klasörü açılamadı: bir dosya yöneticisi bulunamadı.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Video engine: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Video motoru: %1</translation>
     </message>
     <message>
         <location line="+144"/>
         <source>close %1</source>
         <extracomment>Ends the question &quot;A download is running. Stop it and …?&quot;; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 programını kapatmak</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>The link waits in the address box until the downloads end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı, indirmeler bitene kadar adres kutusunda bekliyor.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>list this link</source>
         <extracomment>Ends the question &quot;A download is running. Stop it and …?&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bu bağlantıyı listelemek</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>%1 The results shown are older.</source>
         <extracomment>%1 is the sentence that says why the listing failed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Gösterilen sonuçlar daha eski.</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>The address copied is in the address box: List URL lists it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopyalanan adres adres kutusunda: Listele onu listeler.</translation>
     </message>
     <message>
         <location filename="../app/TMainFrame.cpp" line="+213"/>
         <source>Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme klasörü</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Change</source>
         <extracomment>Changes the download folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Değiştir</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open Download Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme klasörünü aç</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Video Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Video motoru</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Update the video engine at start</source>
-        <translation type="unfinished"></translation>
+        <translation>Video motorunu başlangıçta güncelle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Auto update</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik güncelle</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Search and Paste URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama ve URL yapıştırma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Downloads (Start and Cancel)</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirmeler (başlat ve iptal)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Search or downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama veya indirmeler</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Search on YouTube and Multiple Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube&apos;da arama ve çoklu indirme</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Single Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekli indirme</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>The look &quot;%1&quot; could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; görünümü yüklenemedi.</translation>
     </message>
 </context>
 <context>
@@ -2476,17 +2494,17 @@ Download it now?</source>
         <location filename="../app/Tsplashform.cpp" line="+39"/>
         <source>%1 splash</source>
         <extracomment>%1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 açılış ekranı</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Save videos, or only their sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoları ya da yalnızca seslerini kaydedin</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Release %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm %1</translation>
     </message>
 </context>
 </TS>
