@@ -528,7 +528,7 @@
     <message>
         <location line="+1"/>
         <source>Choose another quality (or &quot;Best&quot;) and add the video again.</source>
-        <translation>请选择其他质量（或“最佳”），然后重新添加该视频。</translation>
+        <translation>请选择其他质量（或“最高”），然后重新添加该视频。</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1414,7 +1414,7 @@ VYK Clipvane 可以获取一个属于自己的最新引擎并保持更新：%2�
         <location line="+3"/>
         <source>The part to download must start before it ends: From %1 comes after To %2.</source>
         <extracomment>&quot;From&quot; and &quot;To&quot; are the captions of the time range&apos;s two fields.</extracomment>
-        <translation>要下载的片段必须先开始后结束：“从”%1 晚于“到”%2。</translation>
+        <translation>要下载的片段必须在结束前开始：“开始”%1 晚于“结束”%2。</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1816,12 +1816,12 @@ VYK Clipvane 可以获取一个属于自己的最新引擎并保持更新：%2�
     <message>
         <location line="+7"/>
         <source>From:</source>
-        <translation>从：</translation>
+        <translation>开始：</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>To:</source>
-        <translation>到：</translation>
+        <translation>结束：</translation>
     </message>
     <message>
         <location line="+5"/>
