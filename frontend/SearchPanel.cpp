@@ -94,7 +94,7 @@ SearchPanel::SearchPanel(VYKYouTubeApi *vykyt, ListVYKYTitem &SearchList, int &S
     AllPlaylist->move(225, 166);
     AllPlaylist->adjustSize();
     SingleVideo = new QRadioButton(tr("SingleVideo"), left);
-    SingleVideo->setObjectName(tr("SingleVideo"));
+    SingleVideo->setObjectName(QStringLiteral("SingleVideo"));
     SingleVideo->move(225 + AllPlaylist->width() + 8, 166);
     SingleVideo->adjustSize();
     AllPlaylist->setChecked(true);
