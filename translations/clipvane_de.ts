@@ -137,7 +137,7 @@
     <message>
         <location line="+1"/>
         <source>Normalize</source>
-        <translation>Normalisieren</translation>
+        <translation>Normalis.</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -327,17 +327,17 @@
     <message>
         <location line="+1"/>
         <source>Interaction &amp;reminder</source>
-        <translation>&amp;Interaktionserinnerung</translation>
+        <translation>Inte&amp;raktionserinnerung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Intro</source>
-        <translation>In&amp;tro</translation>
+        <translation>&amp;Intro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ou&amp;tro</source>
-        <translation>&amp;Outro</translation>
+        <translation>Ou&amp;tro</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -415,7 +415,7 @@
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Stoppen</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1517,12 +1517,12 @@ Jetzt herunterladen?</translation>
     <message>
         <location line="+1"/>
         <source>Download</source>
-        <translation>Herunterladen</translation>
+        <translation>Download</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Update</source>
-        <translation>Aktualisieren</translation>
+        <translation>Update</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -2476,7 +2476,7 @@ Jetzt herunterladen?</translation>
     <message>
         <location line="+1"/>
         <source>Downloads (Start and Cancel)</source>
-        <translation>Downloads (Starten und Abbrechen)</translation>
+        <translation>Downloads (Starten und Stoppen)</translation>
     </message>
     <message>
         <location line="+2"/>
