@@ -6,12 +6,12 @@
     <message>
         <location filename="../controls/AlertCaption.h" line="+15"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
@@ -19,12 +19,12 @@
     <message>
         <location filename="../settings/CfgFile.cpp" line="+167"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The folder cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner kann nicht angelegt werden.</translation>
     </message>
 </context>
 <context>
@@ -32,74 +32,74 @@
     <message>
         <location filename="../engine/EngineArgs.cpp" line="+30"/>
         <source>MP3 Highest available (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 Beste verfügbare (empfohlen)</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+3"/>
         <source>MP3 320 (Best Quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 320 (beste Qualität)</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>MP3  320 (Force Best Quality) </source>
-        <translation type="unfinished"></translation>
+        <translation>MP3  320 (beste Qualität erzwingen) </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>MP3  192 (Force High Quality) </source>
-        <translation type="unfinished"></translation>
+        <translation>MP3  192 (hohe Qualität erzwingen) </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>MP3 192 (High Quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 192 (hohe Qualität)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MP3  128 (Force Mid Quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3  128 (mittlere Qualität erzwingen)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>MP3 128 (Mid Quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 128 (mittlere Qualität)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MP3  96   (Force Low Quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3  96   (niedrige Qualität erzwingen)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>MP3 96 (Low Quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 96 (niedrige Qualität)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>WAV Uncompressed</source>
-        <translation type="unfinished"></translation>
+        <translation>WAV unkomprimiert</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>WAV (Uncompressed)</source>
-        <translation type="unfinished"></translation>
+        <translation>WAV (unkomprimiert)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>MAX</source>
         <extracomment>The highest picture the video has.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MAX</translation>
     </message>
     <message>
         <location line="+238"/>
         <source>The download folder &quot;%1&quot; contains &quot;$&quot;, which the download engine would read as the start of a variable name and save somewhere else. Please choose a download folder without &quot;$&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Download-Ordner „%1“ enthält „$“, was die Download-Engine als Beginn eines Variablennamens lesen würde; sie würde woanders speichern. Bitte wählen Sie einen Download-Ordner ohne „$“.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The download folder &quot;%1&quot; begins with &quot;~&quot;, which the download engine would replace with your home folder. Please choose a download folder that does not begin with &quot;~&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Download-Ordner „%1“ beginnt mit „~“, was die Download-Engine durch Ihren persönlichen Ordner ersetzen würde. Bitte wählen Sie einen Download-Ordner, der nicht mit „~“ beginnt.</translation>
     </message>
 </context>
 <context>
@@ -107,47 +107,47 @@
     <message>
         <location filename="../frontend/DownloadListModel.cpp" line="+86"/>
         <source>AUDIO</source>
-        <translation type="unfinished"></translation>
+        <translation>AUDIO</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>VIDEO</source>
-        <translation type="unfinished"></translation>
+        <translation>VIDEO</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Normalize</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalis.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cover</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
 </context>
 <context>
@@ -155,199 +155,199 @@
     <message>
         <location filename="../settings/DownloadOptionsPage.cpp" line="+17"/>
         <source>Tick at least one kind of section for SponsorBlock to mark or remove, or turn it off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haken Sie mindestens eine Art von Abschnitten an, die SponsorBlock markieren oder entfernen soll, oder schalten Sie SponsorBlock aus.</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>&amp;Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Untertitel</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Off</source>
         <comment>no subtitles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Download beside the video</source>
-        <translation type="unfinished"></translation>
+        <translation>Neben dem Video speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Embed in the video</source>
-        <translation type="unfinished"></translation>
+        <translation>In das Video einbetten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+35"/>
         <source>For video downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Video-Downloads</translation>
     </message>
     <message>
         <location line="-31"/>
         <source>Lan&amp;guages</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprachen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>for example en,de</source>
         <extracomment>The codes are the engine&apos;s and stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zum Beispiel en,de</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Subtitle languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitelsprachen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A&amp;uto-generated subtitles count</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Automatisch erzeugte Untertitel einbeziehen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>SponsorBloc&amp;k</source>
-        <translation type="unfinished"></translation>
+        <translation>SponsorBloc&amp;k</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Off</source>
         <comment>SponsorBlock</comment>
         <extracomment>What becomes of the marked sections: nothing, marked as chapters, or cut out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Mark as chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Kapitel markieren</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Remove</source>
         <comment>SponsorBlock</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SponsorBlock</source>
-        <translation type="unfinished"></translation>
+        <translation>SponsorBlock</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>What becomes of the sections the SponsorBlock users marked, of the kinds ticked below</source>
-        <translation type="unfinished"></translation>
+        <translation>Was mit den Abschnitten der unten angehakten Arten geschieht, die SponsorBlock-Nutzer markiert haben</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Just the music: remove the non-music sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die &amp;Musik: Nicht-Musik-Abschnitte entfernen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Chooses Remove with the non-music sections: a clean song from a music video</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt „Entfernen“ mit den Nicht-Musik-Abschnitten: ein sauberer Song aus einem Musikvideo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapitel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Embed c&amp;hapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapitel ein&amp;betten</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sp&amp;lit into one file per chapter</source>
-        <translation type="unfinished"></translation>
+        <translation>In eine Datei pro Kapitel au&amp;fteilen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Spee&amp;d limit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geschwindigkeitslimit</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>none; for example 2M for 2 megabytes a second</source>
         <extracomment>&quot;2M&quot; is what the engine reads and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>keins; zum Beispiel 2M für 2 Megabyte pro Sekunde</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeitslimit</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Prox&amp;y</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro&amp;xy</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>none; for example socks5://127.0.0.1:9050</source>
-        <translation type="unfinished"></translation>
+        <translation>keiner; zum Beispiel socks5://127.0.0.1:9050</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>For every run of the video engine, searches included</source>
-        <translation type="unfinished"></translation>
+        <translation>Für jeden Lauf der Video-Engine, Suchen eingeschlossen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Download archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Archiv</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remember what was downloaded and skip it ne&amp;xt time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Heruntergeladenes merken und beim nächsten Mal überspringen</translation>
     </message>
     <message>
         <location filename="../settings/DownloadSettings.cpp" line="+58"/>
         <source>Spo&amp;nsor</source>
-        <translation type="unfinished"></translation>
+        <translation>Spo&amp;nsor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Self-pro&amp;motion</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eigenwerbung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interaction &amp;reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Inte&amp;raktionserinnerung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Intro</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Intro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ou&amp;tro</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou&amp;tro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorschau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Non-music s&amp;ection of a music video</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni&amp;cht-Musik-Abschnitt eines Musikvideos</translation>
     </message>
 </context>
 <context>
@@ -355,77 +355,77 @@
     <message>
         <location filename="../frontend/DownloadsPanel.cpp" line="+74"/>
         <source>Cancel Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download abbrechen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Remove Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag entfernen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei öffnen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Ordner anzeigen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Retry failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagene erneut versuchen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Download again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut herunterladen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Why did it fail?</source>
-        <translation type="unfinished"></translation>
+        <translation>Warum ist es fehlgeschlagen?</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle entfernen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Clear Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertige entfernen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <location line="+206"/>
         <source>Downloads are in progress. Please wait until they finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads laufen. Bitte warten Sie, bis sie fertig sind.</translation>
     </message>
 </context>
 <context>
@@ -433,233 +433,233 @@
     <message>
         <location filename="../engine/EngineErrorText.cpp" line="+31"/>
         <source>The site wants a sign-in to show it is not a bot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Website verlangt eine Anmeldung als Nachweis, dass Sie kein Bot sind.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose the cookies of a browser in which you are signed in to the site, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Cookies eines Browsers, in dem Sie bei der Website angemeldet sind, und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The video is age-restricted: the site wants a signed-in adult.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Video hat eine Altersbeschränkung: Die Website verlangt einen angemeldeten Erwachsenen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose the cookies of a browser in which you are signed in to the site with an adult account, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Cookies eines Browsers, in dem Sie mit einem Erwachsenenkonto bei der Website angemeldet sind, und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The video is for the channel&apos;s members only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Video ist nur für Mitglieder des Kanals.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose the cookies of a browser in which you are signed in with a member&apos;s account, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Cookies eines Browsers, in dem Sie mit einem Mitgliedskonto angemeldet sind, und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The browser&apos;s cookies could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Cookies des Browsers konnten nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close that browser and try again, or choose another browser or a cookies.txt file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen Sie diesen Browser und versuchen Sie es erneut, oder wählen Sie einen anderen Browser oder eine cookies.txt-Datei.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The site limits requests from this address for now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Website begrenzt vorerst die Anfragen von dieser Adresse.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wait a few minutes: the queue waits and tries the row once more by itself. If the site still refuses, wait up to an hour, and set a pause between downloads in the settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten Sie einige Minuten: Die Warteschlange wartet und versucht den Eintrag von selbst noch einmal. Wenn die Website weiterhin ablehnt, warten Sie bis zu einer Stunde und stellen Sie in den Einstellungen eine Pause zwischen Downloads ein.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The video engine has no JavaScript runtime for this site.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Video-Engine fehlt eine JavaScript-Laufzeitumgebung für diese Website.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fetch the engine kit: it brings a current engine with the runtime it needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Holen Sie das Engine-Paket: Es bringt eine aktuelle Engine mit der nötigen Laufzeitumgebung.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The video engine could not solve the site&apos;s player challenge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Video-Engine konnte die Player-Prüfung der Website nicht lösen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fetch or update the engine kit: a current engine with its runtime solves it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Holen oder aktualisieren Sie das Engine-Paket: Eine aktuelle Engine mit ihrer Laufzeitumgebung löst sie.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The site refused the video&apos;s data (HTTP error 403).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Website hat die Daten des Videos verweigert (HTTP-Fehler 403).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fetch or update the engine kit: the site refuses engines that are out of date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Holen oder aktualisieren Sie das Engine-Paket: Die Website weist veraltete Engines ab.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The video engine could not read the site&apos;s page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Video-Engine konnte die Seite der Website nicht lesen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fetch or update the engine kit: a current engine reads the site as it is today.</source>
-        <translation type="unfinished"></translation>
+        <translation>Holen oder aktualisieren Sie das Engine-Paket: Eine aktuelle Engine liest die Website so, wie sie heute ist.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The chosen quality is not available for this video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Qualität ist für dieses Video nicht verfügbar.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose another quality (or &quot;Best&quot;) and add the video again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine andere Qualität (oder die höchste) und fügen Sie das Video erneut hinzu.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The video is private.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Video ist privat.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only the people its owner chose can watch it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die Personen, die sein Eigentümer ausgewählt hat, können es ansehen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The live event has not begun yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Live-Ereignis hat noch nicht begonnen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Try again once it has begun.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuchen Sie es erneut, sobald es begonnen hat.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The video is not available in your country.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Video ist in Ihrem Land nicht verfügbar.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The site does not show it where you are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Website zeigt es an Ihrem Standort nicht an.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The video has been removed from the site.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Video wurde von der Website entfernt.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The converter ffmpeg is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Umwandlungsprogramm ffmpeg fehlt.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Install ffmpeg (Debian: the package &quot;ffmpeg&quot;), then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installieren Sie ffmpeg (Debian: das Paket „ffmpeg“) und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The disk of the download folder is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenträger des Download-Ordners ist voll.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Make room on it or choose another download folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaffen Sie dort Platz oder wählen Sie einen anderen Download-Ordner.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The page was not found (HTTP error 404).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite wurde nicht gefunden (HTTP-Fehler 404).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The site refused access (HTTP error 403).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Website hat den Zugriff verweigert (HTTP-Fehler 403).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The site answered with HTTP error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Website antwortete mit HTTP-Fehler %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The video engine does not know this address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Video-Engine kennt diese Adresse nicht.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This is not a web address the engine can open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist keine Webadresse, die die Engine öffnen kann.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The site could not be found: check the address or the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Website wurde nicht gefunden: Prüfen Sie die Adresse oder das Netzwerk.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The site refused the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Website hat die Verbindung abgelehnt.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The site did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Website hat nicht rechtzeitig geantwortet.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The video is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Video ist nicht verfügbar.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The site does not show it any more, or not to everyone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Website zeigt es nicht mehr an, oder nicht jedem.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The engine&apos;s newest version could not be looked up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neueste Version der Engine konnte nicht ermittelt werden.</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Choose Browser Cookies...</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser-Cookies wählen...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fetch the Engine Kit</source>
-        <translation type="unfinished"></translation>
+        <translation>Engine-Paket holen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose Another Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere Qualität wählen</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 %2</source>
         <extracomment>A failure told in plain words: %1 what happened, %2 what to do about it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -667,207 +667,207 @@
     <message>
         <location filename="../updates/EngineKitFetcher.cpp" line="+39"/>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <location line="+92"/>
         <source>No yt-dlp build fits this machine (%1, %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diesen Rechner passt kein yt-dlp-Build (%1, %2).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no python3</source>
-        <translation type="unfinished"></translation>
+        <translation>kein python3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the platform-independent yt-dlp, run by this machine&apos;s %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das plattformunabhängige yt-dlp, ausgeführt von %1 dieses Rechners</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the standalone %1 (its own Python inside; this machine&apos;s python3 is missing and is older than %2.%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>das eigenständige %1 (mit eigenem Python; python3 fehlt auf diesem Rechner, nötig wäre mindestens %2.%3)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the standalone %1 (its own Python inside; this machine&apos;s %2 is older than %3.%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>das eigenständige %1 (mit eigenem Python; %2 dieses Rechners ist älter als %3.%4)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>no JavaScript runtime (Deno publishes none for %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>keine JavaScript-Laufzeitumgebung (Deno veröffentlicht keine für %1)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;%1&quot; (Deno, the JavaScript runtime the site&apos;s pages need)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ (Deno, die JavaScript-Laufzeitumgebung, die die Seiten der Website brauchen)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 and %2</source>
         <extracomment>Two things to fetch: %1 the engine, %2 the JavaScript runtime.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, into %2</source>
         <extracomment>%1: what is fetched, %2: the folder it goes into.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, nach %2</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Deno is up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Deno ist aktuell</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The folder %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen.</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>The release&apos;s SHA-256 list (%1) has no entry for %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die SHA-256-Liste der Veröffentlichung (%1) hat keinen Eintrag für %2.</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+241"/>
         <source>No file can be written in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 kann keine Datei geschrieben werden.</translation>
     </message>
     <message>
         <location line="-236"/>
         <source>%1 does not match the SHA-256 digest published with its release.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 stimmt nicht mit der SHA-256-Prüfsumme überein, die mit seiner Veröffentlichung angegeben ist.</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Downloading %1: %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird heruntergeladen: %2 von %3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Downloading %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird heruntergeladen: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Downloading %1 from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird von %2 heruntergeladen</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+21"/>
         <source>%1 could not be written into %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht in %2 geschrieben werden: %3</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>%1 is larger than a SHA-256 list can be.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist größer, als eine SHA-256-Liste sein kann.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1: no answer from %2 within %L3 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: keine Antwort von %2 innerhalb von %L3 s.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1: the server answered HTTP %2 for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Der Server antwortete mit HTTP %2 für %3.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 arrived incomplete (%2 of %3 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kam unvollständig an (%2 von %3 Byte).</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>%1 could not be made executable: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht ausführbar gemacht werden: %2</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>%1 could not be put in place: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht an seinen Platz gebracht werden: %2</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Checking the new yt-dlp</source>
-        <translation type="unfinished"></translation>
+        <translation>Das neue yt-dlp wird geprüft</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The downloaded yt-dlp does not run on this machine: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das heruntergeladene yt-dlp läuft auf diesem Rechner nicht: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>exit code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit-Code %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The downloaded yt-dlp does not start on this machine: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das heruntergeladene yt-dlp startet auf diesem Rechner nicht: %1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unpacking %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird entpackt</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is not a readable archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein lesbares Archiv.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 holds &quot;%2&quot;, a link or a name outside its folder; it is not used.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält „%2“, einen Link oder einen Namen außerhalb seines Ordners; es wird nicht verwendet.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 holds no &quot;deno&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält kein „deno“.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;deno&quot; in %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>„deno“ in %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;deno&quot; in %1 is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>„deno“ in %1 ist beschädigt.</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+5"/>
         <source>deno could not be written into %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>deno konnte nicht in %1 geschrieben werden: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&quot;deno&quot; in %1 is shorter than the archive says.</source>
-        <translation type="unfinished"></translation>
+        <translation>„deno“ in %1 ist kürzer, als das Archiv angibt.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 could not be written into %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht in %2 geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -876,25 +876,25 @@
         <location filename="../engine/EngineLaunch.cpp" line="+82"/>
         <source>beside the program</source>
         <extracomment>Where the engine in use is: in the program&apos;s own folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>neben dem Programm</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>engine kit</source>
         <extracomment>Where the engine in use is: the program&apos;s own engine kit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Engine-Paket</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>system (%1)</source>
         <extracomment>Where the engine in use is: %1 its file on the system.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>System (%1)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>none</source>
         <extracomment>Where the engine in use is: there is no engine.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
 </context>
 <context>
@@ -903,33 +903,33 @@
         <location filename="../updates/EngineOffer.cpp" line="+67"/>
         <source>The video engine in use is yt-dlp of unknown version (%1).</source>
         <extracomment>%1: where the engine is (&quot;engine kit&quot;, &quot;system (/usr/bin/yt-dlp)&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die verwendete Video-Engine ist yt-dlp unbekannter Version (%1).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The video engine in use is yt-dlp %1 (%2).</source>
         <extracomment>%1: the engine&apos;s version, %2: where it is (&quot;engine kit&quot;, &quot;system (/usr/bin/yt-dlp)&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die verwendete Video-Engine ist yt-dlp %1 (%2).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No video engine (yt-dlp) was found on this machine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Rechner wurde keine Video-Engine (yt-dlp) gefunden.</translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
         <source>%1 It is %n days old; the site changes faster than that.</source>
         <extracomment>%1: which engine is in use; %n: its age in days.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Sie ist %n Tag alt; die Website ändert sich schneller.</numerusform>
+            <numerusform>%1 Sie ist %n Tage alt; die Website ändert sich schneller.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 It cannot update itself: &quot;%2&quot;</source>
         <extracomment>%1: which engine is in use, %2: the engine&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sie kann sich nicht selbst aktualisieren: „%2“</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -939,53 +939,57 @@ VYK Clipvane can fetch a current engine of its own and keep it up to date: %2.
 
 Download it now?</source>
         <extracomment>%1: what was found about the engine, %2: what would be fetched, and where.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+VYK Clipvane kann eine eigene, aktuelle Engine holen und auf dem neuesten Stand halten: %2.
+
+Jetzt herunterladen?</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht jetzt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Don&apos;t ask again at start-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Start nicht mehr fragen</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Fetching the video engine...</source>
-        <translation type="unfinished"></translation>
+        <translation>Video-Engine wird geholt...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Video Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Video-Engine</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Engine kit: %1</source>
         <extracomment>%1: what was fetched (&quot;yt-dlp 2025.01.01; Deno.&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Engine-Paket: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The engine kit was not fetched: %1 The engine in use stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Engine-Paket wurde nicht geholt: %1 Die verwendete Engine bleibt unverändert.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Fetching into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird nach %1 geholt</translation>
     </message>
 </context>
 <context>
@@ -993,14 +997,14 @@ Download it now?</source>
     <message>
         <location filename="../platform/EngineProcess.cpp" line="+124"/>
         <source>an argument holds a NUL character</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Argument enthält ein NUL-Zeichen</translation>
     </message>
     <message numerus="yes">
         <location line="+52"/>
         <source>it did not start within %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>sie ist nicht innerhalb von %n Sekunde gestartet</numerusform>
+            <numerusform>sie ist nicht innerhalb von %n Sekunden gestartet</numerusform>
         </translation>
     </message>
 </context>
@@ -1010,7 +1014,7 @@ Download it now?</source>
         <location filename="../app/EngineUpdater.cpp" line="+27"/>
         <source>update the video engine</source>
         <extracomment>Ends the question &quot;A download is running. Stop it and …?&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Video-Engine aktualisieren</translation>
     </message>
 </context>
 <context>
@@ -1018,92 +1022,92 @@ Download it now?</source>
     <message>
         <location filename="../engine/EngineWords.h" line="+78"/>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Already in the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Schon im Ordner</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Downloaded before</source>
-        <translation type="unfinished"></translation>
+        <translation>Früher heruntergeladen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The site limits requests: trying again in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Website begrenzt Anfragen: neuer Versuch in %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Checking Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version wird geprüft</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Video Engine is UPDATED..</source>
-        <translation type="unfinished"></translation>
+        <translation>Video-Engine ist AKTUELL..</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Video Engine has been UPDATED..</source>
-        <translation type="unfinished"></translation>
+        <translation>Video-Engine wurde AKTUALISIERT..</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Empty search string...</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerer Suchbegriff...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not a valid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine gültige URL</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The video engine printed &quot;%1&quot; as a duration, which is not a number of seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Video-Engine hat „%1“ als Dauer ausgegeben, was keine Anzahl von Sekunden ist.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The video engine was not found. It was looked for as &quot;%1&quot; and as &quot;%2&quot; on the PATH.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Video-Engine wurde nicht gefunden. Gesucht wurde nach „%1“ und nach „%2“ im PATH.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The video engine &quot;%1&quot; could not be started: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Video-Engine „%1“ konnte nicht gestartet werden: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the file may not be run. Make it executable (chmod +x) or fetch the engine again.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei darf nicht ausgeführt werden. Machen Sie sie ausführbar (chmod +x) oder holen Sie die Engine erneut.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The video engine &quot;%1&quot; stopped unexpectedly (signal %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Video-Engine „%1“ wurde unerwartet beendet (Signal %2).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The video engine &quot;%1&quot; failed (exit code %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Video-Engine „%1“ ist fehlgeschlagen (Exit-Code %2).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The cookies file &quot;%1&quot; could not be read: %2. Choose it again in the settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Cookie-Datei „%1“ konnte nicht gelesen werden: %2. Wählen Sie sie in den Einstellungen erneut.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The cookies file could not be copied to &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Cookie-Datei konnte nicht nach „%1“ kopiert werden: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no private folder could be made there</source>
-        <translation type="unfinished"></translation>
+        <translation>dort konnte kein privater Ordner angelegt werden</translation>
     </message>
 </context>
 <context>
@@ -1111,7 +1115,7 @@ Download it now?</source>
     <message>
         <location filename="../controls/FieldProblem.cpp" line="+22"/>
         <source>Value refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert abgelehnt</translation>
     </message>
 </context>
 <context>
@@ -1119,22 +1123,22 @@ Download it now?</source>
     <message>
         <location filename="../app/GetEngine.cpp" line="+42"/>
         <source>Fetching %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird geholt</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>The engine kit was not fetched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Engine-Paket wurde nicht geholt: %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The engine kit in %1 is not whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Engine-Paket in %1 ist nicht vollständig.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The engine kit in %1 is ready: yt-dlp %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Engine-Paket in %1 ist bereit: yt-dlp %2</translation>
     </message>
 </context>
 <context>
@@ -1143,7 +1147,7 @@ Download it now?</source>
         <location filename="../controls/GradientBar.cpp" line="+34"/>
         <source>%1%</source>
         <extracomment>The share done of a progress bar; put the sign where your language puts it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -1151,70 +1155,70 @@ Download it now?</source>
     <message numerus="yes">
         <location filename="../frontend/MessageReporter.cpp" line="+65"/>
         <source>%n downloads are running</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Download läuft</numerusform>
+            <numerusform>%n Downloads laufen</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A download is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Download läuft</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1. Stop them and %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Anhalten und %2?</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1. Stop it and %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Anhalten und %2?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 and 1 more row waits after them. Stop them and %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, und 1 weiterer Eintrag wartet dahinter. Anhalten und %2?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 and 1 more row waits after it. Stop it and %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, und 1 weiterer Eintrag wartet dahinter. Anhalten und %2?</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%1 and %n more rows wait after them. Stop them and %2?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, und %n weiterer Eintrag wartet dahinter. Anhalten und %2?</numerusform>
+            <numerusform>%1, und %n weitere Einträge warten dahinter. Anhalten und %2?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%1 and %n more rows wait after it. Stop it and %2?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, und %n weiterer Eintrag wartet dahinter. Anhalten und %2?</numerusform>
+            <numerusform>%1, und %n weitere Einträge warten dahinter. Anhalten und %2?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+12"/>
         <source>1 row is not finished. Remove it with the others?</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Eintrag ist nicht fertig. Mit den anderen entfernen?</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n rows are not finished. Remove them with the others?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Eintrag ist nicht fertig. Mit den anderen entfernen?</numerusform>
+            <numerusform>%n Einträge sind nicht fertig. Mit den anderen entfernen?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+24"/>
         <source>%1 %2</source>
         <extracomment>What happened, then what to do about it: two sentences.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1222,12 +1226,12 @@ Download it now?</source>
     <message>
         <location filename="../engine/Mp3Decoder.cpp" line="+97"/>
         <source>no MP3 audio found</source>
-        <translation type="unfinished"></translation>
+        <translation>keine MP3-Audiodaten gefunden</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>the audio format changes within the file</source>
-        <translation type="unfinished"></translation>
+        <translation>das Audioformat ändert sich innerhalb der Datei</translation>
     </message>
 </context>
 <context>
@@ -1236,48 +1240,48 @@ Download it now?</source>
         <location filename="../engine/Mp3Encoder.cpp" line="+228"/>
         <location line="+63"/>
         <source>encoder error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder-Fehler %1</translation>
     </message>
     <message>
         <location line="-46"/>
         <source>the encoder could not be set up</source>
-        <translation type="unfinished"></translation>
+        <translation>der Encoder konnte nicht eingerichtet werden</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>the audio ended early</source>
-        <translation type="unfinished"></translation>
+        <translation>die Audiodaten endeten zu früh</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>no info frame</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Info-Frame</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>unexpected encoder output</source>
-        <translation type="unfinished"></translation>
+        <translation>unerwartete Ausgabe des Encoders</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>cannot encode %1 Hz with %2 channels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz mit %2 Kanälen kann nicht kodiert werden</translation>
     </message>
     <message>
         <location line="+83"/>
         <source>it could not be written whole; the disk may be full</source>
-        <translation type="unfinished"></translation>
+        <translation>sie konnte nicht vollständig geschrieben werden; der Datenträger ist vielleicht voll</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>abgebrochen</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+8"/>
         <source>the joined frames do not add up</source>
-        <translation type="unfinished"></translation>
+        <translation>die zusammengefügten Frames passen nicht zusammen</translation>
     </message>
 </context>
 <context>
@@ -1285,7 +1289,7 @@ Download it now?</source>
     <message>
         <location filename="../engine/NormalizeHook.cpp" line="+36"/>
         <source>Not normalized: the title holds a path separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht normalisiert: Der Titel enthält ein Pfadtrennzeichen</translation>
     </message>
 </context>
 <context>
@@ -1293,73 +1297,73 @@ Download it now?</source>
     <message>
         <location filename="../engine/Normalizer.cpp" line="+111"/>
         <source>the file changed while it was normalised</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei hat sich während der Normalisierung geändert</translation>
     </message>
     <message>
         <location line="+131"/>
         <source>%1 (%2)</source>
         <extracomment>%1: why the file was not normalised, %2: the detail the decoder, encoder or system gave.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>no MP3 audio found</source>
-        <translation type="unfinished"></translation>
+        <translation>keine MP3-Audiodaten gefunden</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Normalized</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalisiert</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not normalized: file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht normalisiert: Datei nicht gefunden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not normalized: the file could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht normalisiert: Die Datei konnte nicht gelesen werden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not normalized: no MP3 audio in the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht normalisiert: keine MP3-Audiodaten in der Datei</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not normalized: the file is silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht normalisiert: Die Datei ist stumm</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not normalized: the MP3 encoder failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht normalisiert: Der MP3-Encoder ist fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not normalized: no temporary file could be made</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht normalisiert: Es konnte keine temporäre Datei angelegt werden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not normalized: the tag could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht normalisiert: Das Tag konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not normalized: the file could not be replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht normalisiert: Die Datei konnte nicht ersetzt werden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not normalized: cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht normalisiert: abgebrochen</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>the temporary folder &quot;%1&quot; does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>der temporäre Ordner „%1“ existiert nicht</translation>
     </message>
 </context>
 <context>
@@ -1367,61 +1371,61 @@ Download it now?</source>
     <message>
         <location filename="../engine/DownloadOptions.cpp" line="+34"/>
         <source>&quot;%1&quot; is not a speed. Write a number of bytes a second, with K, M or G for kilo-, mega- or gigabytes: &quot;2M&quot; is 2 megabytes a second.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Geschwindigkeit. Geben Sie eine Anzahl Bytes pro Sekunde an, mit K, M oder G für Kilo-, Mega- oder Gigabyte: „2M“ bedeutet 2 Megabyte pro Sekunde.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Write the proxy as scheme://host:port, for example &quot;socks5://127.0.0.1:9050&quot; or &quot;http://proxy.example:3128&quot; (schemes: http, https, socks4, socks4a, socks5, socks5h).</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Proxy als Schema://Host:Port an, zum Beispiel „socks5://127.0.0.1:9050“ oder „http://proxy.example:3128“ (Schemata: http, https, socks4, socks4a, socks5, socks5h).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&quot;%1&quot; is not a proxy address. %2</source>
         <extracomment>%1: what the user typed, %2: how to write a proxy address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Proxy-Adresse. %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A proxy that asks for a name and password cannot be used here: the settings would keep the password as plain text. Use a proxy without a password, for example a local one that signs in for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Proxy, der Benutzername und Passwort verlangt, kann hier nicht verwendet werden: Die Einstellungen würden das Passwort im Klartext speichern. Verwenden Sie einen Proxy ohne Passwort, zum Beispiel einen lokalen, der sich für Sie anmeldet.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>&quot;%1&quot; is not a list of languages. Write language codes separated by commas, for example &quot;en,de&quot;, &quot;en.*&quot; for every kind of English, or &quot;all&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Liste von Sprachen. Geben Sie durch Kommas getrennte Sprachcodes an, zum Beispiel „en,de“, „en.*“ für jede Art von Englisch oder „all“.</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Write it as h:mm:ss, m:ss or seconds, for example 1:02:30.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie sie als h:mm:ss, m:ss oder in Sekunden an, zum Beispiel 1:02:30.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;%1&quot; is not a time to start from. %2</source>
         <extracomment>%1: what the user typed, %2: how to write a time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Startzeit. %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;%1&quot; is not a time to stop at. %2</source>
         <extracomment>%1: what the user typed, %2: how to write a time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Endzeit. %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The part to download cannot end at the very start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der herunterzuladende Teil kann nicht ganz am Anfang enden.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The part to download must start before it ends: From %1 comes after To %2.</source>
         <extracomment>&quot;From&quot; and &quot;To&quot; are the captions of the time range&apos;s two fields.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der herunterzuladende Teil muss beginnen, bevor er endet: Von %1 liegt nach Bis %2.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>&quot;%1&quot; is not the address of a SponsorBlock server. Write it as https://host, for example &quot;https://sponsor.ajay.app&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist nicht die Adresse eines SponsorBlock-Servers. Geben Sie sie als https://host an, zum Beispiel „https://sponsor.ajay.app“.</translation>
     </message>
 </context>
 <context>
@@ -1429,48 +1433,48 @@ Download it now?</source>
     <message>
         <location filename="../frontend/OptionsPanel.cpp" line="+39"/>
         <source>Normalize 0 Db ( recommended ) </source>
-        <translation type="unfinished"></translation>
+        <translation>Auf 0 dB normalisieren (empfohlen) </translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+14"/>
         <source>Select Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität wählen:</translation>
     </message>
     <message>
         <location line="-12"/>
         <source>Audio quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Audioqualität</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Video quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoqualität</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Select Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format wählen:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Video format</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoformat</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Audio or video</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio oder Video</translation>
     </message>
 </context>
 <context>
@@ -1478,87 +1482,87 @@ Download it now?</source>
     <message>
         <location filename="../frontend/PanelLook.cpp" line="+28"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>List URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflisten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Add to Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Downloads hinzufügen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche leeren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL prüfen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Update</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Minimise</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Update the video engine now</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Video-Engine jetzt aktualisieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Update the video engine at start</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Video-Engine beim Start aktualisieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>VYK Gravotte, the DJ mixing program</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK Gravotte, das DJ-Mischprogramm</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>VYK Tamsel, the DJ training program</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK Tamsel, das DJ-Trainingsprogramm</translation>
     </message>
 </context>
 <context>
@@ -1566,23 +1570,23 @@ Download it now?</source>
     <message>
         <location filename="../engine/QueueFile.cpp" line="+153"/>
         <source>not a download list of this program</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Download-Liste dieses Programms</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>row %1 is not a row</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag %1 ist kein gültiger Eintrag</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+7"/>
         <source>row %1: &quot;%2&quot; is not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag %1: „%2“ ist kein Text</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>row %1 has no known state</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag %1 hat keinen bekannten Zustand</translation>
     </message>
 </context>
 <context>
@@ -1590,35 +1594,35 @@ Download it now?</source>
     <message>
         <location filename="../frontend/QueueKeeper.cpp" line="+40"/>
         <source>The kept download list &quot;%1&quot; could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gespeicherte Download-Liste „%1“ konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The kept download list could not be read (%1). %2 The download list starts empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gespeicherte Download-Liste konnte nicht gelesen werden (%1). %2 Die Download-Liste beginnt leer.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>It was set aside as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie wurde als „%1“ beiseitegelegt.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>It could not be set aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie konnte nicht beiseitegelegt werden.</translation>
     </message>
     <message numerus="yes">
         <location line="+16"/>
         <source>%n row(s) of the kept download list were left out: their download commands are not ones this program makes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Eintrag der gespeicherten Download-Liste wurde ausgelassen: Sein Download-Befehl stammt nicht von diesem Programm.</numerusform>
+            <numerusform>%n Einträge der gespeicherten Download-Liste wurden ausgelassen: Ihre Download-Befehle stammen nicht von diesem Programm.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+17"/>
         <source>The download list could not be saved to &quot;%1&quot;: %2. The list in this window goes on as it is, but it comes back at the next start only once that folder can be written again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Download-Liste konnte nicht in „%1“ gespeichert werden: %2. Die Liste in diesem Fenster bleibt, wie sie ist, kommt beim nächsten Start aber erst wieder, wenn in diesen Ordner wieder geschrieben werden kann.</translation>
     </message>
 </context>
 <context>
@@ -1627,51 +1631,51 @@ Download it now?</source>
         <location filename="../engine/QueueProgress.cpp" line="+45"/>
         <source>Downloading %1 of %2 (%3%)</source>
         <extracomment>%1: the running row&apos;s number, %2: the rows in the queue, %3: the share done in per cent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Download %1 von %2 (%3 %)</translation>
     </message>
     <message numerus="yes">
         <location line="+22"/>
         <source>%n finished</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fertig</numerusform>
+            <numerusform>%n fertig</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n already in the folder</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n schon im Ordner</numerusform>
+            <numerusform>%n schon im Ordner</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n downloaded before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n früher heruntergeladen</numerusform>
+            <numerusform>%n früher heruntergeladen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fehlgeschlagen</numerusform>
+            <numerusform>%n fehlgeschlagen</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1, %2</source>
         <extracomment>The queue&apos;s counts one after another: %1 the counts so far, %2 the next one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Queue ended: %1</source>
         <extracomment>%1: what became of the rows (&quot;11 finished, 1 failed&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Warteschlange beendet: %1</translation>
     </message>
 </context>
 <context>
@@ -1680,12 +1684,12 @@ Download it now?</source>
         <location filename="../updates/ReleaseCheck.cpp" line="+78"/>
         <source>Version %1       Date: %2</source>
         <extracomment>The new release: %1 its version, %2 its date, as the release file gives them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Version %1       Datum: %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Do you want to download ? </source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie es herunterladen? </translation>
     </message>
 </context>
 <context>
@@ -1693,12 +1697,12 @@ Download it now?</source>
     <message>
         <location filename="../frontend/ResultsModel.cpp" line="+76"/>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer</translation>
     </message>
 </context>
 <context>
@@ -1706,7 +1710,7 @@ Download it now?</source>
     <message>
         <location filename="../app/RunningCopy.cpp" line="+22"/>
         <source>%1: a copy that is already running did not answer, so it was not brought back; this copy ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Eine bereits laufende Instanz hat nicht geantwortet und wurde daher nicht in den Vordergrund geholt; diese Instanz wird beendet.</translation>
     </message>
 </context>
 <context>
@@ -1714,93 +1718,93 @@ Download it now?</source>
     <message>
         <location filename="../frontend/SearchPanel.cpp" line="+51"/>
         <source>Search on YouTube:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf YouTube suchen:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Words to search for; Enter searches (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchbegriffe; die Eingabetaste sucht (Strg+F)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Search (Enter in the search box)</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen (Eingabetaste im Suchfeld)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Results on Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Ergebnisse</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Stop search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche stoppen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Suche stoppen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Paste Video or PlayList URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>Video- oder Playlist-URL einfügen:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Video or playlist address; Enter lists it (Ctrl+L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Video- oder Playlist-Adresse; die Eingabetaste listet sie auf (Strg+L)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>List the address (Enter in the address box)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse auflisten (Eingabetaste im Adressfeld)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>All playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Playlist</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>SingleVideo</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelvideo</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Stop listing</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflisten stoppen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop listing the address</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Auflisten der Adresse stoppen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Double Click on search result to preview video in web browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelklick auf ein Suchergebnis zeigt das Video im Webbrowser.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click on Check Box in the search list check / uncheck: Add file to downloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollkästchen in der Suchliste an-/abhaken: Datei zu den Downloads hinzufügen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click on Check Box in the header check / uncheck all files int the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollkästchen in der Kopfzeile an-/abhaken: alle Dateien in der Liste.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Search results</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchergebnisse</translation>
     </message>
     <message>
         <location line="+108"/>
         <source>READY</source>
-        <translation type="unfinished"></translation>
+        <translation>BEREIT</translation>
     </message>
 </context>
 <context>
@@ -1808,77 +1812,77 @@ Download it now?</source>
     <message>
         <location filename="../frontend/SinglePanel.cpp" line="+27"/>
         <source>Video URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>Video-URL:</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Check the address (Enter in the address box)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse prüfen (Eingabetaste im Adressfeld)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Von:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>h:mm:ss</source>
         <extracomment>Hours, minutes and seconds as typed in the box; the colons stay.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>h:mm:ss</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only this part of the video is downloaded: h:mm:ss, m:ss or seconds. Empty: from the start, to the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur dieser Teil des Videos wird heruntergeladen: h:mm:ss, m:ss oder Sekunden. Leer: vom Anfang, bis zum Ende.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Download from</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen ab</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Download to</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen bis</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Download / Conversion Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-/Umwandlungsfortschritt</translation>
     </message>
     <message>
         <location line="+44"/>
         <location line="+14"/>
         <source>READY</source>
-        <translation type="unfinished"></translation>
+        <translation>BEREIT</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>check this address</source>
         <comment>Stop it and ...?</comment>
-        <translation type="unfinished"></translation>
+        <translation>diese Adresse prüfen</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>download this video</source>
         <comment>Stop it and ...?</comment>
-        <translation type="unfinished"></translation>
+        <translation>dieses Video herunterladen</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>%1.</source>
         <comment>a sentence and its full stop</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
@@ -1886,7 +1890,7 @@ Download it now?</source>
     <message>
         <location filename="../app/Startup.cpp" line="+62"/>
         <source>The visual style &quot;%1&quot; could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der visuelle Stil „%1“ konnte nicht geladen werden.</translation>
     </message>
 </context>
 <context>
@@ -1894,58 +1898,58 @@ Download it now?</source>
     <message>
         <location filename="../frontend/StatusDelegate.cpp" line="+24"/>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Extracting Audio ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio wird extrahiert ...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Adding ID3V2</source>
-        <translation type="unfinished"></translation>
+        <translation>ID3V2 wird hinzugefügt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Adding Cover</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover wird hinzugefügt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not normalized</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht normalisiert</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Already in the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Schon im Ordner</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Retry in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Versuch in %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Normalizing</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalisierung</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Download</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 %2%</source>
         <extracomment>A stage, then the share of it done in per cent (&quot;Downloading 45%&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %</translation>
     </message>
 </context>
 <context>
@@ -1954,84 +1958,84 @@ Download it now?</source>
         <location filename="../companions/CompanionWindows.cpp" line="+29"/>
         <source>Descargando Gravotte</source>
         <extracomment>The status as the installer&apos;s download starts (&quot;Downloading Gravotte&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gravotte wird heruntergeladen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>DJ mixing program</source>
-        <translation type="unfinished"></translation>
+        <translation>DJ-Mischprogramm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DJ mixing program. Not installed on this computer yet. Download the installer and start it from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>DJ-Mischprogramm. Noch nicht auf diesem Computer installiert. Laden Sie das Installationsprogramm herunter und starten Sie es von hier aus.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Descargando VYK Tamsel</source>
         <extracomment>The status as the installer&apos;s download starts (&quot;Downloading VYK Tamsel&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>VYK Tamsel wird heruntergeladen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>DJ training program</source>
-        <translation type="unfinished"></translation>
+        <translation>DJ-Trainingsprogramm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DJ training program. Not installed on this computer yet. Download the installer and start it from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>DJ-Trainingsprogramm. Noch nicht auf diesem Computer installiert. Laden Sie das Installationsprogramm herunter und starten Sie es von hier aus.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Download %1 kb from %2 kb</source>
-        <translation type="unfinished"></translation>
+        <translation>Download: %1 KB von %2 KB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Downloading %1 kb from %2 kb</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen: %1 KB von %2 KB</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Not installed on this computer yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nicht auf diesem Computer installiert.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Download the installer and start it from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden Sie das Installationsprogramm herunter und starten Sie es von hier aus.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>DOWNLOAD</source>
         <extracomment>The download button&apos;s caption, in capitals where the language has them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>HERUNTERLADEN</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Installer download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download des Installationsprogramms</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>Error downloading URL: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Herunterladen der URL: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file is not the expected installer; it was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist nicht das erwartete Installationsprogramm; sie wurde entfernt.</translation>
     </message>
 </context>
 <context>
@@ -2039,197 +2043,197 @@ Download it now?</source>
     <message>
         <location filename="../settings/TConfig.cpp" line="+37"/>
         <source>The folder name holds a line break and cannot be used as the download folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordnername enthält einen Zeilenumbruch und kann nicht als Download-Ordner verwendet werden.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The site may ban an account whose cookies are used. A private window&apos;s cookies are the safer choice: sign in there, save its cookies to a cookies.txt file and close the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Website kann ein Konto sperren, dessen Cookies verwendet werden. Die Cookies eines privaten Fensters sind die sicherere Wahl: Melden Sie sich dort an, speichern Sie seine Cookies in einer cookies.txt-Datei und schließen Sie das Fenster.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The cookies, the pause and the download options could not be saved in the settings store &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Cookies, die Pause und die Download-Optionen konnten nicht im Einstellungsspeicher „%1“ gespeichert werden.</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Config</source>
         <extracomment>The settings window&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Ordner</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Choose the download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Ordner wählen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Settings pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungsseiten</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&amp;Watch the clipboard for video addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zwischenablage auf Videoadressen überwachen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A video or playlist address copied in any program is offered in the address box</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine in einem beliebigen Programm kopierte Video- oder Playlist-Adresse wird im Adressfeld angeboten</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Download options</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Optionen</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>&amp;Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cookies</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>None</source>
         <comment>no cookies</comment>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>From a browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus einem Browser</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>From a cookies.txt file</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus einer cookies.txt-Datei</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Browser</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Profil</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the browser&apos;s default profile</source>
-        <translation type="unfinished"></translation>
+        <translation>das Standardprofil des Browsers</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Browser profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Browserprofil</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cookies &amp;file</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookie-&amp;Datei</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a cookies.txt file (Netscape format)</source>
-        <translation type="unfinished"></translation>
+        <translation>eine cookies.txt-Datei (Netscape-Format)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cookies file</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookie-Datei</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+268"/>
         <source>Choose the cookies file</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookie-Datei wählen</translation>
     </message>
     <message>
         <location line="-259"/>
         <source>P&amp;ause between downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;ause zwischen Downloads</translation>
     </message>
     <message>
         <location line="+5"/>
         <source> s</source>
         <extracomment>After a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>None</source>
         <comment>no pause</comment>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pause between downloads, in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause zwischen Downloads, in Sekunden</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Downloads at &amp;once</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gleichzeitige Downloads</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Downloads at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichzeitige Downloads</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>How many rows of the download list are fetched at the same time</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Einträge der Download-Liste gleichzeitig geladen werden</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemstandard</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Takes effect the next time Clipvane starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird beim nächsten Start von Clipvane wirksam.</translation>
     </message>
     <message>
         <location line="+204"/>
         <source>Cookies files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookie-Dateien (*.txt);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -2237,83 +2241,85 @@ Download it now?</source>
     <message>
         <location filename="../companions/TForm3.cpp" line="+31"/>
         <source>VYK Clipvane Help</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK Clipvane – Hilfe</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Help and documents: the quick-start guide, the user manual, and videos and news on the maker&apos;s channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe und Dokumente: die Schnellstartanleitung, das Benutzerhandbuch sowie Videos und Neuigkeiten auf dem Kanal des Herstellers.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Help and documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe und Dokumente</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Quick-start guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellstartanleitung</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>User manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerhandbuch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Videos and news</source>
-        <translation type="unfinished"></translation>
+        <translation>Videos und Neuigkeiten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clipvane speaks your language through translations in Qt Linguist&apos;s .ts files; to improve one, open it in Qt Linguist and send it to us.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clipvane spricht Ihre Sprache dank Übersetzungen in .ts-Dateien von Qt Linguist; um eine zu verbessern, öffnen Sie sie in Qt Linguist und senden Sie sie uns.</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+2"/>
         <source>OPEN PDF</source>
         <extracomment>Opens a PDF document.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PDF ÖFFNEN</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>CHANNEL</source>
         <extracomment>Opens the maker&apos;s channel on the video site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>KANAL</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>CLOSE</source>
         <extracomment>Closes the help window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SCHLIESSEN</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Quick start guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellstartanleitung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Handbuch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The maker&apos;s channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kanal des Herstellers</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Nothing could open the quick-start guide: no program for PDF documents was found.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schnellstartanleitung konnte nicht geöffnet werden: Es wurde kein Programm für PDF-Dokumente gefunden.
+
+%1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2322,14 +2328,20 @@ Download it now?</source>
 &quot;%1&quot; was looked for in:
 %2
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schnellstartanleitung ist nicht installiert.
+
+„%1“ wurde gesucht in:
+%2
+%3</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Nothing could open the manual: no program for PDF documents was found.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Handbuch konnte nicht geöffnet werden: Es wurde kein Programm für PDF-Dokumente gefunden.
+
+%1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2338,14 +2350,20 @@ Download it now?</source>
 &quot;%1&quot; was looked for in:
 %2
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Handbuch ist nicht installiert.
+
+„%1“ wurde gesucht in:
+%2
+%3</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Nothing could open the maker&apos;s channel: no web browser was found.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kanal des Herstellers konnte nicht geöffnet werden: Es wurde kein Webbrowser gefunden.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -2353,132 +2371,132 @@ Download it now?</source>
     <message>
         <location filename="../app/TMain.cpp" line="+57"/>
         <source>Downloads are in progress. Please wait until they finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads laufen. Bitte warten Sie, bis sie fertig sind.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No file selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Datei ausgewählt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nothing to download: the list is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts herunterzuladen: Die Liste ist leer.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nothing to download: every row is finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts herunterzuladen: Alle Einträge sind fertig.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>V. %1</source>
         <extracomment>The video engine&apos;s version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>V. %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Release %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <location line="+215"/>
         <source>Nothing could open the download folder: no file manager was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Download-Ordner konnte nicht geöffnet werden: Es wurde kein Dateimanager gefunden.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Video engine: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Video-Engine: %1</translation>
     </message>
     <message>
         <location line="+144"/>
         <source>close %1</source>
         <extracomment>Ends the question &quot;A download is running. Stop it and …?&quot;; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 schließen</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>The link waits in the address box until the downloads end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Link wartet im Adressfeld, bis die Downloads beendet sind.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>list this link</source>
         <extracomment>Ends the question &quot;A download is running. Stop it and …?&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>diesen Link auflisten</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>%1 The results shown are older.</source>
         <extracomment>%1 is the sentence that says why the listing failed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Die angezeigten Ergebnisse sind älter.</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>The address copied is in the address box: List URL lists it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die kopierte Adresse steht im Adressfeld: „Auflisten“ listet sie auf.</translation>
     </message>
     <message>
         <location filename="../app/TMainFrame.cpp" line="+213"/>
         <source>Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Ordner</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Change</source>
         <extracomment>Changes the download folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open Download Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Ordner öffnen</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Video Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Video-Engine</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Update the video engine at start</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Video-Engine beim Start aktualisieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Auto update</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Update</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Search and Paste URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen und URLs einfügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Downloads (Start and Cancel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads (Starten und Stoppen)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Search or downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche oder Downloads</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Search on YouTube and Multiple Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf YouTube suchen und mehrere Downloads</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Single Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelner Download</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>The look &quot;%1&quot; could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Design „%1“ konnte nicht geladen werden.</translation>
     </message>
 </context>
 <context>
@@ -2487,17 +2505,17 @@ Download it now?</source>
         <location filename="../app/Tsplashform.cpp" line="+39"/>
         <source>%1 splash</source>
         <extracomment>%1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1-Startbildschirm</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Save videos, or only their sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Videos speichern, oder nur ihren Ton</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Release %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
 </context>
 </TS>
