@@ -6,12 +6,12 @@
     <message>
         <location filename="../controls/AlertCaption.h" line="+15"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
 </context>
 <context>
@@ -19,12 +19,12 @@
     <message>
         <location filename="../settings/CfgFile.cpp" line="+167"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The folder cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier ne peut pas être créé.</translation>
     </message>
 </context>
 <context>
@@ -32,74 +32,74 @@
     <message>
         <location filename="../engine/EngineArgs.cpp" line="+30"/>
         <source>MP3 Highest available (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 meilleure disponible (recommandée)</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+3"/>
         <source>MP3 320 (Best Quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 320 (meilleure qualité)</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>MP3  320 (Force Best Quality) </source>
-        <translation type="unfinished"></translation>
+        <translation>MP3  320 (forcer la meilleure qualité) </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>MP3  192 (Force High Quality) </source>
-        <translation type="unfinished"></translation>
+        <translation>MP3  192 (forcer la haute qualité) </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>MP3 192 (High Quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 192 (haute qualité)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MP3  128 (Force Mid Quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3  128 (forcer la qualité moyenne)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>MP3 128 (Mid Quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 128 (qualité moyenne)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MP3  96   (Force Low Quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3  96   (forcer la basse qualité)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>MP3 96 (Low Quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 96 (basse qualité)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>WAV Uncompressed</source>
-        <translation type="unfinished"></translation>
+        <translation>WAV non compressé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>WAV (Uncompressed)</source>
-        <translation type="unfinished"></translation>
+        <translation>WAV (non compressé)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>MAX</source>
         <extracomment>The highest picture the video has.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MAX</translation>
     </message>
     <message>
         <location line="+238"/>
         <source>The download folder &quot;%1&quot; contains &quot;$&quot;, which the download engine would read as the start of a variable name and save somewhere else. Please choose a download folder without &quot;$&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de téléchargement «&#xa0;%1&#xa0;» contient «&#xa0;$&#xa0;», que le moteur de téléchargement lirait comme le début d’un nom de variable, et il enregistrerait ailleurs. Veuillez choisir un dossier de téléchargement sans «&#xa0;$&#xa0;».</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The download folder &quot;%1&quot; begins with &quot;~&quot;, which the download engine would replace with your home folder. Please choose a download folder that does not begin with &quot;~&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de téléchargement «&#xa0;%1&#xa0;» commence par «&#xa0;~&#xa0;», que le moteur de téléchargement remplacerait par votre dossier personnel. Veuillez choisir un dossier de téléchargement qui ne commence pas par «&#xa0;~&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -107,47 +107,47 @@
     <message>
         <location filename="../frontend/DownloadListModel.cpp" line="+86"/>
         <source>AUDIO</source>
-        <translation type="unfinished"></translation>
+        <translation>AUDIO</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>VIDEO</source>
-        <translation type="unfinished"></translation>
+        <translation>VIDÉO</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Normalize</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaliser</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cover</source>
-        <translation type="unfinished"></translation>
+        <translation>Pochette</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
 </context>
 <context>
@@ -155,199 +155,199 @@
     <message>
         <location filename="../settings/DownloadOptionsPage.cpp" line="+17"/>
         <source>Tick at least one kind of section for SponsorBlock to mark or remove, or turn it off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez au moins un type de section que SponsorBlock doit marquer ou supprimer, ou désactivez-le.</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>&amp;Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sous-titres</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Off</source>
         <comment>no subtitles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Download beside the video</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger à côté de la vidéo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Embed in the video</source>
-        <translation type="unfinished"></translation>
+        <translation>Intégrer à la vidéo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-titres</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+35"/>
         <source>For video downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour les téléchargements de vidéos</translation>
     </message>
     <message>
         <location line="-31"/>
         <source>Lan&amp;guages</source>
-        <translation type="unfinished"></translation>
+        <translation>Lan&amp;gues</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>for example en,de</source>
         <extracomment>The codes are the engine&apos;s and stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>par exemple en,de</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Subtitle languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Langues des sous-titres</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A&amp;uto-generated subtitles count</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure les sous-titres générés a&amp;utomatiquement</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>SponsorBloc&amp;k</source>
-        <translation type="unfinished"></translation>
+        <translation>SponsorBloc&amp;k</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Off</source>
         <comment>SponsorBlock</comment>
         <extracomment>What becomes of the marked sections: nothing, marked as chapters, or cut out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Mark as chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer comme chapitres</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Remove</source>
         <comment>SponsorBlock</comment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SponsorBlock</source>
-        <translation type="unfinished"></translation>
+        <translation>SponsorBlock</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>What becomes of the sections the SponsorBlock users marked, of the kinds ticked below</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que deviennent les sections marquées par les utilisateurs de SponsorBlock, pour les types cochés ci-dessous</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Just the music: remove the non-music sections</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Juste la musique&#xa0;: supprimer les sections non musicales</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Chooses Remove with the non-music sections: a clean song from a music video</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisit Supprimer avec les sections non musicales&#xa0;: une chanson propre tirée d’un clip musical</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Chapitres</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Embed c&amp;hapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Intégrer les c&amp;hapitres</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sp&amp;lit into one file per chapter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diviser en un fichier par chapitre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Spee&amp;d limit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Limite de débit</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>none; for example 2M for 2 megabytes a second</source>
         <extracomment>&quot;2M&quot; is what the engine reads and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aucune&#xa0;; par exemple 2M pour 2 mégaoctets par seconde</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de débit</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Prox&amp;y</source>
-        <translation type="unfinished"></translation>
+        <translation>Prox&amp;y</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>none; for example socks5://127.0.0.1:9050</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun&#xa0;; par exemple socks5://127.0.0.1:9050</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>For every run of the video engine, searches included</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour chaque exécution du moteur vidéo, recherches comprises</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Download archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive des téléchargements</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remember what was downloaded and skip it ne&amp;xt time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mémoriser ce qui a été téléchargé et l’ignorer la prochaine fois</translation>
     </message>
     <message>
         <location filename="../settings/DownloadSettings.cpp" line="+58"/>
         <source>Spo&amp;nsor</source>
-        <translation type="unfinished"></translation>
+        <translation>Spo&amp;nsor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Self-pro&amp;motion</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Autopromotion</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interaction &amp;reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rappel d’interaction</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Intro</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Intro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ou&amp;tro</source>
-        <translation type="unfinished"></translation>
+        <translation>Générique de &amp;fin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;perçu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Non-music s&amp;ection of a music video</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie non musicale d’un &amp;clip</translation>
     </message>
 </context>
 <context>
@@ -355,77 +355,77 @@
     <message>
         <location filename="../frontend/DownloadsPanel.cpp" line="+74"/>
         <source>Cancel Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler le téléchargement</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Remove Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer de la liste</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le fichier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans le dossier</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Retry failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer les échecs</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Download again</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger à nouveau</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Why did it fail?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourquoi cet échec&#xa0;?</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargements</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout effacer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Clear Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les terminés</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <location line="+206"/>
         <source>Downloads are in progress. Please wait until they finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des téléchargements sont en cours. Veuillez attendre qu’ils se terminent.</translation>
     </message>
 </context>
 <context>
@@ -433,233 +433,233 @@
     <message>
         <location filename="../engine/EngineErrorText.cpp" line="+31"/>
         <source>The site wants a sign-in to show it is not a bot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le site demande une connexion pour prouver que vous n’êtes pas un robot.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose the cookies of a browser in which you are signed in to the site, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez les cookies d’un navigateur dans lequel vous êtes connecté au site, puis réessayez.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The video is age-restricted: the site wants a signed-in adult.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vidéo est soumise à une limite d’âge&#xa0;: le site demande un adulte connecté.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose the cookies of a browser in which you are signed in to the site with an adult account, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez les cookies d’un navigateur dans lequel vous êtes connecté au site avec un compte adulte, puis réessayez.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The video is for the channel&apos;s members only.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vidéo est réservée aux membres de la chaîne.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose the cookies of a browser in which you are signed in with a member&apos;s account, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez les cookies d’un navigateur dans lequel vous êtes connecté avec un compte de membre, puis réessayez.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The browser&apos;s cookies could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cookies du navigateur n’ont pas pu être lus.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close that browser and try again, or choose another browser or a cookies.txt file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermez ce navigateur et réessayez, ou choisissez un autre navigateur ou un fichier cookies.txt.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The site limits requests from this address for now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le site limite pour l’instant les requêtes provenant de cette adresse.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wait a few minutes: the queue waits and tries the row once more by itself. If the site still refuses, wait up to an hour, and set a pause between downloads in the settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientez quelques minutes&#xa0;: la file d’attente patiente et réessaie la ligne d’elle-même. Si le site refuse encore, attendez jusqu’à une heure et définissez une pause entre les téléchargements dans les paramètres.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The video engine has no JavaScript runtime for this site.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le moteur vidéo n’a pas d’environnement d’exécution JavaScript pour ce site.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fetch the engine kit: it brings a current engine with the runtime it needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérez le kit du moteur&#xa0;: il apporte un moteur à jour avec l’environnement d’exécution dont il a besoin.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The video engine could not solve the site&apos;s player challenge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le moteur vidéo n’a pas pu résoudre le défi du lecteur du site.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fetch or update the engine kit: a current engine with its runtime solves it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérez ou mettez à jour le kit du moteur&#xa0;: un moteur à jour avec son environnement d’exécution le résout.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The site refused the video&apos;s data (HTTP error 403).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le site a refusé les données de la vidéo (erreur HTTP 403).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fetch or update the engine kit: the site refuses engines that are out of date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérez ou mettez à jour le kit du moteur&#xa0;: le site refuse les moteurs obsolètes.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The video engine could not read the site&apos;s page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le moteur vidéo n’a pas pu lire la page du site.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fetch or update the engine kit: a current engine reads the site as it is today.</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérez ou mettez à jour le kit du moteur&#xa0;: un moteur à jour lit le site tel qu’il est aujourd’hui.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The chosen quality is not available for this video.</source>
-        <translation type="unfinished"></translation>
+        <translation>La qualité choisie n’est pas disponible pour cette vidéo.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose another quality (or &quot;Best&quot;) and add the video again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une autre qualité (ou la meilleure disponible) et ajoutez de nouveau la vidéo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The video is private.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vidéo est privée.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only the people its owner chose can watch it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seules les personnes choisies par son propriétaire peuvent la regarder.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The live event has not begun yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’événement en direct n’a pas encore commencé.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Try again once it has begun.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayez une fois qu’il aura commencé.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The video is not available in your country.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vidéo n’est pas disponible dans votre pays.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The site does not show it where you are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le site ne la montre pas là où vous êtes.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The video has been removed from the site.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vidéo a été supprimée du site.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The converter ffmpeg is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le convertisseur ffmpeg est absent.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Install ffmpeg (Debian: the package &quot;ffmpeg&quot;), then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installez ffmpeg (Debian&#xa0;: le paquet «&#xa0;ffmpeg&#xa0;»), puis réessayez.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The disk of the download folder is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque du dossier de téléchargement est plein.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Make room on it or choose another download folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Libérez de la place ou choisissez un autre dossier de téléchargement.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The page was not found (HTTP error 404).</source>
-        <translation type="unfinished"></translation>
+        <translation>La page est introuvable (erreur HTTP 404).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The site refused access (HTTP error 403).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le site a refusé l’accès (erreur HTTP 403).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The site answered with HTTP error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le site a répondu par l’erreur HTTP %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The video engine does not know this address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le moteur vidéo ne connaît pas cette adresse.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This is not a web address the engine can open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas une adresse web que le moteur peut ouvrir.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The site could not be found: check the address or the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le site est introuvable&#xa0;: vérifiez l’adresse ou le réseau.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The site refused the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le site a refusé la connexion.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The site did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le site n’a pas répondu à temps.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The video is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vidéo n’est pas disponible.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The site does not show it any more, or not to everyone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le site ne la montre plus, ou pas à tout le monde.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The engine&apos;s newest version could not be looked up.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dernière version du moteur n’a pas pu être déterminée.</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Choose Browser Cookies...</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les cookies du navigateur...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fetch the Engine Kit</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer le kit du moteur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose Another Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une autre qualité</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 %2</source>
         <extracomment>A failure told in plain words: %1 what happened, %2 what to do about it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -667,207 +667,207 @@
     <message>
         <location filename="../updates/EngineKitFetcher.cpp" line="+39"/>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mo</translation>
     </message>
     <message>
         <location line="+92"/>
         <source>No yt-dlp build fits this machine (%1, %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune version de yt-dlp ne convient à cette machine (%1, %2).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no python3</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de python3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the platform-independent yt-dlp, run by this machine&apos;s %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le yt-dlp indépendant de la plateforme, exécuté par le %1 de cette machine</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the standalone %1 (its own Python inside; this machine&apos;s python3 is missing and is older than %2.%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>le %1 autonome (avec son propre Python&#xa0;; cette machine n’a pas de python3 %2.%3 ou plus récent)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the standalone %1 (its own Python inside; this machine&apos;s %2 is older than %3.%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>le %1 autonome (avec son propre Python&#xa0;; le %2 de cette machine est antérieur à %3.%4)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>no JavaScript runtime (Deno publishes none for %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>pas d’environnement d’exécution JavaScript (Deno n’en publie aucun pour %1)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;%1&quot; (Deno, the JavaScript runtime the site&apos;s pages need)</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» (Deno, l’environnement d’exécution JavaScript dont les pages du site ont besoin)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 and %2</source>
         <extracomment>Two things to fetch: %1 the engine, %2 the JavaScript runtime.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, into %2</source>
         <extracomment>%1: what is fetched, %2: the folder it goes into.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, dans %2</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Deno is up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Deno est à jour</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The folder %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 n’a pas pu être créé.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé.</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>The release&apos;s SHA-256 list (%1) has no entry for %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste SHA-256 de la version (%1) ne contient aucune entrée pour %2.</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+241"/>
         <source>No file can be written in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier ne peut être écrit dans %1.</translation>
     </message>
     <message>
         <location line="-236"/>
         <source>%1 does not match the SHA-256 digest published with its release.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne correspond pas à l’empreinte SHA-256 publiée avec sa version.</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Downloading %1: %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement de %1&#xa0;: %2 sur %3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Downloading %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement de %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Downloading %1 from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement de %1 depuis %2</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+21"/>
         <source>%1 could not be written into %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu être écrit dans %2&#xa0;: %3</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>%1 is larger than a SHA-256 list can be.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est plus gros qu’une liste SHA-256 ne peut l’être.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1: no answer from %2 within %L3 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: aucune réponse de %2 en %L3 s.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1: the server answered HTTP %2 for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: le serveur a répondu HTTP %2 pour %3.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 arrived incomplete (%2 of %3 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est arrivé incomplet (%2 octets sur %3).</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>%1 could not be made executable: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu être rendu exécutable&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>%1 could not be put in place: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu être mis en place&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Checking the new yt-dlp</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification du nouveau yt-dlp</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The downloaded yt-dlp does not run on this machine: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le yt-dlp téléchargé ne fonctionne pas sur cette machine&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>exit code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>code de sortie %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The downloaded yt-dlp does not start on this machine: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le yt-dlp téléchargé ne démarre pas sur cette machine&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu être écrit&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unpacking %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Décompression de %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is not a readable archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas une archive lisible.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 holds &quot;%2&quot;, a link or a name outside its folder; it is not used.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient «&#xa0;%2&#xa0;», un lien ou un nom hors de son dossier&#xa0;; il n’est pas utilisé.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 holds no &quot;deno&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contient pas de «&#xa0;deno&#xa0;».</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;deno&quot; in %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;deno&#xa0;» dans %1 ne peut pas être lu.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;deno&quot; in %1 is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;deno&#xa0;» dans %1 est endommagé.</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+5"/>
         <source>deno could not be written into %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>deno n’a pas pu être écrit dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&quot;deno&quot; in %1 is shorter than the archive says.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;deno&#xa0;» dans %1 est plus court que ne l’indique l’archive.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 could not be written into %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu être écrit dans %2.</translation>
     </message>
 </context>
 <context>
@@ -876,25 +876,25 @@
         <location filename="../engine/EngineLaunch.cpp" line="+82"/>
         <source>beside the program</source>
         <extracomment>Where the engine in use is: in the program&apos;s own folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>à côté du programme</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>engine kit</source>
         <extracomment>Where the engine in use is: the program&apos;s own engine kit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kit du moteur</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>system (%1)</source>
         <extracomment>Where the engine in use is: %1 its file on the system.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>système (%1)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>none</source>
         <extracomment>Where the engine in use is: there is no engine.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
 </context>
 <context>
@@ -903,33 +903,33 @@
         <location filename="../updates/EngineOffer.cpp" line="+67"/>
         <source>The video engine in use is yt-dlp of unknown version (%1).</source>
         <extracomment>%1: where the engine is (&quot;engine kit&quot;, &quot;system (/usr/bin/yt-dlp)&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le moteur vidéo utilisé est yt-dlp, de version inconnue (%1).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The video engine in use is yt-dlp %1 (%2).</source>
         <extracomment>%1: the engine&apos;s version, %2: where it is (&quot;engine kit&quot;, &quot;system (/usr/bin/yt-dlp)&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le moteur vidéo utilisé est yt-dlp %1 (%2).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No video engine (yt-dlp) was found on this machine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun moteur vidéo (yt-dlp) n’a été trouvé sur cette machine.</translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
         <source>%1 It is %n days old; the site changes faster than that.</source>
         <extracomment>%1: which engine is in use; %n: its age in days.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Il a %n jour&#xa0;; le site change plus vite que cela.</numerusform>
+            <numerusform>%1 Il a %n jours&#xa0;; le site change plus vite que cela.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 It cannot update itself: &quot;%2&quot;</source>
         <extracomment>%1: which engine is in use, %2: the engine&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Il ne peut pas se mettre à jour lui-même&#xa0;: «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -939,53 +939,57 @@ VYK Clipvane can fetch a current engine of its own and keep it up to date: %2.
 
 Download it now?</source>
         <extracomment>%1: what was found about the engine, %2: what would be fetched, and where.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+VYK Clipvane peut récupérer son propre moteur à jour et le maintenir à jour&#xa0;: %2.
+
+Le télécharger maintenant&#xa0;?</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas maintenant</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Don&apos;t ask again at start-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne plus demander au démarrage</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Fetching the video engine...</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération du moteur vidéo...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Video Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Moteur vidéo</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Engine kit: %1</source>
         <extracomment>%1: what was fetched (&quot;yt-dlp 2025.01.01; Deno.&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kit du moteur&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The engine kit was not fetched: %1 The engine in use stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le kit du moteur n’a pas été récupéré&#xa0;: %1 Le moteur utilisé reste tel quel.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Fetching into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération dans %1</translation>
     </message>
 </context>
 <context>
@@ -993,14 +997,14 @@ Download it now?</source>
     <message>
         <location filename="../platform/EngineProcess.cpp" line="+124"/>
         <source>an argument holds a NUL character</source>
-        <translation type="unfinished"></translation>
+        <translation>un argument contient un caractère NUL</translation>
     </message>
     <message numerus="yes">
         <location line="+52"/>
         <source>it did not start within %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il n’a pas démarré en %n seconde</numerusform>
+            <numerusform>il n’a pas démarré en %n secondes</numerusform>
         </translation>
     </message>
 </context>
@@ -1010,7 +1014,7 @@ Download it now?</source>
         <location filename="../app/EngineUpdater.cpp" line="+27"/>
         <source>update the video engine</source>
         <extracomment>Ends the question &quot;A download is running. Stop it and …?&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mettre à jour le moteur vidéo</translation>
     </message>
 </context>
 <context>
@@ -1018,92 +1022,92 @@ Download it now?</source>
     <message>
         <location filename="../engine/EngineWords.h" line="+78"/>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Already in the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjà dans le dossier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Downloaded before</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjà téléchargé</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The site limits requests: trying again in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le site limite les requêtes&#xa0;: nouvel essai dans %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Checking Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de la version</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Video Engine is UPDATED..</source>
-        <translation type="unfinished"></translation>
+        <translation>Le moteur vidéo est À JOUR..</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Video Engine has been UPDATED..</source>
-        <translation type="unfinished"></translation>
+        <translation>Le moteur vidéo a été MIS À JOUR..</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Empty search string...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche vide...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not a valid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL non valide</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The video engine printed &quot;%1&quot; as a duration, which is not a number of seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le moteur vidéo a affiché «&#xa0;%1&#xa0;» comme durée, ce qui n’est pas un nombre de secondes.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The video engine was not found. It was looked for as &quot;%1&quot; and as &quot;%2&quot; on the PATH.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le moteur vidéo est introuvable. Il a été cherché sous les noms «&#xa0;%1&#xa0;» et «&#xa0;%2&#xa0;» dans le PATH.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The video engine &quot;%1&quot; could not be started: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le moteur vidéo «&#xa0;%1&#xa0;» n’a pas pu être démarré&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the file may not be run. Make it executable (chmod +x) or fetch the engine again.</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n’a pas le droit d’être exécuté. Rendez-le exécutable (chmod +x) ou récupérez de nouveau le moteur.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The video engine &quot;%1&quot; stopped unexpectedly (signal %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le moteur vidéo «&#xa0;%1&#xa0;» s’est arrêté de façon inattendue (signal %2).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The video engine &quot;%1&quot; failed (exit code %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le moteur vidéo «&#xa0;%1&#xa0;» a échoué (code de sortie %2).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The cookies file &quot;%1&quot; could not be read: %2. Choose it again in the settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de cookies «&#xa0;%1&#xa0;» n’a pas pu être lu&#xa0;: %2. Choisissez-le de nouveau dans les paramètres.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The cookies file could not be copied to &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de cookies n’a pas pu être copié vers «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no private folder could be made there</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun dossier privé n’a pu y être créé</translation>
     </message>
 </context>
 <context>
@@ -1111,7 +1115,7 @@ Download it now?</source>
     <message>
         <location filename="../controls/FieldProblem.cpp" line="+22"/>
         <source>Value refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur refusée</translation>
     </message>
 </context>
 <context>
@@ -1119,22 +1123,22 @@ Download it now?</source>
     <message>
         <location filename="../app/GetEngine.cpp" line="+42"/>
         <source>Fetching %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération de %1</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>The engine kit was not fetched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le kit du moteur n’a pas été récupéré&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The engine kit in %1 is not whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le kit du moteur dans %1 est incomplet.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The engine kit in %1 is ready: yt-dlp %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le kit du moteur dans %1 est prêt&#xa0;: yt-dlp %2</translation>
     </message>
 </context>
 <context>
@@ -1143,7 +1147,7 @@ Download it now?</source>
         <location filename="../controls/GradientBar.cpp" line="+34"/>
         <source>%1%</source>
         <extracomment>The share done of a progress bar; put the sign where your language puts it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -1151,70 +1155,70 @@ Download it now?</source>
     <message numerus="yes">
         <location filename="../frontend/MessageReporter.cpp" line="+65"/>
         <source>%n downloads are running</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n téléchargement est en cours</numerusform>
+            <numerusform>%n téléchargements sont en cours</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A download is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Un téléchargement est en cours</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1. Stop them and %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Les arrêter et %2&#xa0;?</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1. Stop it and %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. L’arrêter et %2&#xa0;?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 and 1 more row waits after them. Stop them and %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et 1 autre ligne attend après eux. Les arrêter et %2&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 and 1 more row waits after it. Stop it and %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et 1 autre ligne attend après lui. L’arrêter et %2&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%1 and %n more rows wait after them. Stop them and %2?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 et %n autre ligne attend après eux. Les arrêter et %2&#xa0;?</numerusform>
+            <numerusform>%1 et %n autres lignes attendent après eux. Les arrêter et %2&#xa0;?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%1 and %n more rows wait after it. Stop it and %2?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 et %n autre ligne attend après lui. L’arrêter et %2&#xa0;?</numerusform>
+            <numerusform>%1 et %n autres lignes attendent après lui. L’arrêter et %2&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+12"/>
         <source>1 row is not finished. Remove it with the others?</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ligne n’est pas terminée. La retirer avec les autres&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n rows are not finished. Remove them with the others?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ligne n’est pas terminée. La retirer avec les autres&#xa0;?</numerusform>
+            <numerusform>%n lignes ne sont pas terminées. Les retirer avec les autres&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+24"/>
         <source>%1 %2</source>
         <extracomment>What happened, then what to do about it: two sentences.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1222,12 +1226,12 @@ Download it now?</source>
     <message>
         <location filename="../engine/Mp3Decoder.cpp" line="+97"/>
         <source>no MP3 audio found</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun audio MP3 trouvé</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>the audio format changes within the file</source>
-        <translation type="unfinished"></translation>
+        <translation>le format audio change au sein du fichier</translation>
     </message>
 </context>
 <context>
@@ -1236,48 +1240,48 @@ Download it now?</source>
         <location filename="../engine/Mp3Encoder.cpp" line="+228"/>
         <location line="+63"/>
         <source>encoder error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur de l’encodeur %1</translation>
     </message>
     <message>
         <location line="-46"/>
         <source>the encoder could not be set up</source>
-        <translation type="unfinished"></translation>
+        <translation>l’encodeur n’a pas pu être configuré</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>the audio ended early</source>
-        <translation type="unfinished"></translation>
+        <translation>l’audio s’est terminé trop tôt</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>no info frame</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de trame Info</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>unexpected encoder output</source>
-        <translation type="unfinished"></translation>
+        <translation>sortie inattendue de l’encodeur</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>cannot encode %1 Hz with %2 channels</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’encoder %1 Hz avec %2 canaux</translation>
     </message>
     <message>
         <location line="+83"/>
         <source>it could not be written whole; the disk may be full</source>
-        <translation type="unfinished"></translation>
+        <translation>il n’a pas pu être écrit en entier&#xa0;; le disque est peut-être plein</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>annulé</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+8"/>
         <source>the joined frames do not add up</source>
-        <translation type="unfinished"></translation>
+        <translation>les trames jointes ne concordent pas</translation>
     </message>
 </context>
 <context>
@@ -1285,7 +1289,7 @@ Download it now?</source>
     <message>
         <location filename="../engine/NormalizeHook.cpp" line="+36"/>
         <source>Not normalized: the title holds a path separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Non normalisé&#xa0;: le titre contient un séparateur de chemin</translation>
     </message>
 </context>
 <context>
@@ -1293,73 +1297,73 @@ Download it now?</source>
     <message>
         <location filename="../engine/Normalizer.cpp" line="+111"/>
         <source>the file changed while it was normalised</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier a changé pendant sa normalisation</translation>
     </message>
     <message>
         <location line="+131"/>
         <source>%1 (%2)</source>
         <extracomment>%1: why the file was not normalised, %2: the detail the decoder, encoder or system gave.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>no MP3 audio found</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun audio MP3 trouvé</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Normalized</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalisé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not normalized: file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Non normalisé&#xa0;: fichier introuvable</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not normalized: the file could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Non normalisé&#xa0;: le fichier n’a pas pu être lu</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not normalized: no MP3 audio in the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Non normalisé&#xa0;: pas d’audio MP3 dans le fichier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not normalized: the file is silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Non normalisé&#xa0;: le fichier est silencieux</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not normalized: the MP3 encoder failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Non normalisé&#xa0;: l’encodeur MP3 a échoué</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not normalized: no temporary file could be made</source>
-        <translation type="unfinished"></translation>
+        <translation>Non normalisé&#xa0;: aucun fichier temporaire n’a pu être créé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not normalized: the tag could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Non normalisé&#xa0;: l’étiquette n’a pas pu être écrite</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not normalized: the file could not be replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Non normalisé&#xa0;: le fichier n’a pas pu être remplacé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not normalized: cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Non normalisé&#xa0;: annulé</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>the temporary folder &quot;%1&quot; does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier temporaire «&#xa0;%1&#xa0;» n’existe pas</translation>
     </message>
 </context>
 <context>
@@ -1367,61 +1371,61 @@ Download it now?</source>
     <message>
         <location filename="../engine/DownloadOptions.cpp" line="+34"/>
         <source>&quot;%1&quot; is not a speed. Write a number of bytes a second, with K, M or G for kilo-, mega- or gigabytes: &quot;2M&quot; is 2 megabytes a second.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une vitesse. Écrivez un nombre d’octets par seconde, avec K, M ou G pour kilo-, méga- ou gigaoctets&#xa0;: «&#xa0;2M&#xa0;» correspond à 2 mégaoctets par seconde.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Write the proxy as scheme://host:port, for example &quot;socks5://127.0.0.1:9050&quot; or &quot;http://proxy.example:3128&quot; (schemes: http, https, socks4, socks4a, socks5, socks5h).</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrivez le proxy sous la forme schéma://hôte:port, par exemple «&#xa0;socks5://127.0.0.1:9050&#xa0;» ou «&#xa0;http://proxy.example:3128&#xa0;» (schémas&#xa0;: http, https, socks4, socks4a, socks5, socks5h).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&quot;%1&quot; is not a proxy address. %2</source>
         <extracomment>%1: what the user typed, %2: how to write a proxy address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une adresse de proxy. %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A proxy that asks for a name and password cannot be used here: the settings would keep the password as plain text. Use a proxy without a password, for example a local one that signs in for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un proxy qui demande un nom et un mot de passe ne peut pas être utilisé ici&#xa0;: les paramètres conserveraient le mot de passe en clair. Utilisez un proxy sans mot de passe, par exemple un proxy local qui se connecte pour vous.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>&quot;%1&quot; is not a list of languages. Write language codes separated by commas, for example &quot;en,de&quot;, &quot;en.*&quot; for every kind of English, or &quot;all&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une liste de langues. Écrivez des codes de langue séparés par des virgules, par exemple «&#xa0;en,de&#xa0;», «&#xa0;en.*&#xa0;» pour toutes les variantes de l’anglais, ou «&#xa0;all&#xa0;».</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Write it as h:mm:ss, m:ss or seconds, for example 1:02:30.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrivez-le sous la forme h:mm:ss, m:ss ou en secondes, par exemple 1:02:30.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;%1&quot; is not a time to start from. %2</source>
         <extracomment>%1: what the user typed, %2: how to write a time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un point de départ valide. %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;%1&quot; is not a time to stop at. %2</source>
         <extracomment>%1: what the user typed, %2: how to write a time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un point de fin valide. %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The part to download cannot end at the very start.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie à télécharger ne peut pas se terminer au tout début.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The part to download must start before it ends: From %1 comes after To %2.</source>
         <extracomment>&quot;From&quot; and &quot;To&quot; are the captions of the time range&apos;s two fields.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La partie à télécharger doit commencer avant de finir&#xa0;: «&#xa0;De&#xa0;» %1 vient après «&#xa0;À&#xa0;» %2.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>&quot;%1&quot; is not the address of a SponsorBlock server. Write it as https://host, for example &quot;https://sponsor.ajay.app&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas l’adresse d’un serveur SponsorBlock. Écrivez-la sous la forme https://hôte, par exemple «&#xa0;https://sponsor.ajay.app&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -1429,48 +1433,48 @@ Download it now?</source>
     <message>
         <location filename="../frontend/OptionsPanel.cpp" line="+39"/>
         <source>Normalize 0 Db ( recommended ) </source>
-        <translation type="unfinished"></translation>
+        <translation>Normaliser à 0 dB (recommandé) </translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+14"/>
         <source>Select Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité&#xa0;:</translation>
     </message>
     <message>
         <location line="-12"/>
         <source>Audio quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité audio</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Video quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité vidéo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Select Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Video format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format vidéo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Audio or video</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio ou vidéo</translation>
     </message>
 </context>
 <context>
@@ -1478,87 +1482,87 @@ Download it now?</source>
     <message>
         <location filename="../frontend/PanelLook.cpp" line="+28"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>List URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Lister l’URL</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Add to Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter aux téléchargements</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer la recherche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier l’URL</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Minimise</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Update the video engine now</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour le moteur vidéo maintenant</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Update the video engine at start</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour le moteur vidéo au démarrage</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>VYK Gravotte, the DJ mixing program</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK Gravotte, le programme de mixage pour DJ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>VYK Tamsel, the DJ training program</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK Tamsel, le programme d’entraînement pour DJ</translation>
     </message>
 </context>
 <context>
@@ -1566,23 +1570,23 @@ Download it now?</source>
     <message>
         <location filename="../engine/QueueFile.cpp" line="+153"/>
         <source>not a download list of this program</source>
-        <translation type="unfinished"></translation>
+        <translation>pas une liste de téléchargements de ce programme</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>row %1 is not a row</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne %1 n’est pas une ligne</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+7"/>
         <source>row %1: &quot;%2&quot; is not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1&#xa0;: «&#xa0;%2&#xa0;» n’est pas un texte</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>row %1 has no known state</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne %1 n’a pas d’état connu</translation>
     </message>
 </context>
 <context>
@@ -1590,35 +1594,35 @@ Download it now?</source>
     <message>
         <location filename="../frontend/QueueKeeper.cpp" line="+40"/>
         <source>The kept download list &quot;%1&quot; could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste de téléchargements conservée «&#xa0;%1&#xa0;» n’a pas pu être lue&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The kept download list could not be read (%1). %2 The download list starts empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste de téléchargements conservée n’a pas pu être lue (%1). %2 La liste de téléchargements démarre vide.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>It was set aside as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle a été mise de côté sous le nom «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>It could not be set aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle n’a pas pu être mise de côté.</translation>
     </message>
     <message numerus="yes">
         <location line="+16"/>
         <source>%n row(s) of the kept download list were left out: their download commands are not ones this program makes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ligne de la liste de téléchargements conservée a été écartée&#xa0;: ses commandes de téléchargement ne sont pas de celles que crée ce programme.</numerusform>
+            <numerusform>%n lignes de la liste de téléchargements conservée ont été écartées&#xa0;: leurs commandes de téléchargement ne sont pas de celles que crée ce programme.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+17"/>
         <source>The download list could not be saved to &quot;%1&quot;: %2. The list in this window goes on as it is, but it comes back at the next start only once that folder can be written again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste de téléchargements n’a pas pu être enregistrée dans «&#xa0;%1&#xa0;»&#xa0;: %2. La liste de cette fenêtre continue telle quelle, mais elle ne reviendra au prochain démarrage qu’une fois ce dossier de nouveau accessible en écriture.</translation>
     </message>
 </context>
 <context>
@@ -1627,51 +1631,51 @@ Download it now?</source>
         <location filename="../engine/QueueProgress.cpp" line="+45"/>
         <source>Downloading %1 of %2 (%3%)</source>
         <extracomment>%1: the running row&apos;s number, %2: the rows in the queue, %3: the share done in per cent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement %1 sur %2 (%3&#xa0;%)</translation>
     </message>
     <message numerus="yes">
         <location line="+22"/>
         <source>%n finished</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n terminé</numerusform>
+            <numerusform>%n terminés</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n already in the folder</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n déjà dans le dossier</numerusform>
+            <numerusform>%n déjà dans le dossier</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n downloaded before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n déjà téléchargé</numerusform>
+            <numerusform>%n déjà téléchargés</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n échoué</numerusform>
+            <numerusform>%n échoués</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1, %2</source>
         <extracomment>The queue&apos;s counts one after another: %1 the counts so far, %2 the next one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Queue ended: %1</source>
         <extracomment>%1: what became of the rows (&quot;11 finished, 1 failed&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>File d’attente terminée&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1680,12 +1684,12 @@ Download it now?</source>
         <location filename="../updates/ReleaseCheck.cpp" line="+78"/>
         <source>Version %1       Date: %2</source>
         <extracomment>The new release: %1 its version, %2 its date, as the release file gives them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Version %1       Date&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Do you want to download ? </source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous la télécharger&#xa0;? </translation>
     </message>
 </context>
 <context>
@@ -1693,12 +1697,12 @@ Download it now?</source>
     <message>
         <location filename="../frontend/ResultsModel.cpp" line="+76"/>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
 </context>
 <context>
@@ -1706,7 +1710,7 @@ Download it now?</source>
     <message>
         <location filename="../app/RunningCopy.cpp" line="+22"/>
         <source>%1: a copy that is already running did not answer, so it was not brought back; this copy ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: une copie déjà en cours d’exécution n’a pas répondu, elle n’a donc pas été ramenée au premier plan&#xa0;; cette copie se termine.</translation>
     </message>
 </context>
 <context>
@@ -1714,93 +1718,93 @@ Download it now?</source>
     <message>
         <location filename="../frontend/SearchPanel.cpp" line="+51"/>
         <source>Search on YouTube:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher sur YouTube&#xa0;:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Words to search for; Enter searches (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots à rechercher&#xa0;; Entrée lance la recherche (Ctrl+F)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Search (Enter in the search box)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher (Entrée dans le champ de recherche)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Results on Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats par recherche</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Stop search</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la recherche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la recherche en cours</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Paste Video or PlayList URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller l’URL d’une vidéo ou d’une playlist&#xa0;:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Video or playlist address; Enter lists it (Ctrl+L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse d’une vidéo ou d’une playlist&#xa0;; Entrée la liste (Ctrl+L)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>List the address (Enter in the address box)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lister l’adresse (Entrée dans le champ d’adresse)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>All playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Toute la playlist</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>SingleVideo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo seule</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Stop listing</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le listage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop listing the address</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le listage de l’adresse</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Double Click on search result to preview video in web browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-cliquez sur un résultat pour prévisualiser la vidéo dans le navigateur web.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click on Check Box in the search list check / uncheck: Add file to downloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez ou décochez la case d’un résultat pour l’ajouter aux téléchargements ou l’en retirer.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click on Check Box in the header check / uncheck all files int the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez ou décochez la case de l’en-tête pour tous les fichiers de la liste.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Search results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats de la recherche</translation>
     </message>
     <message>
         <location line="+108"/>
         <source>READY</source>
-        <translation type="unfinished"></translation>
+        <translation>PRÊT</translation>
     </message>
 </context>
 <context>
@@ -1808,77 +1812,77 @@ Download it now?</source>
     <message>
         <location filename="../frontend/SinglePanel.cpp" line="+27"/>
         <source>Video URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL de la vidéo&#xa0;:</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Check the address (Enter in the address box)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier l’adresse (Entrée dans le champ d’adresse)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre&#xa0;:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>De&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>À&#xa0;:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>h:mm:ss</source>
         <extracomment>Hours, minutes and seconds as typed in the box; the colons stay.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>h:mm:ss</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only this part of the video is downloaded: h:mm:ss, m:ss or seconds. Empty: from the start, to the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seule cette partie de la vidéo est téléchargée&#xa0;: h:mm:ss, m:ss ou secondes. Vide&#xa0;: depuis le début, jusqu’à la fin.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Download from</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger depuis</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Download to</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger jusqu’à</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Download / Conversion Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression du téléchargement / de la conversion</translation>
     </message>
     <message>
         <location line="+44"/>
         <location line="+14"/>
         <source>READY</source>
-        <translation type="unfinished"></translation>
+        <translation>PRÊT</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>check this address</source>
         <comment>Stop it and ...?</comment>
-        <translation type="unfinished"></translation>
+        <translation>vérifier cette adresse</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>download this video</source>
         <comment>Stop it and ...?</comment>
-        <translation type="unfinished"></translation>
+        <translation>télécharger cette vidéo</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>%1.</source>
         <comment>a sentence and its full stop</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
@@ -1886,7 +1890,7 @@ Download it now?</source>
     <message>
         <location filename="../app/Startup.cpp" line="+62"/>
         <source>The visual style &quot;%1&quot; could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le style visuel «&#xa0;%1&#xa0;» n’a pas pu être chargé.</translation>
     </message>
 </context>
 <context>
@@ -1894,58 +1898,58 @@ Download it now?</source>
     <message>
         <location filename="../frontend/StatusDelegate.cpp" line="+24"/>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Extracting Audio ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraction de l’audio...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Adding ID3V2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout de l’ID3V2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Adding Cover</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout de la pochette</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not normalized</source>
-        <translation type="unfinished"></translation>
+        <translation>Non normalisé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Already in the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjà dans le dossier</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Retry in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel essai dans %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Normalizing</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalisation</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 %2%</source>
         <extracomment>A stage, then the share of it done in per cent (&quot;Downloading 45%&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -1954,84 +1958,84 @@ Download it now?</source>
         <location filename="../companions/CompanionWindows.cpp" line="+29"/>
         <source>Descargando Gravotte</source>
         <extracomment>The status as the installer&apos;s download starts (&quot;Downloading Gravotte&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement de Gravotte</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>DJ mixing program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme de mixage pour DJ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DJ mixing program. Not installed on this computer yet. Download the installer and start it from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme de mixage pour DJ. Pas encore installé sur cet ordinateur. Téléchargez le programme d’installation et lancez-le d’ici.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Descargando VYK Tamsel</source>
         <extracomment>The status as the installer&apos;s download starts (&quot;Downloading VYK Tamsel&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement de VYK Tamsel</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>DJ training program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme d’entraînement pour DJ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DJ training program. Not installed on this computer yet. Download the installer and start it from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme d’entraînement pour DJ. Pas encore installé sur cet ordinateur. Téléchargez le programme d’installation et lancez-le d’ici.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Download %1 kb from %2 kb</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargé&#xa0;: %1 Ko sur %2 Ko</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Downloading %1 kb from %2 kb</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement&#xa0;: %1 Ko sur %2 Ko</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Not installed on this computer yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore installé sur cet ordinateur.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Download the installer and start it from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargez le programme d’installation et lancez-le d’ici.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>DOWNLOAD</source>
         <extracomment>The download button&apos;s caption, in capitals where the language has them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>TÉLÉCHARGER</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Installer download</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement du programme d’installation</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>Error downloading URL: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du téléchargement de l’URL&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file is not the expected installer; it was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n’est pas le programme d’installation attendu&#xa0;; il a été supprimé.</translation>
     </message>
 </context>
 <context>
@@ -2039,197 +2043,197 @@ Download it now?</source>
     <message>
         <location filename="../settings/TConfig.cpp" line="+37"/>
         <source>The folder name holds a line break and cannot be used as the download folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du dossier contient un saut de ligne et ne peut pas servir de dossier de téléchargement.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The site may ban an account whose cookies are used. A private window&apos;s cookies are the safer choice: sign in there, save its cookies to a cookies.txt file and close the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le site peut bannir un compte dont les cookies sont utilisés. Les cookies d’une fenêtre de navigation privée sont un choix plus sûr&#xa0;: connectez-vous-y, enregistrez ses cookies dans un fichier cookies.txt et fermez la fenêtre.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The cookies, the pause and the download options could not be saved in the settings store &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cookies, la pause et les options de téléchargement n’ont pas pu être enregistrés dans le fichier de paramètres «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Config</source>
         <extracomment>The settings window&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de téléchargement</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Choose the download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier de téléchargement</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Settings pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages des paramètres</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&amp;Watch the clipboard for video addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;urveiller le presse-papiers pour les adresses de vidéos</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A video or playlist address copied in any program is offered in the address box</source>
-        <translation type="unfinished"></translation>
+        <translation>Une adresse de vidéo ou de playlist copiée dans n’importe quel programme est proposée dans le champ d’adresse</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Download options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de téléchargement</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>&amp;Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cookies</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>None</source>
         <comment>no cookies</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>From a browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis un navigateur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>From a cookies.txt file</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis un fichier cookies.txt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Navigateur</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigateur</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Profil</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the browser&apos;s default profile</source>
-        <translation type="unfinished"></translation>
+        <translation>le profil par défaut du navigateur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Browser profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil du navigateur</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cookies &amp;file</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier de cookies</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a cookies.txt file (Netscape format)</source>
-        <translation type="unfinished"></translation>
+        <translation>un fichier cookies.txt (format Netscape)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cookies file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de cookies</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+268"/>
         <source>Choose the cookies file</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le fichier de cookies</translation>
     </message>
     <message>
         <location line="-259"/>
         <source>P&amp;ause between downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;ause entre les téléchargements</translation>
     </message>
     <message>
         <location line="+5"/>
         <source> s</source>
         <extracomment>After a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>None</source>
         <comment>no pause</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pause between downloads, in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause entre les téléchargements, en secondes</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Downloads at &amp;once</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargements &amp;simultanés</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Downloads at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargements simultanés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>How many rows of the download list are fetched at the same time</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de lignes de la liste de téléchargements récupérées en même temps</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du système</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Takes effect the next time Clipvane starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prend effet au prochain démarrage de Clipvane.</translation>
     </message>
     <message>
         <location line="+204"/>
         <source>Cookies files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de cookies (*.txt);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
@@ -2237,83 +2241,85 @@ Download it now?</source>
     <message>
         <location filename="../companions/TForm3.cpp" line="+31"/>
         <source>VYK Clipvane Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de VYK Clipvane</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Help and documents: the quick-start guide, the user manual, and videos and news on the maker&apos;s channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide et documents&#xa0;: le guide de démarrage rapide, le manuel d’utilisation, ainsi que des vidéos et des actualités sur la chaîne de l’éditeur.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Help and documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide et documents</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Quick-start guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide de démarrage rapide</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>User manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel d’utilisation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Videos and news</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéos et actualités</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clipvane speaks your language through translations in Qt Linguist&apos;s .ts files; to improve one, open it in Qt Linguist and send it to us.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clipvane parle votre langue grâce aux traductions des fichiers .ts de Qt Linguist&#xa0;; pour en améliorer une, ouvrez-la dans Qt Linguist et envoyez-la-nous.</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+2"/>
         <source>OPEN PDF</source>
         <extracomment>Opens a PDF document.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OUVRIR PDF</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>CHANNEL</source>
         <extracomment>Opens the maker&apos;s channel on the video site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CHAÎNE</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>CLOSE</source>
         <extracomment>Closes the help window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FERMER</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Quick start guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide de démarrage rapide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The maker&apos;s channel</source>
-        <translation type="unfinished"></translation>
+        <translation>La chaîne de l’éditeur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Nothing could open the quick-start guide: no program for PDF documents was found.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a pu ouvrir le guide de démarrage rapide&#xa0;: aucun programme pour les documents PDF n’a été trouvé.
+
+%1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2322,14 +2328,20 @@ Download it now?</source>
 &quot;%1&quot; was looked for in:
 %2
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Le guide de démarrage rapide n’est pas installé.
+
+«&#xa0;%1&#xa0;» a été cherché dans&#xa0;:
+%2
+%3</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Nothing could open the manual: no program for PDF documents was found.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a pu ouvrir le manuel&#xa0;: aucun programme pour les documents PDF n’a été trouvé.
+
+%1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2338,14 +2350,20 @@ Download it now?</source>
 &quot;%1&quot; was looked for in:
 %2
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Le manuel n’est pas installé.
+
+«&#xa0;%1&#xa0;» a été cherché dans&#xa0;:
+%2
+%3</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Nothing could open the maker&apos;s channel: no web browser was found.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a pu ouvrir la chaîne de l’éditeur&#xa0;: aucun navigateur web n’a été trouvé.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -2353,132 +2371,132 @@ Download it now?</source>
     <message>
         <location filename="../app/TMain.cpp" line="+57"/>
         <source>Downloads are in progress. Please wait until they finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des téléchargements sont en cours. Veuillez attendre qu’ils se terminent.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No file selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier sélectionné</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nothing to download: the list is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à télécharger&#xa0;: la liste est vide.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nothing to download: every row is finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à télécharger&#xa0;: toutes les lignes sont terminées.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>V. %1</source>
         <extracomment>The video engine&apos;s version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>V. %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Release %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <location line="+215"/>
         <source>Nothing could open the download folder: no file manager was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a pu ouvrir le dossier de téléchargement&#xa0;: aucun gestionnaire de fichiers n’a été trouvé.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Video engine: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Moteur vidéo&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+144"/>
         <source>close %1</source>
         <extracomment>Ends the question &quot;A download is running. Stop it and …?&quot;; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fermer %1</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>The link waits in the address box until the downloads end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lien attend dans le champ d’adresse jusqu’à la fin des téléchargements.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>list this link</source>
         <extracomment>Ends the question &quot;A download is running. Stop it and …?&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lister ce lien</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>%1 The results shown are older.</source>
         <extracomment>%1 is the sentence that says why the listing failed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Les résultats affichés sont plus anciens.</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>The address copied is in the address box: List URL lists it.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’adresse copiée est dans le champ d’adresse&#xa0;: «&#xa0;Lister l’URL&#xa0;» la liste.</translation>
     </message>
     <message>
         <location filename="../app/TMainFrame.cpp" line="+213"/>
         <source>Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de téléchargement</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Change</source>
         <extracomment>Changes the download folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open Download Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Video Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Moteur vidéo</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Update the video engine at start</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour le moteur vidéo au démarrage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Auto update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour auto</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Search and Paste URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher et coller des URL</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Downloads (Start and Cancel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargements (démarrer et annuler)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Search or downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche ou téléchargements</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Search on YouTube and Multiple Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche sur YouTube et téléchargements multiples</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Single Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement unique</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>The look &quot;%1&quot; could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’apparence «&#xa0;%1&#xa0;» n’a pas pu être chargée.</translation>
     </message>
 </context>
 <context>
@@ -2487,17 +2505,17 @@ Download it now?</source>
         <location filename="../app/Tsplashform.cpp" line="+39"/>
         <source>%1 splash</source>
         <extracomment>%1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Écran d’accueil de %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Save videos, or only their sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrez des vidéos, ou seulement leur son</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Release %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
 </context>
 </TS>
