@@ -686,11 +686,11 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>the standalone %1 (its own Python inside; this machine&apos;s python3 is missing and is older than %2.%3)</source>
+        <source>the standalone %1 (its own Python inside; this machine has no python3 %2.%3 or newer)</source>
         <translation>das eigenständige %1 (mit eigenem Python; python3 fehlt auf diesem Rechner, nötig wäre mindestens %2.%3)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>the standalone %1 (its own Python inside; this machine&apos;s %2 is older than %3.%4)</source>
         <translation>das eigenständige %1 (mit eigenem Python; %2 dieses Rechners ist älter als %3.%4)</translation>
     </message>
@@ -1147,7 +1147,7 @@ Jetzt herunterladen?</translation>
         <location filename="../controls/GradientBar.cpp" line="+34"/>
         <source>%1%</source>
         <extracomment>The share done of a progress bar; put the sign where your language puts it.</extracomment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -1631,7 +1631,7 @@ Jetzt herunterladen?</translation>
         <location filename="../engine/QueueProgress.cpp" line="+45"/>
         <source>Downloading %1 of %2 (%3%)</source>
         <extracomment>%1: the running row&apos;s number, %2: the rows in the queue, %3: the share done in per cent.</extracomment>
-        <translation>Download %1 von %2 (%3 %)</translation>
+        <translation>Download %1 von %2 (%3&#xa0;%)</translation>
     </message>
     <message numerus="yes">
         <location line="+22"/>
@@ -1767,12 +1767,11 @@ Jetzt herunterladen?</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+1"/>
         <source>SingleVideo</source>
         <translation>Einzelvideo</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Stop listing</source>
         <translation>Auflisten stoppen</translation>
     </message>
@@ -1949,7 +1948,7 @@ Jetzt herunterladen?</translation>
         <location line="+10"/>
         <source>%1 %2%</source>
         <extracomment>A stage, then the share of it done in per cent (&quot;Downloading 45%&quot;).</extracomment>
-        <translation>%1 %2 %</translation>
+        <translation>%1 %2&#xa0;%</translation>
     </message>
 </context>
 <context>

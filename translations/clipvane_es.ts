@@ -686,11 +686,11 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>the standalone %1 (its own Python inside; this machine&apos;s python3 is missing and is older than %2.%3)</source>
+        <source>the standalone %1 (its own Python inside; this machine has no python3 %2.%3 or newer)</source>
         <translation>el %1 autónomo (con su propio Python; este equipo no tiene python3 o es anterior a %2.%3)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>the standalone %1 (its own Python inside; this machine&apos;s %2 is older than %3.%4)</source>
         <translation>el %1 autónomo (con su propio Python; el %2 de este equipo es anterior a %3.%4)</translation>
     </message>
@@ -1767,12 +1767,11 @@ VYK Clipvane puede obtener un motor actual propio y mantenerlo al día: %2.
     </message>
     <message>
         <location line="+4"/>
-        <location line="+1"/>
         <source>SingleVideo</source>
         <translation>Un solo vídeo</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Stop listing</source>
         <translation>Detener listado</translation>
     </message>

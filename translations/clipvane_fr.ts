@@ -686,11 +686,11 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>the standalone %1 (its own Python inside; this machine&apos;s python3 is missing and is older than %2.%3)</source>
+        <source>the standalone %1 (its own Python inside; this machine has no python3 %2.%3 or newer)</source>
         <translation>le %1 autonome (avec son propre Python&#xa0;; cette machine n’a pas de python3 %2.%3 ou plus récent)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>the standalone %1 (its own Python inside; this machine&apos;s %2 is older than %3.%4)</source>
         <translation>le %1 autonome (avec son propre Python&#xa0;; le %2 de cette machine est antérieur à %3.%4)</translation>
     </message>
@@ -1767,12 +1767,11 @@ Le télécharger maintenant&#xa0;?</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+1"/>
         <source>SingleVideo</source>
         <translation>Vidéo seule</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Stop listing</source>
         <translation>Arrêter le listage</translation>
     </message>

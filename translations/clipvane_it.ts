@@ -686,11 +686,11 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>the standalone %1 (its own Python inside; this machine&apos;s python3 is missing and is older than %2.%3)</source>
+        <source>the standalone %1 (its own Python inside; this machine has no python3 %2.%3 or newer)</source>
         <translation>lo %1 autonomo (con il proprio Python; su questo computer manca python3 %2.%3 o successivo)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>the standalone %1 (its own Python inside; this machine&apos;s %2 is older than %3.%4)</source>
         <translation>lo %1 autonomo (con il proprio Python; il %2 di questo computer è precedente alla %3.%4)</translation>
     </message>
@@ -1767,12 +1767,11 @@ Scaricarlo ora?</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+1"/>
         <source>SingleVideo</source>
         <translation>Solo il video</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Stop listing</source>
         <translation>Ferma l&apos;elenco</translation>
     </message>

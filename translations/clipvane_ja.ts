@@ -686,11 +686,11 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>the standalone %1 (its own Python inside; this machine&apos;s python3 is missing and is older than %2.%3)</source>
+        <source>the standalone %1 (its own Python inside; this machine has no python3 %2.%3 or newer)</source>
         <translation>スタンドアロン版 %1（Python を内蔵。このマシンの python3 は見つからないか、%2.%3 より古いため）</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>the standalone %1 (its own Python inside; this machine&apos;s %2 is older than %3.%4)</source>
         <translation>スタンドアロン版 %1（Python を内蔵。このマシンの %2 は %3.%4 より古いため）</translation>
     </message>
@@ -1756,12 +1756,11 @@ VYK Clipvane は専用の最新エンジンを取得し、最新の状態に保�
     </message>
     <message>
         <location line="+4"/>
-        <location line="+1"/>
         <source>SingleVideo</source>
         <translation>単一の動画</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Stop listing</source>
         <translation>一覧表示を停止</translation>
     </message>

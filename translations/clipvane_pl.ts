@@ -686,11 +686,11 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>the standalone %1 (its own Python inside; this machine&apos;s python3 is missing and is older than %2.%3)</source>
+        <source>the standalone %1 (its own Python inside; this machine has no python3 %2.%3 or newer)</source>
         <translation>samodzielny %1 (z wbudowanym Pythonem; na tym komputerze brak python3 w wersji co najmniej %2.%3)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>the standalone %1 (its own Python inside; this machine&apos;s %2 is older than %3.%4)</source>
         <translation>samodzielny %1 (z wbudowanym Pythonem; %2 tego komputera jest starszy niż %3.%4)</translation>
     </message>
@@ -1778,12 +1778,11 @@ Pobrać go teraz?</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+1"/>
         <source>SingleVideo</source>
         <translation>Pojedynczy film</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Stop listing</source>
         <translation>Zatrzymaj wczytywanie</translation>
     </message>

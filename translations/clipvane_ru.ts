@@ -686,11 +686,11 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>the standalone %1 (its own Python inside; this machine&apos;s python3 is missing and is older than %2.%3)</source>
+        <source>the standalone %1 (its own Python inside; this machine has no python3 %2.%3 or newer)</source>
         <translation>автономный %1 (со встроенным Python; python3 на этом компьютере отсутствует или старше %2.%3)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>the standalone %1 (its own Python inside; this machine&apos;s %2 is older than %3.%4)</source>
         <translation>автономный %1 (со встроенным Python; %2 на этом компьютере старше %3.%4)</translation>
     </message>
@@ -1778,12 +1778,11 @@ VYK Clipvane может загрузить собственный актуаль
     </message>
     <message>
         <location line="+4"/>
-        <location line="+1"/>
         <source>SingleVideo</source>
         <translation>Одно видео</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Stop listing</source>
         <translation>Остановить получение списка</translation>
     </message>

@@ -686,11 +686,11 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>the standalone %1 (its own Python inside; this machine&apos;s python3 is missing and is older than %2.%3)</source>
+        <source>the standalone %1 (its own Python inside; this machine has no python3 %2.%3 or newer)</source>
         <translation>bağımsız %1 (içinde kendi Python&apos;u var; bu makinede python3 yok veya %2.%3 sürümünden eski)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>the standalone %1 (its own Python inside; this machine&apos;s %2 is older than %3.%4)</source>
         <translation>bağımsız %1 (içinde kendi Python&apos;u var; bu makinedeki %2, %3.%4 sürümünden eski)</translation>
     </message>
@@ -1756,12 +1756,11 @@ VYK Clipvane kendine ait güncel bir motor indirip onu güncel tutabilir: %2.
     </message>
     <message>
         <location line="+4"/>
-        <location line="+1"/>
         <source>SingleVideo</source>
         <translation>Tek video</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Stop listing</source>
         <translation>Listelemeyi durdur</translation>
     </message>

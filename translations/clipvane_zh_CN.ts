@@ -686,11 +686,11 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>the standalone %1 (its own Python inside; this machine&apos;s python3 is missing and is older than %2.%3)</source>
+        <source>the standalone %1 (its own Python inside; this machine has no python3 %2.%3 or newer)</source>
         <translation>独立版 %1（自带 Python；本机缺少 python3，或其版本低于 %2.%3）</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>the standalone %1 (its own Python inside; this machine&apos;s %2 is older than %3.%4)</source>
         <translation>独立版 %1（自带 Python；本机的 %2 版本低于 %3.%4）</translation>
     </message>
@@ -1756,12 +1756,11 @@ VYK Clipvane 可以获取一个属于自己的最新引擎并保持更新：%2�
     </message>
     <message>
         <location line="+4"/>
-        <location line="+1"/>
         <source>SingleVideo</source>
         <translation>单个视频</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Stop listing</source>
         <translation>停止列出</translation>
     </message>

@@ -134,8 +134,7 @@ QString EngineKitFetcher::engineChoiceText() const
     if (m_engineAsset == EngineKit::EngineZipapp)
         return tr("the platform-independent yt-dlp, run by this machine's %1").arg(m_pythonVersion);
     if (m_pythonVersion.isEmpty())
-        return tr("the standalone %1 (its own Python inside; this machine's python3 is missing and is older "
-                  "than %2.%3)")
+        return tr("the standalone %1 (its own Python inside; this machine has no python3 %2.%3 or newer)")
             .arg(m_engineAsset)
             .arg(EngineKit::MinPythonMajor)
             .arg(EngineKit::MinPythonMinor);
