@@ -4,6 +4,7 @@
 #include "engine/EngineArgs.h"
 #include "platform/EngineProcess.h"
 #include "support/ProcessProbe.h"
+#include "support/TestPaths.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -267,7 +268,7 @@ bool ProgramCopy::make(QString *why)
     };
     if (!m_dir.isValid())
         return fail(m_dir.errorString());
-    if (!QFile::copy(QStringLiteral(CLIPVANE_PROGRAM), program())
+    if (!QFile::copy(TestPaths::program(), program())
         || !QFile::setPermissions(program(), QFile::permissions(program()) | QFile::ExeUser))
         return fail(QStringLiteral("the program could not be copied"));
     const QDir dir(m_dir.path());
