@@ -86,8 +86,8 @@ else
 fi
 
 # One clang build serves the sanitized tests and the fuzz targets. Line
-# tables are all a sanitizer's report needs; -O1 is what the sanitizers'
-# makers advise, and compiles much faster than -O2 under them.
+# tables are all a sanitizer's report needs, and -O1, which the sanitizers'
+# documentation suggests for them, takes less compiling than -O2.
 sanitized_build() {
   CC=clang CXX=clang++ cmake -S . -B "$SANITIZE_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG" \
