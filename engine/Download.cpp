@@ -454,12 +454,25 @@ void Download::normaliseNext()
         m_normalizer->deleteLater();
         m_normalizer = nullptr;
         const bool wasCancelled = m_cancelling;
-        if (ok && !wasCancelled && ++m_normaliseIndex < count) {
+        if (ok)
+            ++m_normaliseIndex;
+        if (ok && !wasCancelled && m_normaliseIndex < count) {
             normaliseNext();
             return;
         }
         m_cancelling = false;
-        normaliseDone(ok, message);
+        if (m_normaliseIndex > 0 && m_normaliseIndex < count) {
+            // Stopped between the files of a split download: those before
+            // are normalised already, and the row must not say that all
+            // were kept as they came.
+            const QString why = ok ? normalizeMessage(NormalizeOutcome::Cancelled) : message;
+            normaliseDone(false, QStringLiteral("%1 (normalized: %2 of %3 files)")
+                                     .arg(why)
+                                     .arg(m_normaliseIndex)
+                                     .arg(count));
+        } else {
+            normaliseDone(ok, message);
+        }
         if (wasCancelled)
             emit canceled(m_id);
     });

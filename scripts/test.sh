@@ -86,10 +86,11 @@ else
 fi
 
 # One clang build serves the sanitized tests and the fuzz targets. Line
-# tables are all a sanitizer's report needs.
+# tables are all a sanitizer's report needs, and -O1, which the sanitizers'
+# documentation suggests for them, takes less compiling than -O2.
 sanitized_build() {
   CC=clang CXX=clang++ cmake -S . -B "$SANITIZE_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG" \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG" \
     -DCLIPVANE_SANITIZE=ON -DCLIPVANE_FUZZ=ON >/dev/null &&
   cmake --build "$SANITIZE_DIR" -j"$cores" --target sanitizer-suite fuzzers
 }

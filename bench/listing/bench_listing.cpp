@@ -1,6 +1,6 @@
 // Listing benchmark: how fast a long keyword search fills the results list.
 //
-//   DISPLAY=:NN QT_QPA_PLATFORM=xcb build/bin/bench_listing [entries] [runs]
+//   tests/support/isolated.sh build/bin/bench_listing [entries] [runs]
 //
 // The fake engine prints the listing (5,000 entries unless told) as fast as
 // it can. Measured for each run:
@@ -21,6 +21,7 @@
 #include "settings/CfgFile.h"
 #include "settings/TConfig.h"
 #include "support/FakeEngineDir.h"
+#include "support/TestPaths.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -213,7 +214,7 @@ int main(int argc, char **argv)
         if (!f.open(QIODevice::WriteOnly))
             return 1;
         f.write(QStringLiteral("#!/bin/sh\n\"%1\" \"$@\"\nrc=$?\ndate +%s%N > \"%2\"\nexit $rc\n")
-                    .arg(QStringLiteral(CLIPVANE_FAKE_ENGINE), stamp)
+                    .arg(TestPaths::fakeEngine(), stamp)
                     .toUtf8());
         f.close();
         f.setPermissions(f.permissions() | QFileDevice::ExeOwner);

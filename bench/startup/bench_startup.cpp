@@ -62,7 +62,7 @@ public:
 QString copyOfProgram(const QTemporaryDir &dir, quint16 port)
 {
     const QString program = dir.filePath(QStringLiteral("clipvane"));
-    QFile::copy(QStringLiteral(CLIPVANE_PROGRAM), program);
+    QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/clipvane"), program);
     QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeUser);
     QDir(dir.path()).mkpath(QStringLiteral("bin"));
     QFile engine(dir.filePath(QStringLiteral("bin/yt-dlp")));
@@ -133,7 +133,8 @@ int main(int argc, char **argv)
 
     std::vector<double> minimal, normal, hung;
     for (int i = 0; i < runs; ++i) {
-        minimal.push_back(timeToWindow(QStringLiteral(MINIMAL_WINDOW), QStringLiteral("Minimal window"), nullptr));
+        minimal.push_back(timeToWindow(QCoreApplication::applicationDirPath() + QStringLiteral("/bench_minimal_window"),
+                                       QStringLiteral("Minimal window"), nullptr));
         QTemporaryDir a;
         normal.push_back(timeToWindow(copyOfProgram(a, quick.serverPort()), QStringLiteral("VYK Clipvane"), &a));
         QTemporaryDir b;

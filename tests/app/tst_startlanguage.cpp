@@ -3,6 +3,7 @@
 // controls to a screen reader named in that language, found and pressed
 // over the accessibility bus.
 #include "support/RealProgram.h"
+#include "support/TestPaths.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -14,14 +15,6 @@ using namespace RealProgram;
 namespace {
 
 constexpr int ProgramTimeoutMs = 60000;
-
-QString translationsFolder()
-{
-    const QString value = qEnvironmentVariable("CLIPVANE_TRANSLATIONS");
-    if (value.isEmpty())
-        qFatal("CLIPVANE_TRANSLATIONS is not set: run the test through CTest");
-    return value;
-}
 
 } // namespace
 
@@ -58,7 +51,7 @@ private slots:
         QFETCH(QString, locale);
         QTranslator catalogue;
         QVERIFY(catalogue.load(QLocale(locale.section(QLatin1Char('.'), 0, 0)), QStringLiteral("clipvane"),
-                               QStringLiteral("_"), translationsFolder()));
+                               QStringLiteral("_"), TestPaths::translations()));
         // The main window's settings button, and the settings window's own
         // name and its save button.
         const QString settings = catalogue.translate("PanelLook", "Settings");

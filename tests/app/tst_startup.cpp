@@ -1,5 +1,7 @@
 // The real program under the test's X server: one copy per user, found by
 // its socket while it is still starting, or by a window of its title.
+#include "support/TestPaths.h"
+
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -33,7 +35,7 @@ struct ProgramCopy {
     ProgramCopy()
     {
         program = dir.filePath(QStringLiteral("clipvane"));
-        QFile::copy(QStringLiteral(CLIPVANE_PROGRAM), program);
+        QFile::copy(TestPaths::program(), program);
         QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeUser);
         QDir(dir.path()).mkpath(QStringLiteral("bin"));
         const QString engine = dir.filePath(QStringLiteral("bin/yt-dlp"));
@@ -345,7 +347,7 @@ private slots:
                             {QStringLiteral("-c"), QStringLiteral("echo ready; cat >/dev/null; exec \"$0\""),
                              copy.program});
                 else
-                    p.start(QStringLiteral(CLIPVANE_START_COPY), {Title});
+                    p.start(TestPaths::startCopy(), {Title});
             }
             QTRY_VERIFY_WITH_TIMEOUT(std::all_of(ps.begin(), ps.end(), [](const auto &p) { return p->canReadLine(); }),
                                      60000);

@@ -5,6 +5,7 @@
 #include "engine/EngineLaunch.h"
 #include "engine/EngineWords.h"
 #include "engine/QueueProgress.h"
+#include "support/TestPaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,7 +96,7 @@ private:
     EngineLaunch launch() const;
     QString fixture(const QString &name) const
     {
-        return QStringLiteral(CLIPVANE_FIXTURES "/transcripts/") + name;
+        return TestPaths::transcript(name);
     }
 
     QTemporaryDir m_dir;
@@ -109,7 +110,7 @@ void TestDownloadQueue::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     m_engine = m_dir.filePath(QStringLiteral("yt-dlp"));
-    QVERIFY(QFile::copy(QStringLiteral(CLIPVANE_FAKE_ENGINE), m_engine));
+    QVERIFY(QFile::copy(TestPaths::fakeEngine(), m_engine));
     QFile::setPermissions(m_engine, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     m_log = m_dir.filePath(QStringLiteral("runs.log"));
     m_scenario = m_dir.filePath(QStringLiteral("scenario.json"));

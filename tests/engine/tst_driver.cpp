@@ -7,6 +7,7 @@
 #include "engine/VYKYouTubeApi.h"
 #include "platform/CommandLine.h"
 #include "platform/EngineProcess.h"
+#include "support/TestPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -220,7 +221,7 @@ void TestDriver::initTestCase()
     // The engine is found on PATH as "yt-dlp": a copy of the fake engine.
     m_bin = m_dir.filePath(QStringLiteral("bin"));
     QVERIFY(QDir().mkpath(m_bin));
-    QVERIFY(QFile::copy(QStringLiteral(CLIPVANE_FAKE_ENGINE), m_bin + QLatin1Char('/') + ytexe));
+    QVERIFY(QFile::copy(TestPaths::fakeEngine(), m_bin + QLatin1Char('/') + ytexe));
     QFile::setPermissions(m_bin + QLatin1Char('/') + ytexe,
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(!QFile::exists(QCoreApplication::applicationDirPath() + QLatin1Char('/') + ytexe));
@@ -244,7 +245,7 @@ void TestDriver::cleanup()
 
 QString TestDriver::fixture(const QString &name) const
 {
-    return QStringLiteral(CLIPVANE_FIXTURES "/transcripts/") + name;
+    return TestPaths::transcript(name);
 }
 
 void TestDriver::setRules(const QJsonArray &rules)
@@ -1107,7 +1108,7 @@ void TestDriver::engineNotExecutable()
     qputenv("PATH", "/nonexistent");
     QTemporaryDir programFolder;
     const QString local = programFolder.filePath(ytexe);
-    QVERIFY(QFile::copy(QStringLiteral(CLIPVANE_FAKE_ENGINE), local));
+    QVERIFY(QFile::copy(TestPaths::fakeEngine(), local));
     QVERIFY(QFile::setPermissions(local, QFile::ReadOwner | QFile::WriteOwner));
     VYKYouTubeApi api;
     api.myexe = programFolder.path() + QLatin1Char('/');
@@ -1485,7 +1486,7 @@ void TestDriver::programFolderEngineFirst()
     QCOMPARE(api.enginePath(), m_bin + QLatin1Char('/') + ytexe); // none beside the program
     QTemporaryDir programFolder;
     const QString local = programFolder.filePath(ytexe);
-    QVERIFY(QFile::copy(QStringLiteral(CLIPVANE_FAKE_ENGINE), local));
+    QVERIFY(QFile::copy(TestPaths::fakeEngine(), local));
     api.myexe = programFolder.path() + QLatin1Char('/');
     QCOMPARE(api.enginePath(), local);
     api.updateversion(false);

@@ -3,6 +3,7 @@
 #include "engine/EngineWords.h"
 #include "engine/ListingParser.h"
 #include "engine/SiteAddress.h"
+#include "support/TestPaths.h"
 
 #include <QFile>
 #include <QLocale>
@@ -13,7 +14,7 @@ const QString E = EngineWords::Separator;
 
 QStringList readTranscript(const QString &name)
 {
-    QFile f(QStringLiteral(CLIPVANE_FIXTURES "/transcripts/") + name);
+    QFile f(TestPaths::transcript(name));
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);

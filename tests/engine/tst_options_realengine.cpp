@@ -8,6 +8,7 @@
 #include "engine/EngineWords.h"
 #include "engine/VYKYouTubeApi.h"
 #include "support/LocalHttpServer.h"
+#include "support/FileGates.h"
 #include "support/LocalProxy.h"
 #include "support/TestMedia.h"
 
@@ -92,6 +93,7 @@ private slots:
     void timeRange_data();
     void timeRange();
     void chaptersBecomeTaggedParts();
+    void cancelBetweenTheParts();
     void subtitles_data();
     void subtitles();
     void sponsorBlockRemovesASegment();
@@ -262,6 +264,57 @@ void TestOptionsRealEngine::chaptersBecomeTaggedParts()
     }
     QVERIFY(TestMedia::measuredPeak(d->file()) > 0.9);
     QCOMPARE(tagOf(d->file(), "TITLE"), QStringLiteral("Lab Album"));
+}
+
+// A cancel that lands once the whole file is normalised, while the first
+// part waits for the normaliser (held at opening it), stops the rest: the
+// row says which files were normalised, not that all were kept as fetched.
+void TestOptionsRealEngine::cancelBetweenTheParts()
+{
+    DownloadOptions o;
+    o.splitChapters = true;
+    VYKYouTubeApi api;
+    const QString whole = folder() + QStringLiteral("Lab Album.mp3");
+    const QString firstPart = folder() + QStringLiteral("Lab Album - 001 First Song.mp3");
+    OpenGate gate;
+    bool held = false;
+    bool asked = false;
+    QList<QByteArray> fetched; // each part's content
+    const auto contentOf = [](const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
+                                           : QByteArray();
+    };
+    connect(api.DownloadList, &DownloadQueue::changed, this, [&](quint64 id) {
+        const Download *d = api.DownloadList->find(id);
+        // Waiting for the normaliser: the engine is done with every file.
+        if (d->stage() == Download::Stage::Normalising && !asked) {
+            asked = true;
+            for (const QString &part : d->item().parts)
+                fetched << contentOf(part);
+            held = gate.hold(firstPart);
+        }
+    });
+    const quint64 id = api.DownloadList->add(rowFor(m_server->url("album.html"), mp3Choice(o, true), folder()));
+    QSignalSpy ended(api.DownloadList, &DownloadQueue::ended);
+    QVERIFY(api.downloadall());
+    QTRY_VERIFY_WITH_TIMEOUT(asked, 90000);
+    QVERIFY2(held, "the part could not be held against opening");
+    QTRY_VERIFY_WITH_TIMEOUT(gate.someoneWaits(), 60000);
+    api.DownloadList->cancel(id);
+    gate.release();
+    QVERIFY(ended.wait(90000));
+
+    const Download *d = api.DownloadList->find(id);
+    QCOMPARE(d->stage(), Download::Stage::NotNormalised);
+    QCOMPARE(d->error(), QStringLiteral("Not normalized: cancelled (normalized: 1 of 4 files)"));
+    QVERIFY(TestMedia::measuredPeak(whole) > 0.9);
+    // The parts as fetched.
+    const QStringList parts = d->item().parts;
+    QCOMPARE(parts.size(), 3);
+    QCOMPARE(parts.first(), firstPart);
+    for (int i = 0; i < parts.size(); ++i)
+        QVERIFY2(contentOf(parts.at(i)) == fetched.value(i), qPrintable(parts.at(i)));
 }
 
 void TestOptionsRealEngine::subtitles_data()

@@ -2,6 +2,7 @@
 // tables of real engine lines (tests/fixtures/transcripts) and hostile ones.
 #include "engine/ListingParser.h"
 #include "engine/ProgressParser.h"
+#include "support/TestPaths.h"
 
 #include <QFile>
 #include <QTest>
@@ -146,7 +147,7 @@ void TestProgressParser::transcript()
     QFETCH(QString, file);
     QFETCH(QList<int>, codes);
     QFETCH(QString, destination);
-    QFile f(QStringLiteral(CLIPVANE_FIXTURES "/transcripts/") + file);
+    QFile f(TestPaths::transcript(file));
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QString all = QString::fromUtf8(f.readAll());
     QList<int> got;

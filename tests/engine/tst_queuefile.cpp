@@ -5,6 +5,7 @@
 // while writing leaves the old list or the new one.
 #include "engine/QueueFile.h"
 #include "platform/CommandLine.h"
+#include "support/TestPaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -177,7 +178,7 @@ private slots:
     // read as the words the engine was run with then.
     void listWithArgumentsAsOneTextIsRead()
     {
-        QFile file(QStringLiteral(CLIPVANE_FIXTURES "/queue-arguments-as-text.json"));
+        QFile file(TestPaths::fixtures() + QStringLiteral("/queue-arguments-as-text.json"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         const QueueFile::Loaded back = QueueFile::loadQueue(bytes);
@@ -249,7 +250,7 @@ private slots:
         constexpr int MaxRounds = 200;
         for (int round = 0; round < MaxRounds && (round < MinRounds || sizesSeen.size() < 2); ++round) {
             QProcess writer;
-            writer.start(QStringLiteral(CLIPVANE_QUEUE_WRITER), {path});
+            writer.start(TestPaths::queueWriter(), {path});
             QVERIFY(writer.waitForStarted());
             QVERIFY(writer.waitForReadyRead(30000));
             QThread::msleep(QRandomGenerator::global()->bounded(5, 60));

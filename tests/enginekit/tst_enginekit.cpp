@@ -2,6 +2,8 @@
 // server that imitates both release layouts (a stand-in yt-dlp zipapp built
 // with Python's zipapp, a stand-in deno zipped here, their SHA-256 lists),
 // the driver running the fetched engine, and `clipvane --get-engine`.
+#include "support/TestPaths.h"
+
 #include <QtTest>
 
 #include "ReleaseLab.h"
@@ -680,7 +682,7 @@ void tst_enginekit::commandLine()
     // The program copied into a folder of its own: its kit is <folder>/engine.
     QTemporaryDir dir;
     const QString program = dir.filePath(QStringLiteral("clipvane"));
-    QVERIFY(QFile::copy(QStringLiteral(CLIPVANE_PROGRAM), program));
+    QVERIFY(QFile::copy(TestPaths::program(), program));
     QVERIFY(QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeUser));
     EngineKitFetcher probe(dir.filePath("probe"));
     ReleaseLab lab;

@@ -1,6 +1,8 @@
 // The install step: the program, its documents and its desktop files land
 // under a prefix, the desktop validators accept them, and the installed
 // program starts from there and shows its window.
+#include "support/TestPaths.h"
+
 #include <QtTest>
 
 #include "platform/WindowFinder.h"
@@ -38,7 +40,7 @@ private slots:
         QVERIFY(prefix.isValid());
         QString output;
         QCOMPARE(run(QStringLiteral("cmake"),
-                     {QStringLiteral("--install"), QStringLiteral(CLIPVANE_BUILD_DIR),
+                     {QStringLiteral("--install"), TestPaths::buildDir(),
                       QStringLiteral("--prefix"), prefix.path()},
                      &output),
                  0);
@@ -103,11 +105,11 @@ private slots:
     // Made where the test command's check on a fresh Debian 12 takes it from.
     void debianPackage()
     {
-        const QDir out(QStringLiteral(CLIPVANE_BUILD_DIR "/package"));
+        const QDir out(TestPaths::buildDir() + QStringLiteral("/package"));
         QString output;
         QVERIFY2(run(QStringLiteral("cpack"),
                      {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
-                      QStringLiteral(CLIPVANE_BUILD_DIR "/CPackConfig.cmake"), QStringLiteral("-B"),
+                      TestPaths::buildDir() + QStringLiteral("/CPackConfig.cmake"), QStringLiteral("-B"),
                       out.path()},
                      &output)
                      == 0,

@@ -4,6 +4,7 @@
 // driver at once, the single panel's part of the video, and an address
 // copied in another program offered in the address box.
 #include "WindowFixture.h"
+#include "support/TestPaths.h"
 
 #include "controls/TjoyButton.h"
 #include "engine/Download.h"
@@ -229,7 +230,7 @@ private slots:
         const auto copy = [&](const QString &text) {
             const int heard = changed.count();
             auto copier = std::make_unique<QProcess>();
-            copier->start(QStringLiteral(CLIPVANE_CLIPBOARD_COPIER), {text});
+            copier->start(TestPaths::clipboardCopier(), {text});
             const bool copied = copier->waitForReadyRead(10000) && copier->readAll().startsWith("copied");
             copiers.push_back(std::move(copier));
             return copied && QTest::qWaitFor([&] { return changed.count() > heard; }, 10000);

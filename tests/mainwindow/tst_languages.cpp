@@ -4,6 +4,7 @@
 // screenshots of the main, settings and help windows in some of them.
 #include "WindowFixture.h"
 #include "WindowText.h"
+#include "support/TestPaths.h"
 
 #include "companions/Launchers.h"
 #include "companions/TForm3.h"
@@ -21,14 +22,6 @@
 #include <functional>
 
 namespace {
-
-QString environmentPath(const char *name)
-{
-    const QString value = qEnvironmentVariable(name);
-    if (value.isEmpty())
-        qFatal("%s is not set: run the test through CTest", name);
-    return value;
-}
 
 // The English words of a catalogue that read differently in its language:
 // a name that is one of them, or made from one, was left in English.
@@ -188,7 +181,7 @@ private slots:
         QVERIFY(use(language));
         EnglishWords english;
         QString why;
-        QVERIFY2(english.read(QDir(environmentPath("CLIPVANE_TS_DIR"))
+        QVERIFY2(english.read(QDir(TestPaths::catalogues())
                                   .filePath(QStringLiteral("clipvane_%1.ts").arg(language)),
                               &why),
                  qPrintable(why));
@@ -265,7 +258,7 @@ private:
         auto *qt = new QTranslator;
         m_translators << ours << qt;
         if (!ours->load(locale, QStringLiteral("clipvane"), QStringLiteral("_"),
-                        environmentPath("CLIPVANE_TRANSLATIONS")))
+                        TestPaths::translations()))
             return false;
         QCoreApplication::installTranslator(ours);
         if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),

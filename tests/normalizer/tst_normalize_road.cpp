@@ -6,6 +6,7 @@
 #include "engine/EngineWords.h"
 #include "engine/SiteAddress.h"
 #include "engine/VYKYouTubeApi.h"
+#include "support/FileGates.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestMedia.h"
 
@@ -127,24 +128,34 @@ private slots:
         QVERIFY(measure(QDir(downloads.path()).filePath(QStringLiteral("Og Clip Title.mp3"))).absPeak() < 0.5f);
     }
 
-    // Cancelling a row mid-normalisation keeps its file as fetched; the
-    // queue goes on with the next row.
+    // Cancelling a row while its file is being normalised keeps the file as
+    // fetched; the queue goes on with the next row. The normaliser is held
+    // at opening the file until the cancel has landed, however slowly this
+    // thread comes to it.
     void cancelDuringNormalizing()
     {
         VYKYouTubeApi api;
         queue(api);
         QByteArray fetched;
+        OpenGate gate;
+        bool held = false;
         connect(api.DownloadList, &DownloadQueue::changed, this, [&](quint64 id) {
-            if (id == firstId && codes.last() == 510 && fetched.isEmpty()) {
+            // Waiting for the normaliser: the engine is done with the file.
+            if (id == firstId && codes.last() == int(StageCode::Normalizing) && fetched.isEmpty()) {
                 fetched = sha(firstFile());
-                api.DownloadList->cancel(firstId);
+                held = gate.hold(firstFile());
             }
         });
         QSignalSpy ended(api.DownloadList, &DownloadQueue::ended);
         QVERIFY(api.downloadall());
+        QTRY_VERIFY_WITH_TIMEOUT(!fetched.isEmpty(), 180000);
+        QVERIFY2(held, "the file could not be held against opening");
+        QTRY_VERIFY_WITH_TIMEOUT(gate.someoneWaits(), 60000);
+        QVERIFY(api.DownloadList->find(firstId)->normalising());
+        api.DownloadList->cancel(firstId);
+        gate.release();
         QVERIFY(ended.wait(180000));
 
-        QVERIFY(!fetched.isEmpty());
         QCOMPARE(sha(firstFile()), fetched);
         const VYKYTitem &first = api.DownloadList->find(firstId)->item();
         QCOMPARE(first.percentaje, int(StageCode::NotNormalized));
@@ -154,6 +165,52 @@ private slots:
         QVERIFY2(second.Downloaded, qPrintable(second.errorText));
         QCOMPARE(entries(downloads.path()),
                  (QStringList{"Og Clip Title.mp3", QFileInfo(firstFile()).fileName()}));
+    }
+
+    // A cancel that lands once the normalised file is in place comes too
+    // late to keep the file as fetched: the row says it was normalised, as
+    // its file is, and not that it was kept as it came.
+    void cancelAfterTheFileIsReplaced()
+    {
+        VYKYouTubeApi api;
+        queue(api);
+        QByteArray fetched;
+        std::unique_ptr<MoveWatch> moves;
+        bool replaced = false;
+        bool cancelled = false;
+        connect(api.DownloadList, &DownloadQueue::changed, this, [&](quint64 id) {
+            if (id != firstId)
+                return;
+            // Waiting for the normaliser: the engine has put its last file
+            // in place, and the next one moved there is the normaliser's.
+            if (codes.last() == int(StageCode::Normalizing) && fetched.isEmpty()) {
+                fetched = sha(firstFile());
+                moves = std::make_unique<MoveWatch>(downloads.path());
+            }
+            // Encoded in full: the worker puts the file in place next, and
+            // its end reaches this thread only after this report.
+            if (codes.last() == 600 && moves && !cancelled) {
+                replaced = moves->waitForMoveTo(QFileInfo(firstFile()).fileName(), std::chrono::minutes(1));
+                api.DownloadList->cancel(firstId);
+                cancelled = true;
+            }
+        });
+        QSignalSpy ended(api.DownloadList, &DownloadQueue::ended);
+        QVERIFY(api.downloadall());
+        QVERIFY(ended.wait(180000));
+
+        QVERIFY(cancelled);
+        QVERIFY(replaced);
+        QVERIFY(!fetched.isEmpty());
+        QVERIFY(sha(firstFile()) != fetched);
+        const Measure m = measure(firstFile());
+        QVERIFY(m.ok);
+        QVERIFY2(m.absPeak() > 0.97f && m.absPeak() < 1.03f, qPrintable(QString::number(m.absPeak())));
+        const VYKYTitem &first = api.DownloadList->find(firstId)->item();
+        QVERIFY2(first.Downloaded, qPrintable(first.errorText));
+        QCOMPARE(first.percentaje, 100);
+        QCOMPARE(first.errorText, QString());
+        QCOMPARE(codes.last(), 100);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "tests/support/ProcessProbe.h"
+#include "tests/support/TestPaths.h"
 #include <QtTest>
 
 #include "platform/EngineProcess.h"
@@ -108,7 +109,7 @@ void tst_engineprocess::replay(EngineProcess &p, const QByteArray &bytes, const 
 {
     QProcessEnvironment env = knobs(bytes, chunks);
     env.insert("FAKE_ENGINE_EXIT", QString::number(exitCode));
-    p.setProgram(CLIPVANE_FAKE_ENGINE);
+    p.setProgram(TestPaths::fakeEngine());
     p.setArguments({});
     p.setExtraEnvironment(env);
 }
@@ -216,7 +217,7 @@ void tst_engineprocess::listingLineWholeAtAnyChunking()
     // The engine's listing line as it printed it, cut into pieces of every size:
     // "€@" falls across reads at every one of its byte positions.
     QFETCH(int, chunk);
-    QFile transcript(CLIPVANE_FIXTURES "/transcripts/listing-single-jsonld.out");
+    QFile transcript(TestPaths::transcript(QStringLiteral("listing-single-jsonld.out")));
     QVERIFY(transcript.open(QIODevice::ReadOnly));
     const QByteArray bytes = transcript.readAll();
 
@@ -253,7 +254,7 @@ void tst_engineprocess::exitCodeAndCrash()
     Recorder rec(p);
     QProcessEnvironment env = knobs("ERROR: something\n", {});
     env.insert(knob, value);
-    p.setProgram(CLIPVANE_FAKE_ENGINE);
+    p.setProgram(TestPaths::fakeEngine());
     p.setExtraEnvironment(env);
     QVERIFY(p.start());
     QVERIFY(p.isWaiting());
@@ -270,9 +271,9 @@ void tst_engineprocess::failureToStart_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("missing file") << m_dir.filePath("no-such-dir/yt-dlp") << QStringList();
     QTest::newRow("not on PATH") << "clipvane-no-such-engine" << QStringList();
-    QTest::newRow("not executable") << QString(CLIPVANE_FIXTURES "/transcripts/version.out") << QStringList();
+    QTest::newRow("not executable") << TestPaths::transcript(QStringLiteral("version.out")) << QStringList();
     // It would reach the program cut short at the NUL.
-    QTest::newRow("an argument holding a NUL") << QString(CLIPVANE_FAKE_ENGINE)
+    QTest::newRow("an argument holding a NUL") << TestPaths::fakeEngine()
                                                << QStringList{QStringLiteral("a") + QChar(0) + QStringLiteral("b")};
 }
 
@@ -318,7 +319,7 @@ void tst_engineprocess::lateDeliveriesAfterStopAreDropped()
     QProcessEnvironment env = knobs(lines, {});
     env.insert("FAKE_ENGINE_CHUNK", "7");
     env.insert("FAKE_ENGINE_DELAY_MS", "10");
-    p.setProgram(CLIPVANE_FAKE_ENGINE);
+    p.setProgram(TestPaths::fakeEngine());
     p.setExtraEnvironment(env);
     QVERIFY(p.start());
     const qint64 pid = p.processId();
@@ -343,7 +344,7 @@ void tst_engineprocess::stopThenStartWithoutEventLoopTurn()
     Recorder rec(p);
     QProcessEnvironment env = knobs("first\n", {});
     env.insert("FAKE_ENGINE_HANG", "1");
-    p.setProgram(CLIPVANE_FAKE_ENGINE);
+    p.setProgram(TestPaths::fakeEngine());
     p.setExtraEnvironment(env);
     QVERIFY(p.start());
     QTRY_VERIFY(rec.deliveries.contains("^first$"));
@@ -461,7 +462,7 @@ void tst_engineprocess::stopEndsTheWholeGroup()
     env.insert("FAKE_ENGINE_CHILD", "1");
     env.insert("FAKE_ENGINE_HANG", "1");
     env.insert("FAKE_ENGINE_PIDFILE", pidFile);
-    p.setProgram(CLIPVANE_FAKE_ENGINE);
+    p.setProgram(TestPaths::fakeEngine());
     p.setExtraEnvironment(env);
     QVERIFY(p.start());
     QTRY_VERIFY(QFile::exists(pidFile));
@@ -490,7 +491,7 @@ void tst_engineprocess::destructionEndsTheGroup()
     env.insert("FAKE_ENGINE_CHILD", "1");
     env.insert("FAKE_ENGINE_HANG", "1");
     env.insert("FAKE_ENGINE_PIDFILE", pidFile);
-    p->setProgram(CLIPVANE_FAKE_ENGINE);
+    p->setProgram(TestPaths::fakeEngine());
     p->setExtraEnvironment(env);
     QVERIFY(p->start());
     QTRY_VERIFY(QFile::exists(pidFile));
@@ -524,7 +525,7 @@ void tst_engineprocess::ownerEndedBySignal()
     env.insert("FAKE_ENGINE_HANG", "1");
     env.insert("FAKE_ENGINE_PIDFILE", pidFile);
     owner.setProcessEnvironment(env);
-    owner.start(CLIPVANE_ENGINE_OWNER, {CLIPVANE_FAKE_ENGINE});
+    owner.start(TestPaths::engineOwner(), {TestPaths::fakeEngine()});
     QVERIFY(owner.waitForStarted());
     const QList<qint64> pids = waitForPidFile(pidFile);
     QCOMPARE(pids.size(), 2);

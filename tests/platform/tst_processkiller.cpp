@@ -1,4 +1,5 @@
 #include "tests/support/ProcessProbe.h"
+#include "tests/support/TestPaths.h"
 #include <QtTest>
 
 #include "platform/EngineProcess.h"
@@ -54,7 +55,7 @@ void tst_processkiller::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     m_sameFile = m_dir.filePath("yt-dlp");
-    QVERIFY(QFile::link(CLIPVANE_FAKE_ENGINE, m_sameFile));
+    QVERIFY(QFile::link(TestPaths::fakeEngine(), m_sameFile));
 }
 
 void tst_processkiller::cleanup()
@@ -114,7 +115,7 @@ void tst_processkiller::outsiders()
         QVERIFY(otherCopy.waitForStarted());
         marker = otherCopy.processId();
     }
-    const QList<qint64> pids = startEngine(sameFile ? m_sameFile : QString(CLIPVANE_FAKE_ENGINE), marker);
+    const QList<qint64> pids = startEngine(sameFile ? m_sameFile : TestPaths::fakeEngine(), marker);
     QCOMPARE(pids.size(), 2);
 
     ProcessKiller::killOwnedEngines("yt-dlp");

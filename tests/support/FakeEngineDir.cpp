@@ -1,4 +1,5 @@
 #include "support/FakeEngineDir.h"
+#include "support/TestPaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,7 +9,7 @@ FakeEngineDir::FakeEngineDir(const QString &fakeEngine)
 {
     if (!m_dir.isValid())
         return;
-    const QString target = fakeEngine.isEmpty() ? QStringLiteral(CLIPVANE_FAKE_ENGINE) : fakeEngine;
+    const QString target = fakeEngine.isEmpty() ? TestPaths::fakeEngine() : fakeEngine;
     QFile::link(target, enginePath());
     writeScenario();
 
@@ -49,7 +50,7 @@ QString FakeEngineDir::versionFile() const { return m_dir.filePath(QStringLitera
 
 QString FakeEngineDir::transcript(const QString &name)
 {
-    return QStringLiteral(CLIPVANE_FIXTURES "/transcripts/") + name;
+    return TestPaths::transcript(name);
 }
 
 QJsonObject FakeEngineDir::rule(const QString &match, const QString &transcriptName, int exitCode)

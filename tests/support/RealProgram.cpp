@@ -4,6 +4,7 @@
 #include "engine/EngineArgs.h"
 #include "platform/EngineProcess.h"
 #include "support/ProcessProbe.h"
+#include "support/TestPaths.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -268,12 +269,12 @@ bool ProgramCopy::make(QString *why)
     };
     if (!m_dir.isValid())
         return fail(m_dir.errorString());
-    if (!QFile::copy(QStringLiteral(CLIPVANE_PROGRAM), program())
+    if (!QFile::copy(TestPaths::program(), program())
         || !QFile::setPermissions(program(), QFile::permissions(program()) | QFile::ExeUser))
         return fail(QStringLiteral("the program could not be copied"));
     const QDir dir(m_dir.path());
     // The catalogues of the program's words, where it looks beside itself.
-    const QDir built = QFileInfo(QStringLiteral(CLIPVANE_PROGRAM)).dir();
+    const QDir built = QFileInfo(TestPaths::program()).dir();
     const QString catalogues = QStringLiteral("translations");
     if (!dir.mkpath(catalogues))
         return fail(QStringLiteral("the copy's folders could not be made"));

@@ -3,8 +3,20 @@
 # own, so that tests running side by side cannot take each other's focus,
 # clipboard or single-instance socket, and a copy of the program that the
 # person running the tests has open changes nothing.
+# Run by hand, it gives the test the environment CTest would (the fixtures,
+# the helper programs, the language), from the build folder the program lies
+# in.
 # Usage: isolated.sh <program> [arguments...]
 set -uo pipefail
+if [ -z "${CLIPVANE_TEST_FIXTURES:-}" ]; then
+  build=$(cd "$(dirname "$1")" && pwd)
+  while [ "$build" != / ] && [ ! -f "$build/CMakeCache.txt" ]; do build=$(dirname "$build"); done
+  if [ ! -f "$build/tests/environment" ]; then
+    echo "isolated.sh: no tests/environment in a build folder above $1" >&2
+    exit 1
+  fi
+  while IFS= read -r setting; do export "$setting"; done <"$build/tests/environment"
+fi
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/clipvane-test.XXXXXX")
 mkdir -m 700 "$scratch/runtime" "$scratch/home"
 xvfb=

@@ -1,6 +1,8 @@
 // The catalogues of the program's words: each one current with the code
 // (nothing unfinished, nothing left over from words the code no longer has)
 // and each translation keeping its source's placeholders and accelerator.
+#include "support/TestPaths.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -110,14 +112,6 @@ QStringList problems(const QList<Message> &messages, bool english)
     return found;
 }
 
-QString environmentPath(const char *name)
-{
-    const QString value = qEnvironmentVariable(name);
-    if (value.isEmpty())
-        qFatal("%s is not set: run the test through CTest", name);
-    return value;
-}
-
 const QStringList Languages{"es", "de", "fr", "pt_BR", "it", "ru", "pl", "tr", "zh_CN", "ja"};
 
 QByteArray catalogue(const QString &messages)
@@ -213,7 +207,7 @@ private slots:
     {
         QFETCH(QString, language);
         const QString name = QStringLiteral("clipvane_%1.ts").arg(language);
-        QFile kept(QDir(environmentPath("CLIPVANE_TS_DIR")).filePath(name));
+        QFile kept(QDir(TestPaths::catalogues()).filePath(name));
         QVERIFY2(kept.open(QIODevice::ReadOnly), qPrintable(kept.fileName()));
         const QByteArray keptXml = kept.readAll();
 
@@ -222,7 +216,7 @@ private slots:
         const QString current = scratch.filePath(name);
         QVERIFY(QFile::copy(kept.fileName(), current));
         QFile::setPermissions(current, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        const QDir sourceRoot(environmentPath("CLIPVANE_SOURCE_DIR"));
+        const QDir sourceRoot(TestPaths::sourceDir());
         QStringList arguments{QStringLiteral("-silent"), QStringLiteral("-no-obsolete"),
                               QStringLiteral("-locations"), QStringLiteral("none"),
                               QStringLiteral("-I"), sourceRoot.path()};
@@ -231,7 +225,7 @@ private slots:
             arguments.append(sourceRoot.filePath(QString::fromLatin1(dir)));
         arguments << QStringLiteral("-ts") << current;
         QProcess lupdate;
-        lupdate.start(environmentPath("CLIPVANE_LUPDATE"), arguments);
+        lupdate.start(TestPaths::lupdate(), arguments);
         QVERIFY2(lupdate.waitForFinished(120000) && lupdate.exitCode() == 0,
                  qPrintable(QString::fromLocal8Bit(lupdate.readAllStandardError())));
         QFile updated(current);
@@ -261,7 +255,7 @@ private slots:
     void desktopFilesTranslated()
     {
         QFETCH(QString, language);
-        const QDir packaging(QDir(environmentPath("CLIPVANE_SOURCE_DIR")).filePath(QStringLiteral("packaging")));
+        const QDir packaging(QDir(TestPaths::sourceDir()).filePath(QStringLiteral("packaging")));
         QFile entry(packaging.filePath(QStringLiteral("com.vykstudio.Clipvane.desktop")));
         QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
         const QString entryText = QString::fromUtf8(entry.readAll());
