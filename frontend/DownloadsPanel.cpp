@@ -28,7 +28,7 @@ TjoyButton *faceButton(const QString &name, const QString &label, ButtonFaces::K
 {
     auto *button = new TjoyButton(bar);
     button->setObjectName(name);
-    button->SetGraphic(ButtonFaces::strip(place.size(), label, kind, bar->devicePixelRatioF()));
+    ButtonFaces::dress(button, place.size(), label, kind);
     button->setToolTip(label);
     button->setAccessibleName(label);
     button->move(place.topLeft());

@@ -92,10 +92,10 @@ TjoyButton *button(Face face, QWidget *parent, const QPoint &at)
 {
     const FaceSpec shape = specOf(face);
     auto *b = new TjoyButton(parent);
-    const qreal ratio = parent ? parent->devicePixelRatioF() : 1.0;
-    b->SetGraphic(face == Face::AutoUpdate ? ButtonFaces::switchStrip(shape.size, ratio)
-                                           : ButtonFaces::strip(shape.size, shape.label, shape.kind,
-                                                                ratio));
+    if (face == Face::AutoUpdate)
+        b->SetGraphic(ButtonFaces::switchStrip(shape.size, b->devicePixelRatioF()));
+    else
+        ButtonFaces::dress(b, shape.size, shape.label, shape.kind);
     b->setToolTip(toolTipOf(face));
     b->setAccessibleName(shape.label.isEmpty() ? toolTipOf(face) : shape.label);
     b->move(at);
