@@ -243,6 +243,11 @@ QPixmap ButtonFaces::strip(QSize cell, const QString &label, Kind kind, qreal ra
 
 void ButtonFaces::dress(TjoyButton *button, QSize cell, const QString &label, Kind kind)
 {
+    // A label longer than the designed cell widens it rather than being cut short.
+    const qreal needed = QFontMetricsF(labelFont(cell.height())).horizontalAdvance(label);
+    const qreal room = labelRoom(cell, label, kind);
+    if (needed > room)
+        cell.setWidth(cell.width() + qCeil(qCeil(needed) - room));
     button->SetGraphic(strip(cell, label, kind, button->devicePixelRatioF()));
     button->setFaceLabel(label, qFloor(labelRoom(cell, label, kind)));
 }

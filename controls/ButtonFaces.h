@@ -37,8 +37,9 @@ public:
     static QPixmap strip(QSize cell, const QString &label, Kind kind = Kind::Text, qreal ratio = 1.0);
 
     // Gives `button` the face of `kind` with `label`, in cells of `cell`
-    // device-independent pixels drawn at the button's pixel ratio, and tells
-    // the button the label and the room its face gives it.
+    // device-independent pixels drawn at the button's pixel ratio, wider
+    // where the label needs it, and tells the button the label and the room
+    // its face gives it.
     static void dress(TjoyButton *button, QSize cell, const QString &label, Kind kind);
 
     // The font of a label in a cell `height` high.

@@ -4,9 +4,13 @@
 #include "controls/TjoyButton.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFont>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionHeader>
 
 namespace PanelLook {
 
@@ -100,6 +104,85 @@ TjoyButton *button(Face face, QWidget *parent, const QPoint &at)
     b->setAccessibleName(shape.label.isEmpty() ? toolTipOf(face) : shape.label);
     b->move(at);
     return b;
+}
+
+void keepAfter(const QWidget *before, QWidget *w, int gap)
+{
+    const int x = before->x() + before->width() + gap;
+    if (w->x() < x)
+        w->move(x, w->y());
+}
+
+namespace {
+
+// The width the style draws a section's words in. Not the header's own
+// hint: that measures in bold, for headers that highlight the current
+// section, which a list's header here never does.
+int sectionNeed(const QHeaderView *header, int section)
+{
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.section = section;
+    option.orientation = header->orientation();
+    option.text = header->model()->headerData(section, header->orientation()).toString();
+    return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
+}
+
+void widenSections(QHeaderView *header, int giver)
+{
+    if (!header->model())
+        return;
+    int taken = 0;
+    for (int section = 0; section < header->count(); ++section) {
+        if (section == giver || header->isSectionHidden(section))
+            continue;
+        const int more = sectionNeed(header, section) - header->sectionSize(section);
+        if (more > 0) {
+            header->resizeSection(section, header->sectionSize(section) + more);
+            taken += more;
+        }
+    }
+    if (taken > 0)
+        header->resizeSection(giver, qMax(sectionNeed(header, giver), header->sectionSize(giver) - taken));
+}
+
+// Fits the sections again whenever the header's words or font may have
+// changed: the window's style sheet reaches a panel only once it is placed.
+class HeaderFitter : public QObject
+{
+public:
+    HeaderFitter(QHeaderView *header, int giver)
+        : QObject(header), m_header(header), m_giver(giver)
+    {
+        header->installEventFilter(this);
+        widenSections(header, giver);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::LanguageChange:
+            widenSections(m_header, m_giver);
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QHeaderView *m_header;
+    int m_giver;
+};
+
+} // namespace
+
+void fitHeader(QHeaderView *header, int giver)
+{
+    new HeaderFitter(header, giver);
 }
 
 void nameField(QLabel *caption, QWidget *field)
