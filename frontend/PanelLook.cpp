@@ -115,17 +115,19 @@ void keepAfter(const QWidget *before, QWidget *w, int gap)
 
 namespace {
 
-// The width the style draws a section's words in. Not the header's own
-// hint: that measures in bold, for headers that highlight the current
-// section, which a list's header here never does.
+// The width a section needs so that its words end inside it: they start
+// where the style puts a section's label and may run into its padding on
+// the right, as the designed English headers do.
 int sectionNeed(const QHeaderView *header, int section)
 {
     QStyleOptionHeader option;
     option.initFrom(header);
     option.section = section;
     option.orientation = header->orientation();
-    option.text = header->model()->headerData(section, header->orientation()).toString();
-    return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
+    option.rect = QRect(0, 0, header->sectionSize(section), header->height());
+    const QString text = header->model()->headerData(section, header->orientation()).toString();
+    const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+    return label.left() + header->fontMetrics().horizontalAdvance(text);
 }
 
 void widenSections(QHeaderView *header, int giver)

@@ -130,7 +130,7 @@ SearchPanel::SearchPanel(VYKYouTubeApi *vykyt, ListVYKYTitem &SearchList, int &S
         l->setFont(QFont(l->font().family(), l->font().pointSize() - 1));
         l->setWordWrap(true);
         const int width = left->width() - l->x() - 10;
-        l->setFixedSize(width, l->heightForWidth(width));
+        l->setFixedSize(width, qMax(l->height(), l->heightForWidth(width)));
         if (above && l->y() < above->y() + above->height() + 1)
             l->move(l->x(), above->y() + above->height() + 1);
         above = l;

@@ -172,24 +172,23 @@ inline QStringList cutTexts(QWidget *window)
             noteHidden(bar, text, bar->tabRect(i));
         }
     }
-    // A list's column headers: each section as wide as the style makes a
-    // section for its text.
+    // A list's column headers: each section's words end inside it. They
+    // start where the style puts a section's label and may run into the
+    // padding on its right.
     for (QHeaderView *header : window->findChildren<QHeaderView *>()) {
-        if (!shown(header, window) || !header->model())
+        if (!shown(header, window) || !header->model() || header->orientation() != Qt::Horizontal)
             continue;
         for (int section = 0; section < header->count(); ++section) {
-            if (header->isSectionHidden(section))
+            const QString text = header->model()->headerData(section, Qt::Horizontal).toString();
+            if (header->isSectionHidden(section) || text.isEmpty())
                 continue;
             QStyleOptionHeader option;
             option.initFrom(header);
             option.section = section;
-            option.orientation = header->orientation();
-            option.text = header->model()->headerData(section, header->orientation()).toString();
-            if (option.text.isEmpty())
-                continue;
-            const QSize need = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header);
-            note(option.text, header->orientation() == Qt::Horizontal ? need.width() : need.height(),
-                 header->sectionSize(section));
+            option.orientation = Qt::Horizontal;
+            option.rect = QRect(0, 0, header->sectionSize(section), header->height());
+            const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+            note(text, label.left() + header->fontMetrics().horizontalAdvance(text), header->sectionSize(section));
         }
     }
     return cut;
