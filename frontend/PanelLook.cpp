@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionHeader>
 
@@ -115,10 +116,15 @@ void keepAfter(const QWidget *before, QWidget *w, int gap)
 
 namespace {
 
-// The width a section needs so that its words end inside it: they start
-// where the style puts a section's label and may run into its padding on
-// the right, as the designed English headers do.
-int sectionNeed(const QHeaderView *header, int section)
+// The width a section's words take: from where the style puts a section's
+// label to where they end, and with the padding on the right as well.
+struct SectionWidth
+{
+    int words;
+    int padded;
+};
+
+SectionWidth sectionWidth(const QHeaderView *header, int section)
 {
     QStyleOptionHeader option;
     option.initFrom(header);
@@ -127,29 +133,17 @@ int sectionNeed(const QHeaderView *header, int section)
     option.rect = QRect(0, 0, header->sectionSize(section), header->height());
     const QString text = header->model()->headerData(section, header->orientation()).toString();
     const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
-    return label.left() + header->fontMetrics().horizontalAdvance(text);
+    const int words = label.left() + header->fontMetrics().horizontalAdvance(text);
+    return {words, words + option.rect.right() - label.right()};
 }
 
-void widenSections(QHeaderView *header, int giver)
-{
-    if (!header->model())
-        return;
-    int taken = 0;
-    for (int section = 0; section < header->count(); ++section) {
-        if (section == giver || header->isSectionHidden(section))
-            continue;
-        const int more = sectionNeed(header, section) - header->sectionSize(section);
-        if (more > 0) {
-            header->resizeSection(section, header->sectionSize(section) + more);
-            taken += more;
-        }
-    }
-    if (taken > 0)
-        header->resizeSection(giver, qMax(sectionNeed(header, giver), header->sectionSize(giver) - taken));
-}
-
-// Fits the sections again whenever the header's words or font may have
-// changed: the window's style sheet reaches a panel only once it is placed.
+// A section fits when its words end inside it, as the designed English
+// headers do with no room to spare. One that must widen gets its padding
+// too, as glyphs drawn at other densities come out a little wider, and
+// keeps it when the header's font or style changes. The room comes from
+// the section `giver`. Fits again whenever the header is shown or its
+// font, style or language changes: the window's style sheet reaches a
+// panel only once it is placed.
 class HeaderFitter : public QObject
 {
 public:
@@ -157,7 +151,7 @@ public:
         : QObject(header), m_header(header), m_giver(giver)
     {
         header->installEventFilter(this);
-        widenSections(header, giver);
+        fit();
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -167,7 +161,7 @@ public:
         case QEvent::FontChange:
         case QEvent::StyleChange:
         case QEvent::LanguageChange:
-            widenSections(m_header, m_giver);
+            fit();
             break;
         default:
             break;
@@ -176,8 +170,31 @@ public:
     }
 
 private:
+    void fit()
+    {
+        if (!m_header->model())
+            return;
+        int taken = 0;
+        for (int section = 0; section < m_header->count(); ++section) {
+            if (section == m_giver || m_header->isSectionHidden(section))
+                continue;
+            const SectionWidth width = sectionWidth(m_header, section);
+            const int size = m_header->sectionSize(section);
+            if (width.words > size)
+                m_widened.insert(section);
+            if (m_widened.contains(section) && width.padded > size) {
+                taken += width.padded - size;
+                m_header->resizeSection(section, width.padded);
+            }
+        }
+        if (taken > 0)
+            m_header->resizeSection(m_giver, qMax(sectionWidth(m_header, m_giver).padded,
+                                                  m_header->sectionSize(m_giver) - taken));
+    }
+
     QHeaderView *m_header;
     int m_giver;
+    QSet<int> m_widened;
 };
 
 } // namespace
