@@ -90,15 +90,21 @@ QPixmap engineIcon(bool automatic, qreal ratio)
 }
 
 // Designed sizes are tight for this platform's fonts: shrink the caption
-// until it fits.
-void fitCaption(QPushButton *button)
+// until it fits, by two pixels at most; longer words widen the button
+// instead, towards the side `grow` names.
+void fitCaption(QPushButton *button, Qt::Edge grow)
 {
     QFont f = button->font();
     int px = QFontInfo(f).pixelSize();
-    while (px > 8 && QFontMetrics(f).horizontalAdvance(button->text()) > button->width() - 10) {
+    const int smallest = qMax(8, px - 2);
+    const auto need = [button, &f] { return QFontMetrics(f).horizontalAdvance(button->text()) + 10; };
+    while (px > smallest && need() > button->width())
         f.setPixelSize(--px);
-    }
     button->setFont(f);
+    const int more = need() - button->width();
+    if (more > 0)
+        button->setGeometry(button->geometry().adjusted(grow == Qt::LeftEdge ? -more : 0, 0,
+                                                        grow == Qt::RightEdge ? more : 0, 0));
 }
 
 QWidget *bar(QWidget *parent, const QString &name, const QString &look)
@@ -227,11 +233,11 @@ void TMain::buildFolderRow()
     Button2 = new QPushButton(tr("Open Download Directory"), Panel13);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(872, 22, 144, 25);
-    for (QPushButton *b : {Button1, Button2}) {
+    for (QPushButton *b : {Button1, Button2})
         // The designed widths leave no room for wide padding.
         b->setStyleSheet(QStringLiteral("QPushButton { padding: 2px 3px; }"));
-        fitCaption(b);
-    }
+    fitCaption(Button1, Qt::RightEdge);
+    fitCaption(Button2, Qt::LeftEdge);
     connect(Button1, &QPushButton::clicked, this, &TMain::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TMain::Button2Click);
 }
@@ -298,13 +304,19 @@ void TMain::buildStatusBar()
     autoCaption->move(405, 21);
     autoCaption->adjustSize();
     PanelLook::nameField(autoCaption, autoupdate);
+    // Longer words push the switch and its caption right and widen the bar's
+    // light part to hold them.
+    PanelLook::keepAfter(bupdate, autoupdate);
+    PanelLook::keepAfter(autoupdate, autoCaption, 4);
+    Panel3->setFixedWidth(qMax(Panel3->width(), autoCaption->x() + autoCaption->width() + 12));
+    Image4->setGeometry(0, 0, Panel3->width(), 61);
 
     auto *row = new QHBoxLayout(Panel2);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     row->addWidget(Panel4, 1);
     row->addWidget(Panel3);
-    Image2->setGeometry(0, 0, ClientWidth - 512, 61);
+    Image2->setGeometry(0, 0, ClientWidth - Panel3->width(), 61);
 
     connect(bupdate, &TjoyButton::clicked, this, &TMain::bupdateClick);
     connect(autoupdate, &TjoyButton::clicked, this, &TMain::autoupdateClick);

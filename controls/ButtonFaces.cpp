@@ -154,6 +154,32 @@ void drawGlyph(QPainter &p, ButtonFaces::Kind kind, const QRectF &box, const QCo
     }
 }
 
+// Where a cell's glyph and label go: a glyph alone in the middle, or at the
+// left with the label in what is left.
+struct Parts
+{
+    QRectF glyph;
+    QRectF label;
+};
+
+Parts partsOf(const QRectF &area, const QString &label, ButtonFaces::Kind kind)
+{
+    Parts parts;
+    parts.label = area.adjusted(3, 2, -3, -2);
+    if (kind == ButtonFaces::Kind::Text)
+        return parts;
+    const qreal side = label.isEmpty() ? qMin(area.width(), area.height()) * 0.7
+                                       : qMin(parts.label.height() * 0.8, 14.0);
+    parts.glyph = QRectF(0, 0, side, side);
+    if (label.isEmpty()) {
+        parts.glyph.moveCenter(parts.label.center());
+    } else {
+        parts.glyph.moveCenter(QPointF(parts.label.left() + side / 2 + 2, parts.label.center().y()));
+        parts.label.setLeft(parts.glyph.right() + 2);
+    }
+    return parts;
+}
+
 void drawCell(QPainter &p, const QRectF &area, int cell, const QString &label, ButtonFaces::Kind kind)
 {
     const Look look = lookOf(cell);
@@ -170,30 +196,16 @@ void drawCell(QPainter &p, const QRectF &area, int cell, const QString &label, B
 
     // Pressed faces sink by a pixel, so a click is felt as well as seen.
     const QPointF sink = pressedLook(cell) ? QPointF(0, 1) : QPointF(0, 0);
-    QRectF content = area.adjusted(3, 2, -3, -2).translated(sink);
-
-    const bool hasGlyph = kind != ButtonFaces::Kind::Text;
-    if (hasGlyph) {
-        const qreal side = label.isEmpty() ? qMin(area.width(), area.height()) * 0.7
-                                           : qMin(content.height() * 0.8, 14.0);
-        QRectF glyph(0, 0, side, side);
-        if (label.isEmpty()) {
-            glyph.moveCenter(content.center());
-        } else {
-            glyph.moveCenter(QPointF(content.left() + side / 2 + 2, content.center().y()));
-            content.setLeft(glyph.right() + 2);
-        }
-        drawGlyph(p, kind, glyph, look.ink, look.bottom);
-    }
+    const Parts parts = partsOf(area.translated(sink), label, kind);
+    if (kind != ButtonFaces::Kind::Text)
+        drawGlyph(p, kind, parts.glyph, look.ink, look.bottom);
     if (!label.isEmpty()) {
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setBold(true);
-        font.setPixelSize(qBound(8, qRound(area.height() * 0.55), 14));
+        const QFont font = ButtonFaces::labelFont(qRound(area.height()));
         p.setFont(font);
         p.setPen(look.ink);
         const QFontMetricsF metrics(font);
-        const QString shown = metrics.elidedText(label, Qt::ElideRight, content.width());
-        p.drawText(content, Qt::AlignCenter, shown);
+        const QString shown = metrics.elidedText(label, Qt::ElideRight, parts.label.width());
+        p.drawText(parts.label, Qt::AlignCenter, shown);
     }
 }
 
@@ -227,6 +239,30 @@ QPixmap ButtonFaces::strip(QSize cell, const QString &label, Kind kind, qreal ra
     }
     p.end();
     return QPixmap::fromImage(image);
+}
+
+void ButtonFaces::dress(TjoyButton *button, QSize cell, const QString &label, Kind kind)
+{
+    // A label longer than the designed cell widens it rather than being cut short.
+    const qreal needed = QFontMetricsF(labelFont(cell.height())).horizontalAdvance(label);
+    const qreal room = labelRoom(cell, label, kind);
+    if (needed > room)
+        cell.setWidth(cell.width() + qCeil(qCeil(needed) - room));
+    button->SetGraphic(strip(cell, label, kind, button->devicePixelRatioF()));
+    button->setFaceLabel(label, qFloor(labelRoom(cell, label, kind)));
+}
+
+QFont ButtonFaces::labelFont(int height)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(qBound(8, qRound(height * 0.55), 14));
+    return font;
+}
+
+qreal ButtonFaces::labelRoom(QSize cell, const QString &label, Kind kind)
+{
+    return partsOf(QRectF(QPointF(0, 0), cell), label, kind).label.width();
 }
 
 QPixmap ButtonFaces::switchStrip(QSize cell, qreal ratio)

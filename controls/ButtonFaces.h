@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -8,6 +9,8 @@
 // Faces for TjoyButton drawn in code: a strip of five cells (normal, pressed,
 // disabled, disabled-and-down, hover) in a plain dark look, carrying a label,
 // a small glyph or both, so that every button says what it does.
+class TjoyButton;
+
 class ButtonFaces
 {
 public:
@@ -32,6 +35,17 @@ public:
     // device pixel ratio to draw at (the strip's pixels are cell × 5 × ratio
     // wide). A glyph with a label stands at the left of it.
     static QPixmap strip(QSize cell, const QString &label, Kind kind = Kind::Text, qreal ratio = 1.0);
+
+    // Gives `button` the face of `kind` with `label`, in cells of `cell`
+    // device-independent pixels drawn at the button's pixel ratio, wider
+    // where the label needs it, and tells the button the label and the room
+    // its face gives it.
+    static void dress(TjoyButton *button, QSize cell, const QString &label, Kind kind);
+
+    // The font of a label in a cell `height` high.
+    static QFont labelFont(int height);
+    // The width a cell leaves its label beside the frame and any glyph.
+    static qreal labelRoom(QSize cell, const QString &label, Kind kind);
 
     // The small check-box-like switch: an empty box when up, a ticked box
     // when down.

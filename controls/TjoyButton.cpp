@@ -24,8 +24,8 @@ bool fromTouchScreen(const QMouseEvent *event)
 
 // What a screen reader sees: a push button, a toggle button with its state
 // for a switch or a check box for a switch drawn as a tick box, named by its
-// caption or, for a face without one, by what the face shows (the accessible
-// name or the tooltip the window gave).
+// caption or, for a face without one, by what the face shows (the words drawn
+// in it, or else the accessible name or the tooltip the window gave).
 class TjoyButtonAccessible : public QAccessibleWidget
 {
 public:
@@ -46,7 +46,9 @@ public:
     {
         QString value = QAccessibleWidget::text(t);
         if (t == QAccessible::Name && value.isEmpty())
-            value = button()->caption().isEmpty() ? button()->toolTip() : button()->caption();
+            value = !button()->caption().isEmpty()     ? button()->caption()
+                : !button()->faceLabel().isEmpty() ? button()->faceLabel()
+                                                   : button()->toolTip();
         return value;
     }
 
@@ -215,6 +217,12 @@ void TjoyButton::setTextDown(bool textDown)
         return;
     FTextDown = textDown;
     update();
+}
+
+void TjoyButton::setFaceLabel(const QString &label, int room)
+{
+    FFaceLabel = label;
+    FFaceLabelRoom = room;
 }
 
 void TjoyButton::setcolnormal(const QColor &color)

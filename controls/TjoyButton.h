@@ -75,6 +75,13 @@ public:
     QString caption() const { return fcaption; }
     void setCaption(const QString &text) { fcaption = text; }
 
+    // The words the face picture shows, and the width the picture gives
+    // them: a face drawn in code says what it shows, for screen readers and
+    // for those who check that the words are whole.
+    QString faceLabel() const { return FFaceLabel; }
+    int faceLabelRoom() const { return FFaceLabelRoom; }
+    void setFaceLabel(const QString &label, int room);
+
     QColor caption_colorup() const { return fcolnormal; }
     QColor caption_colordown() const { return fcoldown; }
     QColor caption_colorover() const { return fcolover; }
@@ -144,6 +151,8 @@ private:
     bool FTextDown = false;
     QRect FClipRect;
     QString fcaption;
+    QString FFaceLabel;
+    int FFaceLabelRoom = 0;
     QColor fcolnormal;
     QColor fcoldown;
     QColor fcolover;

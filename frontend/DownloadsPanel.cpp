@@ -7,6 +7,7 @@
 #include "controls/ButtonFaces.h"
 #include "frontend/DownloadListModel.h"
 #include "frontend/MessageReporter.h"
+#include "frontend/PanelLook.h"
 #include "frontend/QueueAccessible.h"
 #include "frontend/StatusDelegate.h"
 
@@ -28,7 +29,7 @@ TjoyButton *faceButton(const QString &name, const QString &label, ButtonFaces::K
 {
     auto *button = new TjoyButton(bar);
     button->setObjectName(name);
-    button->SetGraphic(ButtonFaces::strip(place.size(), label, kind, bar->devicePixelRatioF()));
+    ButtonFaces::dress(button, place.size(), label, kind);
     button->setToolTip(label);
     button->setAccessibleName(label);
     button->move(place.topLeft());
@@ -68,6 +69,7 @@ DownloadsPanel::DownloadsPanel(DownloadQueue *queue, QWidget *parent, MessageRep
     for (int c = 0; c < DownloadListModel::ColumnCount; ++c)
         header->resizeSection(c, widths[c]);
     header->setSectionHidden(DownloadListModel::Cover, true);
+    PanelLook::fitHeader(header, DownloadListModel::Title);
 
     DescargasPopup = new QMenu(this);
     DescargasPopup->setObjectName(QStringLiteral("DescargasPopup"));
@@ -139,6 +141,11 @@ DownloadsPanel::DownloadsPanel(DownloadQueue *queue, QWidget *parent, MessageRep
     joyButton7 = faceButton(QStringLiteral("joyButton7"), tr("Start"), Kind::Start,
                             QRect(911, 13, 87, 20), Panel8);
     joyButton7->setStyle(TjoyButton::bsSwitch);
+    // Longer words push the buttons to their right along.
+    PanelLook::keepAfter(bclearall, bcleardownloaded);
+    PanelLook::keepAfter(bcleardownloaded, joyButton11);
+    PanelLook::keepAfter(joyButton11, bcancel);
+    PanelLook::keepAfter(bcancel, joyButton7);
     connect(bclearall, &TjoyButton::clicked, this, &DownloadsPanel::bclearallClick);
     connect(bcleardownloaded, &TjoyButton::clicked, this,
             &DownloadsPanel::bcleardownloadedClick);

@@ -4,9 +4,14 @@
 #include "controls/TjoyButton.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFont>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOptionHeader>
 
 namespace PanelLook {
 
@@ -92,14 +97,111 @@ TjoyButton *button(Face face, QWidget *parent, const QPoint &at)
 {
     const FaceSpec shape = specOf(face);
     auto *b = new TjoyButton(parent);
-    const qreal ratio = parent ? parent->devicePixelRatioF() : 1.0;
-    b->SetGraphic(face == Face::AutoUpdate ? ButtonFaces::switchStrip(shape.size, ratio)
-                                           : ButtonFaces::strip(shape.size, shape.label, shape.kind,
-                                                                ratio));
+    if (face == Face::AutoUpdate)
+        b->SetGraphic(ButtonFaces::switchStrip(shape.size, b->devicePixelRatioF()));
+    else
+        ButtonFaces::dress(b, shape.size, shape.label, shape.kind);
     b->setToolTip(toolTipOf(face));
     b->setAccessibleName(shape.label.isEmpty() ? toolTipOf(face) : shape.label);
     b->move(at);
     return b;
+}
+
+void keepAfter(const QWidget *before, QWidget *w, int gap)
+{
+    const int x = before->x() + before->width() + gap;
+    if (w->x() < x)
+        w->move(x, w->y());
+}
+
+namespace {
+
+// The width a section's words take: from where the style puts a section's
+// label to where they end, and with the padding on the right as well.
+struct SectionWidth
+{
+    int words;
+    int padded;
+};
+
+SectionWidth sectionWidth(const QHeaderView *header, int section)
+{
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.section = section;
+    option.orientation = header->orientation();
+    option.rect = QRect(0, 0, header->sectionSize(section), header->height());
+    const QString text = header->model()->headerData(section, header->orientation()).toString();
+    const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+    const int words = label.left() + header->fontMetrics().horizontalAdvance(text);
+    return {words, words + option.rect.right() - label.right()};
+}
+
+// A section fits when its words end inside it, as the designed English
+// headers do with no room to spare. One that must widen gets its padding
+// too, as glyphs drawn at other densities come out a little wider, and
+// keeps it when the header's font or style changes. The room comes from
+// the section `giver`. Fits again whenever the header is shown or its
+// font, style or language changes: the window's style sheet reaches a
+// panel only once it is placed.
+class HeaderFitter : public QObject
+{
+public:
+    HeaderFitter(QHeaderView *header, int giver)
+        : QObject(header), m_header(header), m_giver(giver)
+    {
+        header->installEventFilter(this);
+        fit();
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::LanguageChange:
+            fit();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void fit()
+    {
+        if (!m_header->model())
+            return;
+        int taken = 0;
+        for (int section = 0; section < m_header->count(); ++section) {
+            if (section == m_giver || m_header->isSectionHidden(section))
+                continue;
+            const SectionWidth width = sectionWidth(m_header, section);
+            const int size = m_header->sectionSize(section);
+            if (width.words > size)
+                m_widened.insert(section);
+            if (m_widened.contains(section) && width.padded > size) {
+                taken += width.padded - size;
+                m_header->resizeSection(section, width.padded);
+            }
+        }
+        if (taken > 0)
+            m_header->resizeSection(m_giver, qMax(sectionWidth(m_header, m_giver).padded,
+                                                  m_header->sectionSize(m_giver) - taken));
+    }
+
+    QHeaderView *m_header;
+    int m_giver;
+    QSet<int> m_widened;
+};
+
+} // namespace
+
+void fitHeader(QHeaderView *header, int giver)
+{
+    new HeaderFitter(header, giver);
 }
 
 void nameField(QLabel *caption, QWidget *field)

@@ -104,6 +104,17 @@ SearchPanel::SearchPanel(VYKYouTubeApi *vykyt, ListVYKYTitem &SearchList, int &S
     joyButton10->setAccessibleName(tr("Stop listing"));
     joyButton10->setToolTip(tr("Stop listing the address"));
 
+    // Longer words push the rows' controls to the right; where the second
+    // choice then meets Stop it goes under the first.
+    PanelLook::keepAfter(joyButton5, results);
+    PanelLook::keepAfter(results, Label11);
+    PanelLook::keepAfter(Label11, joyButton9);
+    PanelLook::keepAfter(joyButton4, joyButton3);
+    PanelLook::keepAfter(joyButton3, AllPlaylist);
+    PanelLook::keepAfter(AllPlaylist, SingleVideo, 8);
+    if (SingleVideo->x() + SingleVideo->width() + 6 > joyButton10->x())
+        SingleVideo->move(AllPlaylist->x(), AllPlaylist->y() + AllPlaylist->height() + 2);
+
     Label10 = PanelLook::caption(
         tr("Double Click on search result to preview video in web browser."), left, 22,
         226);
@@ -113,8 +124,17 @@ SearchPanel::SearchPanel(VYKYouTubeApi *vykyt, ListVYKYTitem &SearchList, int &S
     Label12 = PanelLook::caption(
         tr("Click on Check Box in the header check / uncheck all files int the list."),
         left, 21, 263);
-    for (QLabel *l : {Label10, Label9, Label12})
+    // Each hint wraps at the panel's edge and pushes the next one down.
+    const QLabel *above = nullptr;
+    for (QLabel *l : {Label10, Label9, Label12}) {
         l->setFont(QFont(l->font().family(), l->font().pointSize() - 1));
+        l->setWordWrap(true);
+        const int width = left->width() - l->x() - 10;
+        l->setFixedSize(width, qMax(l->height(), l->heightForWidth(width)));
+        if (above && l->y() < above->y() + above->height() + 1)
+            l->move(l->x(), above->y() + above->height() + 1);
+        above = l;
+    }
 
     model = new ResultsModel(SearchList, this);
     ListView = new QTreeView(this);
@@ -175,6 +195,7 @@ void SearchPanel::installHeaderCheckBox()
     FListHeaderChk->setSectionsMovable(false);
     ListView->setColumnWidth(ResultsModel::TitleColumn, 320);
     ListView->setColumnWidth(ResultsModel::DurationColumn, 70);
+    PanelLook::fitHeader(FListHeaderChk, ResultsModel::TitleColumn);
     connect(FListHeaderChk, &HeaderCheckBox::toggled, model, &ResultsModel::setAllChecked);
     // A new result list arrives unticked: the header box must not claim all.
     const auto clearHeader = [this]() { FListHeaderChk->setChecked(false); };

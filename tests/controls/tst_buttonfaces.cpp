@@ -3,8 +3,10 @@
 #include "controls/ButtonFaces.h"
 #include "controls/TjoyButton.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QTest>
+#include <QtMath>
 
 Q_DECLARE_METATYPE(ButtonFaces::Kind)
 
@@ -57,6 +59,8 @@ private slots:
     void labelIsDrawn();
     void switchFace();
     void emptyCellGivesNothing();
+    void dressHoldsTheLabel_data();
+    void dressHoldsTheLabel();
 };
 
 void TestButtonFaces::stripFitsSizeRule_data()
@@ -171,6 +175,42 @@ void TestButtonFaces::emptyCellGivesNothing()
     QVERIFY(ButtonFaces::strip(QSize(0, 20), QStringLiteral("x")).isNull());
     QVERIFY(ButtonFaces::strip(QSize(20, 20), QStringLiteral("x"), ButtonFaces::Kind::Text, 0).isNull());
     QVERIFY(ButtonFaces::switchStrip(QSize()).isNull());
+}
+
+void TestButtonFaces::dressHoldsTheLabel_data()
+{
+    QTest::addColumn<ButtonFaces::Kind>("kind");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("designedWidth");
+
+    QTest::newRow("short, beside a glyph") << ButtonFaces::Kind::Search << QStringLiteral("Search") << true;
+    QTest::newRow("short, alone") << ButtonFaces::Kind::Text << QStringLiteral("List URL") << true;
+    QTest::newRow("long, beside a glyph") << ButtonFaces::Kind::Search << QStringLiteral("Durchsuchen") << false;
+    QTest::newRow("long, alone") << ButtonFaces::Kind::Text << QStringLiteral("Adresse auflisten") << false;
+    QTest::newRow("ideographs") << ButtonFaces::Kind::Update << QStringLiteral("エンジンを更新する") << false;
+    QTest::newRow("glyph alone") << ButtonFaces::Kind::Close << QString() << true;
+}
+
+// A label the designed cell cannot hold widens the face instead of being
+// cut short; one it holds leaves the designed size as it is.
+void TestButtonFaces::dressHoldsTheLabel()
+{
+    QFETCH(ButtonFaces::Kind, kind);
+    QFETCH(QString, label);
+    QFETCH(bool, designedWidth);
+
+    const QSize designed(87, 20);
+    TjoyButton button;
+    ButtonFaces::dress(&button, designed, label, kind);
+    QCOMPARE(button.faceLabel(), label);
+    QCOMPARE(button.height(), designed.height());
+    QCOMPARE(button.width() == designed.width(), designedWidth);
+    if (!label.isEmpty())
+        QVERIFY2(QFontMetricsF(ButtonFaces::labelFont(designed.height())).horizontalAdvance(label)
+                     <= button.faceLabelRoom(),
+                 qPrintable(QString::number(button.faceLabelRoom())));
+    // The room told is the room the face gives at the button's width.
+    QCOMPARE(button.faceLabelRoom(), qFloor(ButtonFaces::labelRoom(button.size(), label, kind)));
 }
 
 QTEST_MAIN(TestButtonFaces)
