@@ -22,6 +22,10 @@ cores=$(nproc)
 TEST_JOBS=${TEST_JOBS:-$((cores * 2))}
 # Clones at other paths share the compiler cache.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+# The resource compiler writes its files' dates into its output; a clone has
+# new dates. The pictures' last commit stands in for them.
+QT_RCC_SOURCE_DATE_OVERRIDE=$(git log -1 --format=%ct -- resources 2>/dev/null || true)
+export QT_RCC_SOURCE_DATE_OVERRIDE=${QT_RCC_SOURCE_DATE_OVERRIDE:-1}
 
 failed=0
 times=()
