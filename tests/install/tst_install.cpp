@@ -120,7 +120,8 @@ private slots:
 
         // The libraries it links, the programs it runs; the engine only
         // recommended, as the engine kit can stand in for it, and with it
-        // what reads a Chromium-family browser's cookie key.
+        // what reads a Chromium-family browser's cookie key, and Qt's own
+        // words in the user's language.
         QVERIFY(run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Depends")},
                     &output)
                 == 0);
@@ -130,7 +131,13 @@ private slots:
         QVERIFY(run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Recommends")},
                     &output)
                 == 0);
-        QCOMPARE(output.trimmed(), QStringLiteral("yt-dlp, python3-secretstorage"));
+        QCOMPARE(output.trimmed(), QStringLiteral("yt-dlp, python3-secretstorage, qt6-translations-l10n"));
+        // The program's words in each of its languages.
+        QVERIFY(run(QStringLiteral("dpkg-deb"), {QStringLiteral("--contents"), deb}, &output) == 0);
+        for (const char *language : {"en", "es", "de", "fr", "pt_BR", "it", "ru", "pl", "tr", "zh_CN", "ja"})
+            QVERIFY2(output.contains(QStringLiteral("./usr/share/clipvane/translations/clipvane_%1.qm")
+                                         .arg(QLatin1String(language))),
+                     language);
 
         QVERIFY2(run(QStringLiteral("lintian"), {QStringLiteral("--fail-on"), QStringLiteral("error"), deb},
                      &output)
