@@ -5,6 +5,7 @@
 // each window written to shots/<scale>x/ in the build folder, as large as
 // the window at that density and with its chief parts drawn.
 #include "WindowFixture.h"
+#include "WindowText.h"
 
 #include "app/Tsplashform.h"
 #include "companions/Launchers.h"
@@ -79,32 +80,6 @@ QString shoot(QWidget *window, const QString &name, const QList<QWidget *> &part
 
 // Captions of labels, push buttons, radio buttons and tabs that their
 // widget's width cuts, in the window's visible part.
-QStringList clippedCaptions(QWidget *window)
-{
-    QStringList clipped;
-    for (QLabel *label : window->findChildren<QLabel *>()) {
-        if (!label->isVisible() || label->text().isEmpty() || label->wordWrap())
-            continue;
-        if (label->sizeHint().width() > label->width() + 1)
-            clipped << label->text();
-    }
-    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
-        if (!button->isVisible() || button->text().isEmpty())
-            continue;
-        const int need = button->fontMetrics().horizontalAdvance(button->text());
-        if (need > button->width())
-            clipped << button->text();
-    }
-    for (QTabBar *bar : window->findChildren<QTabBar *>()) {
-        if (!bar->isVisible())
-            continue;
-        for (int i = 0; i < bar->count(); ++i)
-            if (bar->tabRect(i).width() < bar->fontMetrics().horizontalAdvance(bar->tabText(i)))
-                clipped << bar->tabText(i);
-    }
-    return clipped;
-}
-
 VYKYTitem queued(int n, int code, bool video)
 {
     VYKYTitem item;
@@ -152,7 +127,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(m));
         search->joyButton5->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(search->joyButton5->hasFocus());
-        QVERIFY(clippedCaptions(m).isEmpty());
+        QVERIFY2(WindowText::cutTexts(m).isEmpty(), qPrintable(WindowText::cutTexts(m).join(", ")));
         QCOMPARE(shoot(m, QStringLiteral("main-search"),
                        {search->ListView->viewport(), search->SearchEdit, search->joyButton5,
                         search->AddDownload, m->Image1}),
@@ -169,7 +144,7 @@ private slots:
         single->RangeTo->setFocus(Qt::TabFocusReason);
         QTest::keyClick(single->RangeTo, Qt::Key_Tab);
         QTRY_VERIFY(single->RangeProblem->isVisible());
-        QVERIFY(clippedCaptions(m).isEmpty());
+        QVERIFY2(WindowText::cutTexts(m).isEmpty(), qPrintable(WindowText::cutTexts(m).join(", ")));
         QCOMPARE(shoot(m, QStringLiteral("main-single"),
                        {single->txtVideoURL, single->txtvideotitle, single->RangeFrom, single->RangeTo,
                         single->RangeProblem, single->mprogress, single->bdownload}),
@@ -187,7 +162,7 @@ private slots:
         }
         m->TBSearch->setCurrentWidget(m->TBDownloads);
         downloads->Dview->setCurrentIndex(downloads->model()->index(1, 0));
-        QVERIFY(clippedCaptions(m).isEmpty());
+        QVERIFY2(WindowText::cutTexts(m).isEmpty(), qPrintable(WindowText::cutTexts(m).join(", ")));
         QCOMPARE(shoot(m, QStringLiteral("main-downloads"),
                        {downloads->Dview->viewport(), downloads->bclearall, downloads->joyButton7}),
                  QString());
@@ -351,7 +326,7 @@ private slots:
         }
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QVERIFY2(clippedCaptions(window).isEmpty(), qPrintable(clippedCaptions(window).join(", ")));
+        QVERIFY2(WindowText::cutTexts(window).isEmpty(), qPrintable(WindowText::cutTexts(window).join(", ")));
         // The picture, the fields and the buttons, each drawn.
         QList<QWidget *> parts;
         for (QWidget *part : window->findChildren<QWidget *>())
