@@ -172,18 +172,22 @@ private slots:
     void windows_data()
     {
         QTest::addColumn<QString>("language");
+        // English too: its texts must fit and its accelerators differ as well.
+        QTest::newRow("en") << QStringLiteral("en");
         for (const QString &language : Languages)
             QTest::newRow(qPrintable(language)) << language;
     }
     void windows()
     {
         QFETCH(QString, language);
+        const bool english = language == QLatin1String("en");
         QVERIFY(use(language));
-        EnglishWords english;
+        EnglishWords untranslated;
         QString why;
-        QVERIFY2(english.read(QDir(TestPaths::catalogues())
-                                  .filePath(QStringLiteral("clipvane_%1.ts").arg(language)),
-                              &why),
+        QVERIFY2(english
+                     || untranslated.read(QDir(TestPaths::catalogues())
+                                              .filePath(QStringLiteral("clipvane_%1.ts").arg(language)),
+                                          &why),
                  qPrintable(why));
 
         WindowFixture w;
@@ -203,7 +207,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(window));
             inEveryState(window, [&, name = name, window = window](const QString &state) {
                 const QString where = QStringLiteral("%1 window, %2: ").arg(name, state);
-                for (const QString &said : englishLeft(window, english))
+                for (const QString &said : english ? QStringList() : englishLeft(window, untranslated))
                     faults << where + QStringLiteral("English left: \"%1\"").arg(said);
                 for (const QString &text : WindowText::cutTexts(window))
                     faults << where + QStringLiteral("cut off: ") + text;
