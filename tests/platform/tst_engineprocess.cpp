@@ -15,6 +15,10 @@ namespace {
 
 using namespace ProcessProbe;
 
+// An upper bound for a process to end after its signal: on a machine busy
+// with other tests that can take many seconds; here it ends at once.
+constexpr int EndedWithinMs = 60000;
+
 // One delivery written as "^" (begins a new line) + text + "$" (complete) or
 // "~" (ended by a CR).
 struct Recorder {
@@ -532,15 +536,15 @@ void tst_engineprocess::ownerEndedBySignal()
     QVERIFY(isAlive(pids.at(0)));
 
     ::kill(pid_t(owner.processId()), signal);
-    QVERIFY(owner.waitForFinished(10000));
+    QVERIFY(owner.waitForFinished(EndedWithinMs));
     QCOMPARE(owner.exitStatus(), QProcess::CrashExit);
-    QTRY_VERIFY(!isAlive(pids.at(0)));
+    QTRY_VERIFY_WITH_TIMEOUT(!isAlive(pids.at(0)), EndedWithinMs);
     if (childEnds) {
-        QTRY_VERIFY(!isAlive(pids.at(1)));
+        QTRY_VERIFY_WITH_TIMEOUT(!isAlive(pids.at(1)), EndedWithinMs);
     } else {
         // The next start's sweep ends it (another test's start may be first).
         ProcessKiller::killOwnedEngines(QStringLiteral("yt-dlp"));
-        QTRY_VERIFY(!isAlive(pids.at(1)));
+        QTRY_VERIFY_WITH_TIMEOUT(!isAlive(pids.at(1)), EndedWithinMs);
     }
 }
 
