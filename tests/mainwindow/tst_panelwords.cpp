@@ -115,10 +115,11 @@ private slots:
     void panelsSpeakTheLanguage()
     {
         QFETCH(QString, panel);
-        QWidget window;
+        // What the panels read from outlives the window that holds them.
         VYKYouTubeApi engine;
         ListVYKYTitem found;
         int count = 0;
+        QWidget window;
         MessageReporter reporter(&window);
         QWidget *shown = nullptr;
         if (panel == QLatin1String("search")) {
