@@ -4,6 +4,7 @@
 // screenshots of the main, settings and help windows in some of them.
 #include "WindowFixture.h"
 #include "WindowText.h"
+#include "support/Catalogue.h"
 #include "support/TestPaths.h"
 
 #include "companions/Launchers.h"
@@ -12,12 +13,10 @@
 
 #include <QAccessible>
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTranslator>
-#include <QXmlStreamReader>
 
 #include <functional>
 
@@ -29,39 +28,16 @@ class EnglishWords {
 public:
     bool read(const QString &file, QString *why)
     {
-        QFile f(file);
-        if (!f.open(QIODevice::ReadOnly)) {
-            *why = f.fileName() + QStringLiteral(": ") + f.errorString();
-            return false;
+        const QList<Catalogue::Message> messages = Catalogue::readFile(file, why);
+        for (const Catalogue::Message &m : messages) {
+            // A word the language writes as English does somewhere is no fault.
+            if (m.forms.contains(m.source))
+                m_same.insert(WindowText::drawn(m.source).trimmed());
+            else
+                add(m.source);
         }
-        QXmlStreamReader reader(&f);
-        QString source;
-        QStringList forms;
-        bool plural = false;
-        while (!reader.atEnd()) {
-            reader.readNext();
-            if (reader.isEndElement() && reader.name() == QLatin1String("message")) {
-                // A word the language writes as English does somewhere is no fault.
-                if (forms.contains(source))
-                    m_same.insert(WindowText::drawn(source).trimmed());
-                else
-                    add(source);
-                forms.clear();
-            } else if (!reader.isStartElement()) {
-                continue;
-            } else if (reader.name() == QLatin1String("message")) {
-                plural = reader.attributes().value("numerus") == QLatin1String("yes");
-            } else if (reader.name() == QLatin1String("source")) {
-                source = reader.readElementText();
-            } else if (reader.name() == QLatin1String("numerusform")
-                       || (reader.name() == QLatin1String("translation") && !plural)) {
-                forms << reader.readElementText();
-            }
-        }
-        if (reader.hasError())
-            *why = reader.errorString();
         m_exact.subtract(m_same);
-        return !reader.hasError() && !m_exact.isEmpty();
+        return why->isEmpty() && !m_exact.isEmpty();
     }
 
     bool isEnglish(const QString &name) const
@@ -80,7 +56,7 @@ private:
         // Words of one or two letters read the same in many languages.
         if (text.size() < 3)
             return;
-        static const QRegularExpression placeholder(QStringLiteral("%L?(\\d+|n)"));
+        const QRegularExpression &placeholder = Catalogue::placeholderMark();
         if (!text.contains(placeholder)) {
             m_exact.insert(text);
             return;
@@ -151,8 +127,6 @@ void inEveryState(QWidget *window, const std::function<void(const QString &)> &c
         }
 }
 
-const QStringList Languages{"es", "de", "fr", "pt_BR", "it", "ru", "pl", "tr", "zh_CN", "ja"};
-
 } // namespace
 
 class tst_languages : public QObject {
@@ -174,7 +148,7 @@ private slots:
         QTest::addColumn<QString>("language");
         // English too: its texts must fit and its accelerators differ as well.
         QTest::newRow("en") << QStringLiteral("en");
-        for (const QString &language : Languages)
+        for (const QString &language : Catalogue::Languages)
             QTest::newRow(qPrintable(language)) << language;
     }
     void windows()

@@ -1,6 +1,7 @@
 // The catalogues of the program's words: each one current with the code
 // (nothing unfinished, nothing left over from words the code no longer has)
 // and each translation keeping its source's placeholders and accelerator.
+#include "support/Catalogue.h"
 #include "support/TestPaths.h"
 
 #include <QDir>
@@ -13,57 +14,8 @@
 
 namespace {
 
-struct Message {
-    QString context;
-    QString source;
-    bool plural = false;
-    QString type; // "", "unfinished", "vanished" or "obsolete"
-    QStringList forms;
-};
-
-QList<Message> readCatalogue(const QByteArray &xml, QString *why)
-{
-    QList<Message> messages;
-    QXmlStreamReader reader(xml);
-    QString context;
-    Message current;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (!reader.isStartElement()) {
-            if (reader.isEndElement() && reader.name() == QLatin1String("message"))
-                messages.append(current);
-            continue;
-        }
-        const auto name = reader.name();
-        if (name == QLatin1String("name")) {
-            context = reader.readElementText();
-        } else if (name == QLatin1String("message")) {
-            current = Message{context, {}, reader.attributes().value("numerus") == QLatin1String("yes"), {}, {}};
-        } else if (name == QLatin1String("source")) {
-            current.source = reader.readElementText();
-        } else if (name == QLatin1String("translation")) {
-            current.type = reader.attributes().value("type").toString();
-            if (!current.plural)
-                current.forms.append(reader.readElementText());
-        } else if (name == QLatin1String("numerusform")) {
-            current.forms.append(reader.readElementText());
-        }
-    }
-    if (reader.hasError())
-        *why = reader.errorString();
-    return messages;
-}
-
-// "%1", "%L2" and "%n", sorted: the order may change, the set may not.
-QStringList placeholders(const QString &text)
-{
-    static const QRegularExpression mark(QStringLiteral("%L?(\\d+|n)"));
-    QStringList found;
-    for (const auto &m : mark.globalMatch(text))
-        found.append(m.captured(1));
-    found.sort();
-    return found;
-}
+using Catalogue::Message;
+using Catalogue::placeholders;
 
 // A single "&" marks the accelerator; "&&" is a shown ampersand.
 int accelerators(const QString &text)
@@ -111,8 +63,6 @@ QStringList problems(const QList<Message> &messages, bool english)
     }
     return found;
 }
-
-const QStringList Languages{"es", "de", "fr", "pt_BR", "it", "ru", "pl", "tr", "zh_CN", "ja"};
 
 QByteArray catalogue(const QString &messages)
 {
@@ -184,7 +134,7 @@ private slots:
         QFETCH(bool, english);
         QFETCH(QString, problem);
         QString why;
-        const QList<Message> read = readCatalogue(catalogue(messages), &why);
+        const QList<Message> read = Catalogue::read(catalogue(messages), &why);
         QVERIFY2(why.isEmpty(), qPrintable(why));
         QCOMPARE(read.size(), 1);
         const QStringList found = problems(read, english);
@@ -198,7 +148,7 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::newRow("en") << QStringLiteral("en");
-        for (const QString &language : Languages)
+        for (const QString &language : Catalogue::Languages)
             QTest::newRow(qPrintable(language)) << language;
     }
     // Each catalogue as it stands and as lupdate would bring it up to date
@@ -233,9 +183,9 @@ private slots:
 
         const bool english = language == QLatin1String("en");
         QString why;
-        QStringList found = problems(readCatalogue(keptXml, &why), english);
+        QStringList found = problems(Catalogue::read(keptXml, &why), english);
         QVERIFY2(why.isEmpty(), qPrintable(why));
-        for (const QString &problem : problems(readCatalogue(updated.readAll(), &why), english))
+        for (const QString &problem : problems(Catalogue::read(updated.readAll(), &why), english))
             if (!found.contains(problem))
                 found.append(problem);
         QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 problems in %2 (update it with the "
@@ -249,7 +199,7 @@ private slots:
     void desktopFilesTranslated_data()
     {
         QTest::addColumn<QString>("language");
-        for (const QString &language : Languages)
+        for (const QString &language : Catalogue::Languages)
             QTest::newRow(qPrintable(language)) << language;
     }
     void desktopFilesTranslated()
