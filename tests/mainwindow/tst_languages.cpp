@@ -7,6 +7,7 @@
 #include "support/Catalogue.h"
 #include "support/TestPaths.h"
 
+#include "app/Translations.h"
 #include "companions/Launchers.h"
 #include "companions/TForm3.h"
 #include "frontend/Accordion.h"
@@ -231,18 +232,16 @@ private:
     // The program's words and Qt's own in this language, and its numbers.
     bool use(const QString &language)
     {
-        const QLocale locale(language);
         auto *ours = new QTranslator;
         auto *qt = new QTranslator;
         m_translators << ours << qt;
-        if (!ours->load(locale, QStringLiteral("clipvane"), QStringLiteral("_"),
-                        TestPaths::translations()))
+        if (!Translations::loadCatalogue(*ours, language, QStringLiteral("clipvane"), {TestPaths::translations()}))
             return false;
         QCoreApplication::installTranslator(ours);
-        if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        if (Translations::loadCatalogue(*qt, language, QStringLiteral("qtbase"),
+                                        {QLibraryInfo::path(QLibraryInfo::TranslationsPath)}))
             QCoreApplication::installTranslator(qt);
-        QLocale::setDefault(locale);
+        QLocale::setDefault(QLocale(language));
         return true;
     }
 
