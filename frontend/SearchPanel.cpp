@@ -124,17 +124,12 @@ SearchPanel::SearchPanel(VYKYouTubeApi *vykyt, ListVYKYTitem &SearchList, int &S
     Label12 = PanelLook::caption(
         tr("Click on Check Box in the header check / uncheck all files int the list."),
         left, 21, 263);
-    // Each hint wraps at the panel's edge and pushes the next one down.
-    const QLabel *above = nullptr;
     for (QLabel *l : {Label10, Label9, Label12}) {
         l->setFont(QFont(l->font().family(), l->font().pointSize() - 1));
         l->setWordWrap(true);
-        const int width = left->width() - l->x() - 10;
-        l->setFixedSize(width, qMax(l->height(), l->heightForWidth(width)));
-        if (above && l->y() < above->y() + above->height() + 1)
-            l->move(l->x(), above->y() + above->height() + 1);
-        above = l;
+        l->setFixedWidth(left->width() - l->x() - 10);
     }
+    flowHints();
 
     model = new ResultsModel(SearchList, this);
     ListView = new QTreeView(this);
@@ -311,4 +306,24 @@ bool SearchPanel::eventFilter(QObject *watched, QEvent *event)
         QMetaObject::invokeMethod(this, &SearchPanel::ListViewDblClick, Qt::QueuedConnection);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void SearchPanel::flowHints()
+{
+    // Each hint wraps at the panel's edge and pushes the next one down.
+    const QLabel *above = nullptr;
+    for (QLabel *l : {Label10, Label9, Label12}) {
+        l->setFixedHeight(qMax(l->height(), l->heightForWidth(l->width())));
+        if (above && l->y() < above->y() + above->height() + 1)
+            l->move(l->x(), above->y() + above->height() + 1);
+        above = l;
+    }
+}
+
+void SearchPanel::showEvent(QShowEvent *event)
+{
+    // The hints' words are measured again in the font the window's style
+    // gives them once shown, which may set lines taller or wider.
+    flowHints();
+    QWidget::showEvent(event);
 }

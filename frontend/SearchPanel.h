@@ -72,8 +72,10 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    void flowHints();
     void cancelRunningRun();
 
     VYKYouTubeApi *vykyt;
